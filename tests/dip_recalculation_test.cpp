@@ -1,0 +1,114 @@
+#include "window/dip_recalculation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quillomar {
+namespace {
+
+// A window without a display: it keeps the box texts and the captions, raises
+// Change synchronously on every text set, as a real edit box does, and logs
+// what the user would see.
+class FakeForm : public DipForm {
+ public:
+  FakeForm() : recalculation_(*this, ".") { boxes_[0] = "1"; }
+
+  // The user's edit of a box: a new text, then its Change.
+  void Type(InputField box, const std::string& text) {
+    log_.push_back("type " + text);
+    SetInputText(box, text);
+  }
+
+  // A text the box already holds, as if the window had been built with it.
+  void Preset(InputField box, const std::string& text) { boxes_[Index(box)] = text; }
+
+  std::string InputText(InputField box) const override { return boxes_[Index(box)]; }
+
+  void SetInputText(InputField box, std::string_view text) override {
+    boxes_[Index(box)] = text;
+    recalculation_.RecalculateDip();
+  }
+
+  void SetCaption(ResultLabel label, std::string_view caption) override {
+    (label == ResultLabel::Label2 ? label2_ : label6_) = caption;
+    log_.push_back((label == ResultLabel::Label2 ? "Label2=" : "Label6=") + std::string(caption));
+  }
+
+  void ShowErrorMessage(std::string_view prompt, std::string_view title) override {
+    log_.push_back("message " + std::string(prompt) + " / " + std::string(title) +
+                   " over Label2=" + label2_ + " Label6=" + label6_);
+  }
+
+  std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
+  const std::string& Box(InputField box) const { return boxes_[Index(box)]; }
+
+ private:
+  static std::size_t Index(InputField box) { return static_cast<std::size_t>(box); }
+
+  DipRecalculation recalculation_;
+  std::array<std::string, 4> boxes_;
+  std::string label2_, label6_;
+  std::vector<std::string> log_;
+};
+
+using Log = std::vector<std::string>;
+
+TEST(DipRecalculation, AResultOverwritesTheCaptionsWithoutBlankingThem) {
+  FakeForm form;
+  form.Type(InputField::Text4, "3");
+  form.Type(InputField::Text3, "60");
+  EXPECT_EQ(form.TakeLog(), (Log{"type 3", "Label2=3", "Label6=\\",
+                                 "type 60", "Label2=1.5", "Label6=\\"}));
+}
+
+TEST(DipRecalculation, ARejectionShowsTheMessageOverTheOldResultThenBlanksResetsAndReruns) {
+  FakeForm form;
+  form.Type(InputField::Text4, "9");
+  form.Type(InputField::Text4, "90");
+  EXPECT_EQ(form.TakeLog(), (Log{
+      "type 9", "Label2=9", "Label6=\\",
+      "type 90", "message 输入数据有误！ / 输入数据有误！ over Label2=9 Label6=\\",
+      "Label2=", "Label6=",
+      // The nested run on the reset box; the outer run writes nothing after it.
+      "Label2=0", "Label6=-"}));
+  EXPECT_EQ(form.Box(InputField::Text4), "");
+}
+
+TEST(DipRecalculation, ARejectedFactorIsResetToOne) {
+  FakeForm form;
+  form.Type(InputField::Text4, "45");
+  form.Type(InputField::Text1, "-");
+  form.Type(InputField::Text1, "-2");
+  const Log log = form.TakeLog();
+  EXPECT_EQ(Log(log.begin() + 3, log.end()), (Log{
+      "type -", "Label2=0", "Label6=-",
+      "type -2", "message 输入数据有误！ / 输入数据有误！ over Label2=0 Label6=-",
+      "Label2=", "Label6=", "Label2=45", "Label6=\\"}));
+  EXPECT_EQ(form.Box(InputField::Text1), "1");
+}
+
+TEST(DipRecalculation, EveryBoxOutOfRangeGetsItsOwnMessageInTurn) {
+  FakeForm form;
+  form.Preset(InputField::Text2, "400");
+  form.Preset(InputField::Text3, "-5");
+  form.Preset(InputField::Text4, "90");
+  form.Type(InputField::Text1, "-1");
+
+  const std::string message = "message 输入数据有误！ / 输入数据有误！ over Label2=";
+  EXPECT_EQ(form.TakeLog(), (Log{
+      "type -1", message + " Label6=", "Label2=", "Label6=",  // Text1, reset to 1
+      message + " Label6=", "Label2=", "Label6=",             // Text2, reset to empty
+      message + " Label6=", "Label2=", "Label6=",             // Text3
+      message + " Label6=", "Label2=", "Label6=",             // Text4
+      "Label2=0", "Label6=-"}));
+  EXPECT_EQ(form.Box(InputField::Text1), "1");
+  EXPECT_EQ(form.Box(InputField::Text2), "");
+  EXPECT_EQ(form.Box(InputField::Text3), "");
+  EXPECT_EQ(form.Box(InputField::Text4), "");
+}
+
+}  // namespace
+}  // namespace quillomar

@@ -1,0 +1,63 @@
+#include "calc/read_numeral.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace quillomar {
+namespace {
+
+struct Reading {
+  std::string text;
+  double value;
+};
+
+void PrintTo(const Reading& row, std::ostream* os) { *os << '"' << row.text << '"'; }
+
+class ReadNumeralTest : public testing::TestWithParam<Reading> {};
+
+TEST_P(ReadNumeralTest, ReadsTheLeadingNumeral) {
+  const double read = ReadNumeral(GetParam().text);
+  EXPECT_EQ(read, GetParam().value);
+  EXPECT_EQ(std::signbit(read), std::signbit(GetParam().value));
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(PlainNumerals, ReadNumeralTest, testing::Values(
+    Reading{"0", 0}, Reading{"45", 45}, Reading{"26.5", 26.5}, Reading{"+7", 7},
+    Reading{"-2", -2}, Reading{".5", 0.5}, Reading{"5.", 5}, Reading{"-.25", -0.25},
+    Reading{"007", 7}, Reading{"0.1", 0.1}));
+
+INSTANTIATE_TEST_SUITE_P(Exponents, ReadNumeralTest, testing::Values(
+    Reading{"1e2", 100}, Reading{"1E2", 100}, Reading{"2.5e-1", 0.25}, Reading{"1e+2", 100},
+    Reading{".5e1", 5},
+    // An exponent letter without digits is not part of the numeral.
+    Reading{"1e", 1}, Reading{"1e+", 1}, Reading{"1e-x", 1}, Reading{"1ex", 1},
+    Reading{"1e2e3", 100}, Reading{"1e2.5", 100},
+    // Only E starts an exponent.
+    Reading{"1d2", 1},
+    // Beyond a double's range: infinities above, zero below.
+    Reading{"9e999", kInfinity}, Reading{"-9e999", -kInfinity}, Reading{"9e-999", 0},
+    Reading{"-9e-999", -0.0}, Reading{"0.00001e309", 1e304},
+    Reading{"1e99999999999999999999", kInfinity}, Reading{"0e999", 0}));
+
+INSTANTIATE_TEST_SUITE_P(BlanksAreDropped, ReadNumeralTest, testing::Values(
+    Reading{"1 5", 15}, Reading{" 4\t5\n", 45}, Reading{"- 3", -3}, Reading{"1 e 2", 100},
+    // A carriage return is no blank: it ends the numeral.
+    Reading{"1\r5", 1}));
+
+INSTANTIATE_TEST_SUITE_P(ReadingStopsAtTheFirstStranger, ReadNumeralTest, testing::Values(
+    Reading{"2,5", 2}, Reading{"12abc", 12}, Reading{"1.2.3", 1.2}, Reading{"--5", 0},
+    Reading{"5-", 5}, Reading{"+-5", 0}, Reading{"3\xEF\xBC\x94", 3}));
+
+INSTANTIATE_TEST_SUITE_P(NoNumeralReadsAsZero, ReadNumeralTest, testing::Values(
+    Reading{"", 0}, Reading{"-", 0}, Reading{"+", 0}, Reading{".", 0}, Reading{"-.", 0},
+    Reading{"abc", 0}, Reading{"e5", 0}, Reading{".e5", 0}, Reading{"&H10", 0},
+    Reading{"&O7", 0}, Reading{"\xEF\xBC\x91", 0} /* full-width 1 */, Reading{"inf", 0},
+    Reading{"nan", 0}, Reading{"0x10", 0}));
+
+}  // namespace
+}  // namespace quillomar

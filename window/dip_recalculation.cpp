@@ -1,0 +1,40 @@
+#include "window/dip_recalculation.h"
+
+#include <string_view>
+#include <utility>
+
+#include "calc/apparent_dip.h"
+
+namespace quillomar {
+namespace {
+
+constexpr std::string_view kInputErrorMessage = "输入数据有误！";
+
+}  // namespace
+
+DipRecalculation::DipRecalculation(DipForm& form, std::string decimalMark)
+    : form_(form), decimalMark_(std::move(decimalMark)) {}
+
+void DipRecalculation::RecalculateDip() {
+  const DipOutcome outcome = ComputeApparentDip(
+      form_.InputText(InputField::Text1), form_.InputText(InputField::Text2),
+      form_.InputText(InputField::Text3), form_.InputText(InputField::Text4), decimalMark_);
+
+  if (const auto* result = std::get_if<DipResult>(&outcome)) {
+    form_.SetCaption(ResultLabel::Label2, result->displayText);
+    form_.SetCaption(ResultLabel::Label6, std::string_view(&result->profileSymbol, 1));
+    return;
+  }
+
+  const auto& rejection = std::get<DipRejection>(outcome);
+  form_.ShowErrorMessage(kInputErrorMessage, kInputErrorMessage);
+  ClearResults();
+  form_.SetInputText(rejection.field, rejection.resetText);
+}
+
+void DipRecalculation::ClearResults() {
+  form_.SetCaption(ResultLabel::Label2, "");
+  form_.SetCaption(ResultLabel::Label6, "");
+}
+
+}  // namespace quillomar

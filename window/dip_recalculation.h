@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "window/dip_form.h"
+
+namespace quillomar {
+
+// The window's response to a change of any input box: recompute the apparent
+// dip from all four boxes and show it, or report the first box out of range,
+// blank the results and reset that box.
+class DipRecalculation {
+ public:
+  // `decimalMark` is the one of the user's regional settings, used in the
+  // displayed apparent dip.
+  DipRecalculation(DipForm& form, std::string decimalMark);
+
+  // Runs on every Change of Text1 to Text4. Resetting a rejected box raises
+  // its Change again, so this re-enters itself once per rejection; the outer
+  // run then does nothing more, and what the nested run wrote stays shown.
+  void RecalculateDip();
+  void ClearResults();
+
+ private:
+  DipForm& form_;
+  std::string decimalMark_;
+};
+
+}  // namespace quillomar
