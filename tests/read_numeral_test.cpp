@@ -42,7 +42,16 @@ INSTANTIATE_TEST_SUITE_P(Exponents, ReadNumeralTest, testing::Values(
     // Beyond a double's range: infinities above, zero below.
     Reading{"9e999", kInfinity}, Reading{"-9e999", -kInfinity}, Reading{"9e-999", 0},
     Reading{"-9e-999", -0.0}, Reading{"0.00001e309", 1e304},
-    Reading{"1e99999999999999999999", kInfinity}, Reading{"0e999", 0}));
+    Reading{"1e99999999999999999999", kInfinity}, Reading{"0e999", 0},
+    Reading{"4e-320", 4e-320} /* subnormal */));
+
+// Beyond 19 digits or 2^53 the general, correctly rounded reading takes over.
+INSTANTIATE_TEST_SUITE_P(LongNumerals, ReadNumeralTest, testing::Values(
+    Reading{"123456789012345678901234", 123456789012345678901234.0},
+    Reading{"9007199254740993", 9007199254740992.0},  // a tie, to even
+    Reading{"1.00000000000000000001", 1.0},
+    Reading{"0.000000000000000000000000000001", 1e-30},
+    Reading{"100000000000000000000000", 1e23}));
 
 INSTANTIATE_TEST_SUITE_P(BlanksAreDropped, ReadNumeralTest, testing::Values(
     Reading{"1 5", 15}, Reading{" 4\t5\n", 45}, Reading{"- 3", -3}, Reading{"1 e 2", 100},

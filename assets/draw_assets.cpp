@@ -1,0 +1,414 @@
+// Draws the program's three pictures into a folder and checks the files it
+// wrote; with --check it only checks the files already there.
+//
+//   draw_assets DIR
+//   draw_assets --check DIR
+
+#include <QByteArray>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <QtEndian>
+
+namespace quillomar {
+namespace {
+
+constexpr int kDotsPerInch = 72;
+constexpr double kMetresPerInch = 0.0254;
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(24, 78, 190);
+
+const QColor kIvory(255, 251, 240);
+const QColor kNavy(0, 0, 128);
+const QColor kIndianRed(204, 101, 101);
+
+struct JpegFormat {
+  QString fileName;
+  bool progressive;
+  int width;
+  int height;
+};
+
+const JpegFormat kBackgroundFormat{"background.jpg", false, 595, 842};
+const JpegFormat kLogoFormat{"logo.jpg", true, 150, 150};
+
+// The second byte of the frame header's marker.
+quint8 StartOfFrame(const JpegFormat& format) { return format.progressive ? 0xC2 : 0xC0; }
+
+// A single 32 x 32 image: 24-bit colour rows, then a 1-bit AND mask whose set
+// bits are transparent; both bottom row first, each row a multiple of 4 bytes.
+const QString kIconFileName = "quillomar.ico";
+constexpr int kIconSide = 32;
+constexpr quint32 kIconDirectorySize = 6;
+constexpr quint32 kIconEntrySize = 16;
+constexpr quint32 kBitmapHeaderSize = 40;
+constexpr quint32 kColourBytes = kIconSide * kIconSide * 3;  // rows of 96 bytes need no padding
+constexpr quint32 kMaskBytes = kIconSide * 4;               // 32 bits a row
+constexpr quint32 kIconImageOffset = kIconDirectorySize + kIconEntrySize;
+constexpr quint32 kIconImageSize = kBitmapHeaderSize + kColourBytes + kMaskBytes;
+
+QImage BlankPicture(const JpegFormat& format) {
+  QImage picture(format.width, format.height, QImage::Format_RGB32);
+  picture.fill(kWhite);
+  // QImage keeps dots per metre; the JPEG writer rounds them back to per inch.
+  const int dotsPerMetre = qRound(kDotsPerInch / kMetresPerInch);
+  picture.setDotsPerMeterX(dotsPerMetre);
+  picture.setDotsPerMeterY(dotsPerMetre);
+  return picture;
+}
+
+// A square of the given side centred on the origin, its corners rounded.
+QPainterPath RoundedSquare(qreal side, qreal cornerRadius) {
+  QPainterPath square;
+  square.addRoundedRect(QRectF(-side / 2, -side / 2, side, side), cornerRadius, cornerRadius);
+  return square;
+}
+
+// An A4 page at 72 dpi, white but for a small blue emblem and rule at the foot
+// of its left margin.
+QImage DrawBackground() {
+  QImage page = BlankPicture(kBackgroundFormat);
+  QPainter painter(&page);
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  painter.save();
+  painter.translate(50, 683.5);
+  painter.rotate(-12);
+  painter.fillPath(RoundedSquare(14, 3), kBlue);
+  painter.restore();
+
+  painter.fillRect(QRectF(64, 682, 56, 3), kBlue);
+  painter.fillRect(QRectF(64, 689, 36, 1), kBlue);
+  return page;
+}
+
+// The letters q, l and m as the centre lines of their strokes, on a baseline
+// at y = 20 with the x-height at y = 0.
+QPainterPath LetterQ() {
+  QPainterPath q;
+  q.addEllipse(QRectF(0, 0, 18, 20));
+  q.moveTo(18, 2);
+  q.lineTo(18, 34);
+  q.lineTo(23, 31);
+  return q;
+}
+
+QPainterPath LetterL() {
+  QPainterPath l;
+  l.moveTo(29, -14);
+  l.lineTo(29, 14);
+  l.quadTo(29, 20, 35, 20);
+  return l;
+}
+
+QPainterPath LetterM() {
+  QPainterPath m;
+  m.moveTo(46, 0);
+  m.lineTo(46, 20);
+  m.moveTo(46, 7);
+  m.arcTo(QRectF(46, 0, 14, 14), 180, -180);
+  m.lineTo(60, 20);
+  m.moveTo(60, 7);
+  m.arcTo(QRectF(60, 0, 14, 14), 180, -180);
+  m.lineTo(74, 20);
+  return m;
+}
+
+// A tilted tile with rounded corners, thick blue along its left and right
+// sides, holding the monogram "qlm" in red, green and orange.
+QImage DrawLogo() {
+  QImage logo = BlankPicture(kLogoFormat);
+  QPainter painter(&logo);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(75, 75);
+  painter.rotate(-12);
+
+  constexpr qreal kTileSide = 106;
+  constexpr qreal kEdgeWidth = 12;
+  const QPainterPath tile = RoundedSquare(kTileSide, 16);
+  painter.fillPath(tile, QColor(244, 247, 253));
+  QPainterPath edges;
+  edges.addRect(QRectF(-kTileSide / 2, -kTileSide / 2, kEdgeWidth, kTileSide));
+  edges.addRect(QRectF(kTileSide / 2 - kEdgeWidth, -kTileSide / 2, kEdgeWidth, kTileSide));
+  painter.fillPath(tile.intersected(edges), kBlue);
+  painter.strokePath(tile, QPen(kBlue, 2));
+
+  const struct {
+    QPainterPath path;
+    QColor colour;
+  } letters[] = {
+      {LetterQ(), QColor(226, 32, 44)},
+      {LetterL(), QColor(22, 164, 64)},
+      {LetterM(), QColor(246, 140, 0)},
+  };
+  QPainterPathStroker stroker;
+  stroker.setWidth(7);
+  stroker.setCapStyle(Qt::RoundCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
+  QRectF monogram;
+  for (const auto& letter : letters) {
+    monogram |= stroker.createStroke(letter.path).boundingRect();
+  }
+  painter.translate(-monogram.center());
+  for (const auto& letter : letters) {
+    painter.fillPath(stroker.createStroke(letter.path), letter.colour);
+  }
+  return logo;
+}
+
+// The icon's panel: the whole square but for its rounded lower corners.
+QPainterPath IconPanel() {
+  constexpr qreal kSide = kIconSide;
+  constexpr qreal kRadius = 6;
+  constexpr qreal kCorner = 2 * kRadius;
+  QPainterPath panel;
+  panel.moveTo(0, 0);
+  panel.lineTo(kSide, 0);
+  panel.lineTo(kSide, kSide - kRadius);
+  panel.arcTo(QRectF(kSide - kCorner, kSide - kCorner, kCorner, kCorner), 0, -90);
+  panel.lineTo(kRadius, kSide);
+  panel.arcTo(QRectF(0, kSide - kCorner, kCorner, kCorner), 270, -90);
+  panel.closeSubpath();
+  return panel;
+}
+
+// Three sandstone strata dipping to the right, with short bedding strokes
+// halfway between neighbours, staggered like brickwork.
+void DrawStrata(QPainter& painter) {
+  constexpr qreal kSide = kIconSide;
+  constexpr qreal kDip = 0.4;                         // drop per unit to the right
+  constexpr qreal kStrataTops[] = {9.5, 17.5, 25.5};  // where each meets the left edge
+  const auto onStratum = [&](qreal x, qreal top) { return QPointF(x, top + kDip * x); };
+
+  painter.setPen(QPen(kIndianRed, 2, Qt::SolidLine, Qt::FlatCap));
+  for (const qreal top : kStrataTops) {
+    painter.drawLine(onStratum(-1, top), onStratum(kSide + 1, top));
+  }
+  painter.setPen(QPen(kIndianRed, 1.5, Qt::SolidLine, Qt::FlatCap));
+  for (int gap = 0; gap < 2; ++gap) {
+    const qreal middle = (kStrataTops[gap] + kStrataTops[gap + 1]) / 2;
+    for (qreal x = 2 + 5 * gap; x < kSide; x += 10) {
+      painter.drawLine(onStratum(x, middle), onStratum(x + 4, middle));
+    }
+  }
+}
+
+// Turns every opaque pixel beside a transparent one, or on the picture's
+// border, to the colour: a crisp outline that steps with the mask.
+void OutlineEdges(QImage& icon, const QColor& colour) {
+  const auto opaque = [&](int x, int y) {
+    return icon.valid(x, y) && qAlpha(icon.pixel(x, y)) != 0;
+  };
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) {
+      const bool edge =
+          !opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1);
+      if (opaque(x, y) && edge) icon.setPixelColor(x, y, colour);
+    }
+  }
+}
+
+// An ivory panel with rounded lower corners under a navy band, crossed by
+// sandstone strata. Alpha is 0 outside the panel and 255 inside, as a 1-bit
+// mask can hold.
+QImage DrawIcon() {
+  QImage icon(kIconSide, kIconSide, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter painter(&icon);
+  painter.fillPath(IconPanel(), kIvory);  // not antialiased: each pixel wholly in or out
+  // Whatever follows only tints the panel's pixels and keeps their alpha.
+  painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  painter.setRenderHint(QPainter::Antialiasing);
+  DrawStrata(painter);
+  painter.fillRect(QRectF(0, 0, kIconSide, 7), kNavy);
+  painter.end();
+  OutlineEdges(icon, kNavy);
+  return icon;
+}
+
+QString WriteJpeg(const QImage& picture, const QString& path, const JpegFormat& format) {
+  QImageWriter writer(path, "jpeg");
+  writer.setQuality(92);
+  writer.setProgressiveScanWrite(format.progressive);
+  return writer.write(picture) ? QString() : writer.errorString();
+}
+
+QString WriteIco(const QImage& icon, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  QDataStream out(&file);
+  out.setByteOrder(QDataStream::LittleEndian);
+
+  out << quint16{0} << quint16{1} << quint16{1};  // reserved, type icon, one image
+  out << quint8{kIconSide} << quint8{kIconSide} << quint8{0} << quint8{0};  // no palette
+  out << quint16{1} << quint16{24} << kIconImageSize << kIconImageOffset;   // 1 plane, 24 bits
+
+  out << kBitmapHeaderSize << qint32{kIconSide} << qint32{2 * kIconSide};  // colour over mask
+  out << quint16{1} << quint16{24} << quint32{0} << quint32{kColourBytes + kMaskBytes};
+  out << qint32{0} << qint32{0} << quint32{0} << quint32{0};  // no resolution, no palette
+
+  const auto transparent = [&](int x, int y) { return qAlpha(icon.pixel(x, y)) == 0; };
+  for (int y = kIconSide - 1; y >= 0; --y) {
+    for (int x = 0; x < kIconSide; ++x) {
+      const QRgb colour = transparent(x, y) ? qRgb(0, 0, 0) : icon.pixel(x, y);
+      out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour));
+    }
+  }
+  for (int y = kIconSide - 1; y >= 0; --y) {
+    for (int firstX = 0; firstX < kIconSide; firstX += 8) {
+      quint8 bits = 0;  // the leftmost pixel in the most significant bit
+      for (int x = firstX; x < firstX + 8; ++x) {
+        bits = static_cast<quint8>(bits << 1 | (transparent(x, y) ? 1 : 0));
+      }
+      out << bits;
+    }
+  }
+  return out.status() == QDataStream::Ok ? QString() : file.errorString();
+}
+
+QString JpegProblem(const QByteArray& bytes, const JpegFormat& expected) {
+  const auto byteAt = [&](qsizetype at) { return static_cast<quint8>(bytes[at]); };
+  const auto wordAt = [&](qsizetype at) {
+    return qFromBigEndian<quint16>(bytes.constData() + at);
+  };
+  if (bytes.size() < 4 || byteAt(0) != 0xFF || byteAt(1) != 0xD8) return "not a JPEG file";
+
+  bool densityChecked = false;
+  // Each segment: FF, marker, a big-endian length that counts itself, payload.
+  for (qsizetype at = 2; at + 4 <= bytes.size() && byteAt(at) == 0xFF;) {
+    const quint8 marker = byteAt(at + 1);
+    const qsizetype length = wordAt(at + 2);
+    const qsizetype payload = at + 4;
+    const qsizetype next = at + 2 + length;
+    if (next > bytes.size() || marker == 0xDA) break;  // cut short, or the image data begins
+
+    if (marker == 0xE0 && length >= 14 && bytes.mid(payload, 5) == QByteArray("JFIF", 5)) {
+      const int units = byteAt(payload + 7);  // 1: dots per inch
+      const int densityX = wordAt(payload + 8);
+      const int densityY = wordAt(payload + 10);
+      if (units != 1 || densityX != kDotsPerInch || densityY != kDotsPerInch) {
+        return QString("JFIF density is %1 x %2 in units %3, expected %4 dots per inch")
+            .arg(densityX).arg(densityY).arg(units).arg(kDotsPerInch);
+      }
+      densityChecked = true;
+    }
+    const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                              marker != 0xC8 && marker != 0xCC && length >= 8;
+    if (startOfFrame) {
+      if (!densityChecked) return "no JFIF header before the frame header";
+      if (marker != StartOfFrame(expected)) {
+        const auto hex = [](quint8 value) { return QString::number(value, 16).toUpper(); };
+        return QString("frame marker is FF%1, expected FF%2 for a %3 JPEG")
+            .arg(hex(marker), hex(StartOfFrame(expected)))
+            .arg(expected.progressive ? "progressive" : "baseline");
+      }
+      const int height = wordAt(payload + 1);
+      const int width = wordAt(payload + 3);
+      const int components = byteAt(payload + 5);
+      if (width != expected.width || height != expected.height) {
+        return QString("size is %1 x %2, expected %3 x %4")
+            .arg(width).arg(height).arg(expected.width).arg(expected.height);
+      }
+      if (components != 3) return QString("%1 colour components, expected 3").arg(components);
+      return {};
+    }
+    at = next;
+  }
+  return "no frame header before the image data";
+}
+
+QString IcoProblem(const QByteArray& bytes) {
+  const qsizetype expectedSize = kIconImageOffset + kIconImageSize;
+  if (bytes.size() != expectedSize) {
+    return QString("file is %1 bytes, expected %2").arg(bytes.size()).arg(expectedSize);
+  }
+  QDataStream in(bytes);
+  in.setByteOrder(QDataStream::LittleEndian);
+  quint16 reserved, type, count;
+  in >> reserved >> type >> count;
+  if (reserved != 0 || type != 1 || count != 1) {
+    return QString("icon header reads reserved %1, type %2, count %3; expected 0, 1, 1")
+        .arg(reserved).arg(type).arg(count);
+  }
+  quint8 width, height, paletteSize, entryReserved;
+  quint16 planes, entryBitCount;
+  quint32 imageSize, imageOffset;
+  in >> width >> height >> paletteSize >> entryReserved >> planes >> entryBitCount >>
+      imageSize >> imageOffset;
+  if (width != kIconSide || height != kIconSide || imageOffset != kIconImageOffset) {
+    return QString("entry is %1 x %2 at offset %3, expected %4 x %4 at %5")
+        .arg(width).arg(height).arg(imageOffset).arg(kIconSide).arg(kIconImageOffset);
+  }
+  quint32 headerSize;
+  qint32 bitmapWidth, bitmapHeight;
+  quint16 bitmapPlanes, bitCount;
+  in >> headerSize >> bitmapWidth >> bitmapHeight >> bitmapPlanes >> bitCount;
+  if (headerSize != kBitmapHeaderSize || bitmapWidth != kIconSide ||
+      bitmapHeight != 2 * kIconSide) {
+    return QString("bitmap header of %1 bytes is %2 x %3, expected %4 bytes, %5 x %6")
+        .arg(headerSize).arg(bitmapWidth).arg(bitmapHeight)
+        .arg(kBitmapHeaderSize).arg(kIconSide).arg(2 * kIconSide);
+  }
+  if (bitCount != 24) return QString("%1 bits per pixel, expected 24").arg(bitCount);
+  return {};
+}
+
+QString FileProblem(const QString& path, const auto& check) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  return check(file.readAll());
+}
+
+// Prints the file's problem, if any, on one line; true when there is none.
+bool NoProblem(const QString& path, const QString& problem) {
+  if (!problem.isEmpty()) QTextStream(stderr) << path << ": " << problem << "\n";
+  return problem.isEmpty();
+}
+
+bool CheckAll(const QDir& folder) {
+  for (const JpegFormat& format : {kBackgroundFormat, kLogoFormat}) {
+    const QString path = folder.filePath(format.fileName);
+    const auto check = [&](const QByteArray& bytes) { return JpegProblem(bytes, format); };
+    if (!NoProblem(path, FileProblem(path, check))) return false;
+  }
+  const QString iconPath = folder.filePath(kIconFileName);
+  return NoProblem(iconPath, FileProblem(iconPath, IcoProblem));
+}
+
+bool DrawAll(const QDir& folder) {
+  const QString backgroundPath = folder.filePath(kBackgroundFormat.fileName);
+  const QString logoPath = folder.filePath(kLogoFormat.fileName);
+  const QString iconPath = folder.filePath(kIconFileName);
+  return NoProblem(backgroundPath,
+                   WriteJpeg(DrawBackground(), backgroundPath, kBackgroundFormat)) &&
+         NoProblem(logoPath, WriteJpeg(DrawLogo(), logoPath, kLogoFormat)) &&
+         NoProblem(iconPath, WriteIco(DrawIcon(), iconPath));
+}
+
+}  // namespace
+}  // namespace quillomar
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  const QStringList arguments = application.arguments().mid(1);
+  const bool checkOnly = arguments.size() == 2 && arguments[0] == "--check";
+  if (arguments.size() != 1 && !checkOnly) {
+    QTextStream(stderr) << "usage: draw_assets DIR | draw_assets --check DIR\n";
+    return 2;
+  }
+  const QDir folder(arguments.last());
+  if (!checkOnly && !quillomar::DrawAll(folder)) return 1;
+  return quillomar::CheckAll(folder) ? 0 : 1;
+}

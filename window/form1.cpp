@@ -1,0 +1,100 @@
+#include "window/form1.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+#include "window/form1_layout.h"
+#include "window/form_controls.h"
+#include "window/maker_details.h"
+#include "window/message_box.h"
+#include "window/window_icon.h"
+
+namespace quillomar {
+namespace {
+
+// A sizing border, the system menu, minimise and close; no maximise.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, kFrame),
+      background_(QStringLiteral(":/background.jpg")),
+      recalculation_(*this, QLocale().decimalPoint().toStdString()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Quillomar"));
+  setWindowIcon(WindowIcon());
+  resize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
+  QPalette framePalette = palette();
+  framePalette.setColor(QPalette::Window, ResolveColour(kButtonFace, palette()));
+  setPalette(framePalette);
+  setAutoFillBackground(true);
+
+  // Built bottom first: labels, the frame lines over them, the logo, and the
+  // input boxes over the labels that reach under them.
+  for (const LabelSpec& spec : FormLabels()) BuildLabel(spec, this);
+  for (const LineSpec& spec : FormLines()) BuildLine(spec, this);
+  connect(BuildPicture(FormLogo(), this), &PictureBox::doubleClicked, this, &Form1::ShowAbout);
+  for (const InputBoxSpec& spec : FormInputBoxes()) {
+    inputBoxes_[static_cast<std::size_t>(spec.field)] = BuildInputBox(spec, this);
+  }
+  label2_ = findChild<QLabel*>(QStringLiteral("Label2"));
+  label6_ = findChild<QLabel*>(QStringLiteral("Label6"));
+
+  auto tabStops = FormInputBoxes();
+  std::sort(tabStops.begin(), tabStops.end(),
+            [](const auto& a, const auto& b) { return a.tabIndex < b.tabIndex; });
+  for (std::size_t i = 1; i < tabStops.size(); ++i) {
+    if (tabStops[i].tabStop) setTabOrder(Box(tabStops[i - 1].field), Box(tabStops[i].field));
+  }
+  Box(tabStops.front().field)->setFocus();
+
+  // Connected only now, so that building the window runs no calculation.
+  for (QLineEdit* box : inputBoxes_) {
+    connect(box, &QLineEdit::textChanged, this, [this] { recalculation_.RecalculateDip(); });
+  }
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+  // At its natural size from the top-left corner; beyond it the button face
+  // filled in by the window's own background.
+  QPainter(this).drawPixmap(QRect(QPoint(0, 0), background_.size()), background_);
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Not every window manager honours the missing maximise button: some still
+  // maximise on a double-click of the caption. Undo it once the state settles.
+  if (event->type() == QEvent::WindowStateChange && isMaximized()) {
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+  }
+}
+
+std::string Form1::InputText(InputField box) const { return Box(box)->text().toStdString(); }
+
+void Form1::SetInputText(InputField box, std::string_view text) {
+  Box(box)->setText(FromUtf8(text));
+}
+
+void Form1::SetCaption(ResultLabel label, std::string_view caption) {
+  (label == ResultLabel::Label2 ? label2_ : label6_)->setText(FromUtf8(caption));
+}
+
+void Form1::ShowErrorMessage(std::string_view prompt, std::string_view title) {
+  ShowMessage(this, FromUtf8(prompt), FromUtf8(title), QMessageBox::Critical);
+}
+
+void Form1::ShowAbout() {
+  ShowMessage(this, AboutText(), QStringLiteral("关于本程序！"), QMessageBox::NoIcon);
+}
+
+}  // namespace quillomar

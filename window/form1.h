@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+#include "window/dip_form.h"
+#include "window/dip_recalculation.h"
+
+namespace quillomar {
+
+// The calculator's one window. It holds its controls and forwards their
+// events: every change of an input box to the recalculation, a double-click
+// on the logo to the About message.
+class Form1 : public QWidget, private DipForm {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  std::string InputText(InputField box) const override;
+  void SetInputText(InputField box, std::string_view text) override;
+  void SetCaption(ResultLabel label, std::string_view caption) override;
+  void ShowErrorMessage(std::string_view prompt, std::string_view title) override;
+  void ShowAbout();
+
+  QLineEdit* Box(InputField box) const { return inputBoxes_[static_cast<std::size_t>(box)]; }
+
+  QPixmap background_;
+  std::array<QLineEdit*, 4> inputBoxes_{};
+  QLabel* label2_ = nullptr;
+  QLabel* label6_ = nullptr;
+  DipRecalculation recalculation_;
+};
+
+}  // namespace quillomar

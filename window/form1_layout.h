@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <array>
+
+#include "calc/input_field.h"
+#include "window/form_colours.h"
+#include "window/form_fonts.h"
+#include "window/twips.h"
+
+namespace quillomar {
+
+// The client area of the window (twips).
+constexpr int kFormWidth = 5340;
+constexpr int kFormHeight = 5340;
+
+// A static text. It paints its whole rectangle, has no border and draws its
+// caption from the top edge.
+struct LabelSpec {
+  const char* name;
+  TwipsRect rect;
+  QString caption;
+  FormFont font;
+  FormColour textColour;
+  FormColour background;
+  Qt::AlignmentFlag alignment;
+};
+
+// A single-line edit box with the ordinary sunken frame, in the Body font.
+struct InputBoxSpec {
+  InputField field;
+  const char* name;
+  TwipsRect rect;
+  const char* startText;
+  int maxLength;  // characters
+  FormColour background;
+  Qt::AlignmentFlag alignment;
+  int tabIndex;  // the focus moves through the tab stops in this order
+  bool tabStop;
+};
+
+// A straight line one pixel wide in the window-text colour, (x1, y1) to
+// (x2, y2) in twips; each is either horizontal or vertical.
+struct LineSpec {
+  const char* name;
+  int x1, y1, x2, y2;
+};
+
+// A picture stretched to its rectangle, without a border.
+struct PictureSpec {
+  const char* name;
+  TwipsRect rect;
+  const char* resource;
+};
+
+// In the order they stack, bottom first.
+const std::array<LabelSpec, 15>& FormLabels();
+const std::array<InputBoxSpec, 4>& FormInputBoxes();
+const std::array<LineSpec, 8>& FormLines();
+const PictureSpec& FormLogo();
+
+}  // namespace quillomar

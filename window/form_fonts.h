@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+
+namespace quillomar {
+
+// The fonts of the form, all of normal weight.
+enum class FormFont {
+  Body,     // Song face, 12 pt: input boxes and most labels
+  Heading,  // Song face, 14.25 pt: the two headings
+  Symbol,   // Song face, 18 pt: the profile symbol
+  Title,    // Hei face, 15.75 pt, underlined: the title
+  Default,  // the application's user-interface face, 8 pt
+};
+
+QFont MakeFont(FormFont font);
+
+// Makes the Song and Hei faces named by the form resolve to installed fonts of
+// the same style. Without this, where those faces are missing, Qt falls back
+// to one sans face for both. Call before the first widget is built.
+void InstallChineseFontSubstitutes();
+
+}  // namespace quillomar
