@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "window/form1.h"
 #include "window/form_fonts.h"
+#include "window/qt_translation.h"
 
 namespace {
 
@@ -27,13 +26,7 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   QApplication app(argc, argv);
-
-  // Qt's own texts, such as the OK button of a message, in Chinese too.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  quillomar::InstallQtChineseTranslation(app);
   quillomar::InstallChineseFontSubstitutes();
 
   quillomar::Form1 form;

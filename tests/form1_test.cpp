@@ -1,0 +1,338 @@
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <utility>
+
+#include "window/form_fonts.h"
+#include "window/qt_translation.h"
+
+namespace quillomar {
+namespace {
+
+// A modal message the window showed, and the results it covered.
+struct ShownMessage {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+  QString okText;
+  QString label2;
+  QString label6;
+};
+
+QString Caption(const QWidget* form, const char* name) {
+  return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+// Dismisses every modal message with a click on its OK button, as a user
+// would, and keeps what it showed. Without it a message would wait for a
+// click forever and hang the test.
+class MessageWatchdog : public QObject {
+ public:
+  explicit MessageWatchdog(const QWidget* form) : form_(form) {
+    connect(&timer_, &QTimer::timeout, this, &MessageWatchdog::DismissMessage);
+    timer_.start(10);
+  }
+
+  QList<ShownMessage> Take() { return std::exchange(shown_, {}); }
+
+ private:
+  void DismissMessage() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    shown_.push_back({box->windowTitle(), box->text(), box->icon(), ok ? ok->text() : QString(),
+                      Caption(form_, "Label2"), Caption(form_, "Label6")});
+    if (ok != nullptr && box->buttons().size() == 1) {
+      QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+      box->reject();  // not a message of ours; the test will say so
+    }
+  }
+
+  const QWidget* form_;
+  QTimer timer_;
+  QList<ShownMessage> shown_;
+};
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    InstallQtChineseTranslation(*QCoreApplication::instance());
+    InstallChineseFontSubstitutes();
+  }
+
+  void init() {
+    form_ = std::make_unique<Form1>();
+    watchdog_ = std::make_unique<MessageWatchdog>(form_.get());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  void cleanup() {
+    const QList<ShownMessage> unexpected = watchdog_->Take();
+    watchdog_.reset();
+    form_.reset();
+    for (const ShownMessage& message : unexpected) {
+      qWarning() << "unexpected message:" << message.title << message.text;
+    }
+    QVERIFY2(unexpected.isEmpty(), "the window showed a message no test expected");
+  }
+
+  void startsWithTheFactorOneAndNoResult() {
+    QCOMPARE(Box("Text1")->text(), "1");
+    for (const char* name : {"Text2", "Text3", "Text4"}) QCOMPARE(Box(name)->text(), "");
+    QCOMPARE(Caption(form_.get(), "Label2"), "");
+    QCOMPARE(Caption(form_.get(), "Label6"), "");
+    QCOMPARE(QApplication::focusWidget(), Box("Text2"));
+    QCOMPARE(Box("Text1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(Box("Text2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  }
+
+  void tabCyclesThroughTheAnglesOnly() {
+    const QList<QLineEdit*> forwards{Box("Text3"), Box("Text4"), Box("Text2"), Box("Text3")};
+    for (QLineEdit* next : forwards) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    const QList<QLineEdit*> backwards{Box("Text2"), Box("Text4"), Box("Text3")};
+    for (QLineEdit* next : backwards) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::mouseClick(Box("Text1"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Box("Text1"));
+  }
+
+  void boxesHoldAtMostTheirLength_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("factor, typed") << "Text1" << "0.125" << "0.1" << false;
+    QTest::newRow("factor, pasted") << "Text1" << "0.125" << "0.1" << true;
+    QTest::newRow("azimuth, typed") << "Text2" << "12.3456789" << "12.345" << false;
+    QTest::newRow("dip direction, pasted") << "Text3" << "12.3456789" << "12.345" << true;
+    QTest::newRow("true dip, typed") << "Text4" << "12.3456" << "12.3" << false;
+    QTest::newRow("true dip, pasted") << "Text4" << "12.3456" << "12.3" << true;
+  }
+
+  void boxesHoldAtMostTheirLength() {
+    QFETCH(QString, box);
+    QFETCH(QString, entered);
+    QFETCH(QString, kept);
+    QFETCH(bool, pasted);
+    QLineEdit* edit = Box(box.toLatin1().constData());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (pasted) {
+      QGuiApplication::clipboard()->setText(entered);
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(edit, entered);
+    }
+    QCOMPARE(edit->text(), kept);
+  }
+
+  void everyKeystrokeRecalculates_data() {
+    QTest::addColumn<QStringList>("before");  // box and text pairs typed first
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");  // "\b" is Backspace
+    QTest::addColumn<QStringList>("messagesOver");  // what Label2 showed under each message
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label6");
+    QTest::addColumn<QString>("boxText");
+
+    QTest::newRow("true dip 3") << QStringList{} << "Text4" << "3" << QStringList{} << "3" << "\\"
+                                << "3";
+    // After "9" the result shows; "90" is refused over it, and the box is
+    // emptied, which leaves a true dip of 0.
+    QTest::newRow("true dip 9 then 0") << QStringList{} << "Text4" << "90" << QStringList{"9"}
+                                       << "0" << "-" << "";
+    // A lone "-" reads as a factor of 0; "-2" is refused and the factor reset
+    // to 1.
+    QTest::newRow("factor - then -2") << QStringList{"Text2", "0", "Text4", "45"} << "Text1"
+                                      << "\b-2" << QStringList{"0"} << "45" << "\\" << "1";
+    QTest::newRow("dip direction 400") << QStringList{"Text2", "0", "Text4", "45"} << "Text3"
+                                       << "400" << QStringList{"37.45"} << "45" << "\\" << "";
+    QTest::newRow("azimuth 360") << QStringList{"Text3", "30", "Text4", "45"} << "Text2" << "360"
+                                 << QStringList{} << "40.89" << "\\" << "360";
+    QTest::newRow("azimuth 0") << QStringList{"Text3", "30", "Text4", "45"} << "Text2" << "0"
+                               << QStringList{} << "40.89" << "\\" << "0";
+    QTest::newRow("falls to the left") << QStringList{"Text1", "\b1.5", "Text2", "120", "Text3",
+                                                      "300"}
+                                       << "Text4" << "35" << QStringList{} << "46.41" << "/"
+                                       << "35";
+  }
+
+  void everyKeystrokeRecalculates() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, messagesOver);
+    QFETCH(QString, label2);
+    QFETCH(QString, label6);
+    QFETCH(QString, boxText);
+
+    for (qsizetype i = 0; i + 1 < before.size(); i += 2) {
+      QTest::keyClicks(Box(before[i].toLatin1().constData()), before[i + 1]);
+    }
+    QCOMPARE(watchdog_->Take().size(), 0);
+
+    QLineEdit* edit = Box(box.toLatin1().constData());
+    QTest::keyClicks(edit, keys);
+
+    const QList<ShownMessage> shown = watchdog_->Take();
+    QCOMPARE(shown.size(), messagesOver.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      QCOMPARE(shown[i].title, "输入数据有误！");
+      QCOMPARE(shown[i].text, "输入数据有误！");
+      QCOMPARE(shown[i].icon, QMessageBox::Critical);
+      QCOMPARE(shown[i].label2, messagesOver[i]);
+    }
+    QCOMPARE(Caption(form_.get(), "Label2"), label2);
+    QCOMPARE(Caption(form_.get(), "Label6"), label6);
+    QCOMPARE(edit->text(), boxText);
+  }
+
+  void messagesSpeakChinese() {
+    QTest::keyClicks(Box("Text4"), "95");
+    const QList<ShownMessage> shown = watchdog_->Take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].okText, "确定");
+  }
+
+  void doubleClickOnTheLogoShowsAbout() {
+    QTest::keyClicks(Box("Text4"), "30");
+    auto* logo = form_->findChild<QWidget*>("Image1");
+    QTest::mouseClick(logo, Qt::LeftButton);
+    QCOMPARE(watchdog_->Take().size(), 0);
+
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    const QList<ShownMessage> shown = watchdog_->Take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "关于本程序！");
+    QCOMPARE(shown[0].icon, QMessageBox::NoIcon);
+    const QStringList lines = shown[0].text.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith("程序作者："));
+    QVERIFY(lines[1].startsWith("作者地址："));
+    QVERIFY(lines[2].startsWith("电子邮箱："));
+    QVERIFY(lines[3].startsWith("完成日期："));
+    QVERIFY(lines[3].endsWith("日"));
+    for (const QString& line : lines) QVERIFY(!line.contains('\r'));
+
+    QCOMPARE(Box("Text4")->text(), "30");
+    QCOMPARE(Caption(form_.get(), "Label2"), "30");
+  }
+
+  void maximisingIsUndone() {
+    form_->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!form_->isMaximized());
+    QCOMPARE(form_->size(), QSize(356, 356));
+  }
+
+  void resultsUseTheRegionalDecimalMark() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Form1 german;
+    QLocale::setDefault(QLocale::system());
+    QTest::keyClicks(german.findChild<QLineEdit*>("Text2"), "0");
+    QTest::keyClicks(german.findChild<QLineEdit*>("Text3"), "60");
+    QTest::keyClicks(german.findChild<QLineEdit*>("Text4"), "45");
+    QCOMPARE(Caption(&german, "Label2"), "26,57");
+  }
+
+  void resultFitsItsLabel() {
+    for (const auto& [box, text] : {std::pair{"Text1", "\b1.5"}, std::pair{"Text2", "120"},
+                                    std::pair{"Text3", "300"}, std::pair{"Text4", "35"}}) {
+      QTest::keyClicks(Box(box), text);
+    }
+    auto* label2 = form_->findChild<QLabel*>("Label2");
+    QCOMPARE(label2->text().size(), 5);
+    QVERIFY(label2->fontMetrics().horizontalAdvance(label2->text()) <= label2->width());
+  }
+
+  void chineseCaptionsUseSongAndHeiFaces() {
+    const QString song = GlyphFace(form_->findChild<QLabel*>("Label5(8)"));
+    const QString hei = GlyphFace(form_->findChild<QLabel*>("Label4(0)"), "黑体");
+    QVERIFY2(!song.isEmpty(), "no face has the Chinese glyphs");
+    QVERIFY2(song != hei, qPrintable("Song and Hei both drawn in " + song));
+  }
+
+  void rendersWhatTheEyeExpects() {
+    QTest::keyClicks(Box("Text4"), "45");
+    const QImage image = form_->grab().toImage();
+    const QPalette scheme = QApplication::palette();
+
+    // Points clear of any caption and of the edit boxes' frames.
+    auto pixelInside = [&](const char* name) {
+      const QRect rect = form_->findChild<QWidget*>(name)->geometry();
+      return image.pixel(rect.right() - 2, rect.bottom() - 2);
+    };
+    auto pixelInsideBox = [&](const char* name) {
+      const QRect rect = form_->findChild<QWidget*>(name)->geometry();
+      return image.pixel(rect.left() + 6, rect.center().y());
+    };
+    QCOMPARE(pixelInsideBox("Text1"), scheme.color(QPalette::Midlight).rgb());
+    QCOMPARE(pixelInsideBox("Text2"), scheme.color(QPalette::Base).rgb());
+    QCOMPARE(pixelInside("Label5(8)"), scheme.color(QPalette::HighlightedText).rgb());
+    QCOMPARE(pixelInside("Label5(1)"), scheme.color(QPalette::Button).rgb());
+    QCOMPARE(pixelInside("Label1(1)"), scheme.color(QPalette::Button).rgb());
+    QVERIFY(scheme.color(QPalette::Button) != scheme.color(QPalette::HighlightedText));
+    QVERIFY(scheme.color(QPalette::Midlight) != scheme.color(QPalette::Base));
+
+    const QRect top = form_->findChild<QWidget*>("Line1(0)")->geometry();
+    QCOMPARE(image.pixel(top.center()), scheme.color(QPalette::Text).rgb());
+
+    const QRect result = form_->findChild<QWidget*>("Label2")->geometry();
+    int red = 0;
+    for (int y = result.top(); y <= result.bottom(); ++y) {
+      for (int x = result.left(); x <= result.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() - c.green() > 120 && c.red() - c.blue() > 120) ++red;
+      }
+    }
+    QVERIFY2(red > 10, qPrintable(QString("only %1 red pixels in the apparent dip").arg(red)));
+  }
+
+ private:
+  QLineEdit* Box(const char* name) const {
+    return form_->findChild<QLineEdit*>(QString::fromLatin1(name));
+  }
+
+  // The face that draws the label's Chinese characters; `family`, if given,
+  // replaces the label's own.
+  static QString GlyphFace(const QLabel* label, const QString& family = {}) {
+    QFont font = label->font();
+    if (!family.isEmpty()) font.setFamily(family);
+    QTextLayout layout(label->text(), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty() || runs[0].glyphIndexes().contains(0)) return {};
+    return runs[0].rawFont().familyName();
+  }
+
+  std::unique_ptr<Form1> form_;
+  std::unique_ptr<MessageWatchdog> watchdog_;
+};
+
+}  // namespace quillomar
+
+QTEST_MAIN(quillomar::Form1Test)
+#include "form1_test.moc"
