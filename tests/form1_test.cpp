@@ -246,6 +246,33 @@ class Form1Test : public QObject {
     QCOMPARE(form_->size(), QSize(356, 356));
   }
 
+  void enlargingUncoversTheBackgroundOnly() {
+    QHash<QString, QRect> placed;
+    for (const QWidget* child : form_->findChildren<QWidget*>()) {
+      placed[child->objectName()] = child->geometry();
+    }
+    form_->resize(700, 900);
+    QTRY_COMPARE(form_->size(), QSize(700, 900));
+    for (const QWidget* child : form_->findChildren<QWidget*>()) {
+      QCOMPARE(child->geometry(), placed[child->objectName()]);
+    }
+
+    const QImage image = form_->grab().toImage();
+    const QRgb buttonFace = QApplication::palette().color(QPalette::Button).rgb();
+    QCOMPARE(image.pixel(400, 500), qRgb(255, 255, 255));  // the white page
+    QCOMPARE(image.pixel(650, 100), buttonFace);            // right of the page
+    QCOMPARE(image.pixel(100, 870), buttonFace);            // below it
+    // The page's small blue mark near its lower-left corner.
+    bool blue = false;
+    for (int y = 650; y < 720 && !blue; ++y) {
+      for (int x = 20; x < 160 && !blue; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        blue = c.blue() - c.red() > 100 && c.blue() - c.green() > 60;
+      }
+    }
+    QVERIFY2(blue, "the background's blue mark does not show");
+  }
+
   void resultsUseTheRegionalDecimalMark() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Form1 german;

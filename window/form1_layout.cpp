@@ -21,9 +21,9 @@ const std::array<LabelSpec, 15>& FormLabels() {
       {"Label5(4)",  {4320, 3180, 375, 255},  "度",                 Body,    kButtonText,  kHighlightText, Qt::AlignLeft},
       {"Label4(3)",  {240, 3840, 1575, 255},  "计算结果：",         Heading, kNavy,        kHighlightText, Qt::AlignLeft},
       {"Label5(7)",  {720, 4380, 855, 255},   "视倾角",             Body,    kButtonText,  kHighlightText, Qt::AlignLeft},
-      {"Label2",     {1560, 4380, 615, 255},  "",                   Body,    kRed,         kHighlightText, Qt::AlignHCenter},
+      {"Label2",     {1560, 4380, 615, 255},  "",                   Body,    kRed,         kHighlightText, Qt::AlignHCenter, "视倾角"},
       {"Label5(16)", {2280, 4380, 1455, 255}, "度  绘图示意",       Body,    kButtonText,  kHighlightText, Qt::AlignLeft},
-      {"Label6",     {3960, 4300, 615, 375},  "",                   Symbol,  kRed,         kHighlightText, Qt::AlignHCenter},
+      {"Label6",     {3960, 4300, 615, 375},  "",                   Symbol,  kRed,         kHighlightText, Qt::AlignHCenter, "绘图示意"},
       {"Label1(1)",  {2520, 5040, 2775, 255}, ContactLine(),        Default, kButtonText,  kButtonFace,    Qt::AlignRight},
   }};
   return labels;
@@ -31,11 +31,11 @@ const std::array<LabelSpec, 15>& FormLabels() {
 
 const std::array<InputBoxSpec, 4>& FormInputBoxes() {
   static const std::array<InputBoxSpec, 4> boxes{{
-      // field name    left  top   width height start length background        alignment         tab stop
-      {Text1, "Text1", {3360, 1560, 855, 375}, "1", 3, kScrollBars,       Qt::AlignHCenter, 5, false},
-      {Text2, "Text2", {3360, 2160, 855, 375}, "",  6, kWindowBackground, Qt::AlignRight,   1, true},
-      {Text3, "Text3", {1200, 3120, 855, 375}, "",  6, kWindowBackground, Qt::AlignRight,   2, true},
-      {Text4, "Text4", {3360, 3120, 855, 375}, "",  4, kWindowBackground, Qt::AlignRight,   3, true},
+      // field name    left  top   width height start length background        alignment         tab stop   accessible name
+      {Text1, "Text1", {3360, 1560, 855, 375}, "1", 3, kScrollBars,       Qt::AlignHCenter, 5, false, "竖轴放大倍率"},
+      {Text2, "Text2", {3360, 2160, 855, 375}, "",  6, kWindowBackground, Qt::AlignRight,   1, true,  "剖面右端方位"},
+      {Text3, "Text3", {1200, 3120, 855, 375}, "",  6, kWindowBackground, Qt::AlignRight,   2, true,  "倾向"},
+      {Text4, "Text4", {3360, 3120, 855, 375}, "",  4, kWindowBackground, Qt::AlignRight,   3, true,  "倾角"},
   }};
   return boxes;
 }
@@ -57,7 +57,8 @@ const std::array<LineSpec, 8>& FormLines() {
 }
 
 const PictureSpec& FormLogo() {
-  static const PictureSpec logo{"Image1", {4080, 120, 1005, 1005}, ":/logo.jpg"};
+  static const PictureSpec logo{"Image1", {4080, 120, 1005, 1005}, ":/logo.jpg", "Quillomar 标志",
+                                "双击显示关于本程序的信息"};
   return logo;
 }
 

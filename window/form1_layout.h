@@ -25,6 +25,9 @@ struct LabelSpec {
   FormColour textColour;
   FormColour background;
   Qt::AlignmentFlag alignment;
+  // What a screen reader says the label's text is, for the two results; the
+  // text itself is the label's accessible name.
+  const char* description = nullptr;
 };
 
 // A single-line edit box with the ordinary sunken frame, in the Body font.
@@ -38,6 +41,7 @@ struct InputBoxSpec {
   Qt::AlignmentFlag alignment;
   int tabIndex;  // the focus moves through the tab stops in this order
   bool tabStop;
+  const char* accessibleName;  // the caption beside the box, without its colon
 };
 
 // A straight line one pixel wide in the window-text colour, (x1, y1) to
@@ -52,6 +56,8 @@ struct PictureSpec {
   const char* name;
   TwipsRect rect;
   const char* resource;
+  const char* accessibleName;
+  const char* description;
 };
 
 // In the order they stack, bottom first.

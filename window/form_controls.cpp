@@ -36,6 +36,7 @@ QLabel* BuildLabel(const LabelSpec& spec, QWidget* form) {
     label->setAlignment(spec.alignment | Qt::AlignBottom);
   }
   SetColours(label, QPalette::WindowText, spec.textColour, QPalette::Window, spec.background);
+  if (spec.description != nullptr) label->setAccessibleDescription(QString::fromUtf8(spec.description));
   return label;
 }
 
@@ -48,6 +49,7 @@ QLineEdit* BuildInputBox(const InputBoxSpec& spec, QWidget* form) {
   box->setAlignment(spec.alignment | Qt::AlignVCenter);
   box->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   SetColours(box, QPalette::Text, kWindowText, QPalette::Base, spec.background);
+  box->setAccessibleName(QString::fromUtf8(spec.accessibleName));
   return box;
 }
 
@@ -69,6 +71,8 @@ PictureBox* BuildPicture(const PictureSpec& spec, QWidget* form) {
   auto* picture = new PictureBox(QPixmap(QString::fromUtf8(spec.resource)), form);
   picture->setObjectName(QString::fromUtf8(spec.name));
   picture->setGeometry(spec.rect.ToPixels());
+  picture->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+  picture->setAccessibleDescription(QString::fromUtf8(spec.description));
   return picture;
 }
 

@@ -1,0 +1,65 @@
+#include <QImage>
+#include <QLabel>
+#include <QtTest>
+
+#include "window/form1.h"
+#include "window/form_fonts.h"
+
+namespace quillomar {
+
+// Run at a scale factor of 1.5, as on a 144 dpi screen.
+class HighDpiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    InstallChineseFontSubstitutes();
+    QCOMPARE(qApp->devicePixelRatio(), 1.5);
+  }
+
+  void theWindowScalesAsAWhole() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage image = form.grab().toImage();
+    QCOMPARE(image.size(), QSize(534, 534));
+
+    // The logo is stretched over its 67 x 67 pixels, now 100.5 x 100.5 on
+    // the screen: the drawing must fill them rather than keep the unscaled
+    // size.
+    const QRect logo = form.findChild<QWidget*>("Image1")->geometry();
+    const QImage drawn = image.copy(QRect(logo.topLeft() * 1.5, QSize(100, 100)));
+    const QImage expected = QImage(":/logo.jpg")
+                                .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(drawn.format());
+    QVERIFY2(MeanDifference(drawn, expected) < 12, "the logo is not drawn at the scaled size");
+  }
+
+  void everyCaptionFitsOnOneLine() {
+    Form1 form;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+      const QFontMetricsF metrics(label->font(), &form);
+      QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+               qPrintable(label->objectName() + " does not fit: " + label->text()));
+    }
+  }
+
+ private:
+  // Mean absolute difference of the colour channels, 0 to 255.
+  static double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+        sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+               std::abs(p.blue() - q.blue());
+      }
+    }
+    return sum / (3.0 * a.width() * a.height());
+  }
+};
+
+}  // namespace quillomar
+
+QTEST_MAIN(quillomar::HighDpiTest)
+#include "high_dpi_test.moc"
