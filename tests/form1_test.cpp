@@ -5,67 +5,16 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRawFont>
 #include <QTextLayout>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
-#include <utility>
 
+#include "message_watchdog.h"
 #include "window/form_fonts.h"
 #include "window/qt_translation.h"
 
 namespace quillomar {
-namespace {
-
-// A modal message the window showed, and the results it covered.
-struct ShownMessage {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon;
-  QString okText;
-  QString label2;
-  QString label6;
-};
-
-QString Caption(const QWidget* form, const char* name) {
-  return form->findChild<QLabel*>(QString::fromLatin1(name))->text();
-}
-
-// Dismisses every modal message with a click on its OK button, as a user
-// would, and keeps what it showed. Without it a message would wait for a
-// click forever and hang the test.
-class MessageWatchdog : public QObject {
- public:
-  explicit MessageWatchdog(const QWidget* form) : form_(form) {
-    connect(&timer_, &QTimer::timeout, this, &MessageWatchdog::DismissMessage);
-    timer_.start(10);
-  }
-
-  QList<ShownMessage> Take() { return std::exchange(shown_, {}); }
-
- private:
-  void DismissMessage() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    shown_.push_back({box->windowTitle(), box->text(), box->icon(), ok ? ok->text() : QString(),
-                      Caption(form_, "Label2"), Caption(form_, "Label6")});
-    if (ok != nullptr && box->buttons().size() == 1) {
-      QTest::mouseClick(ok, Qt::LeftButton);
-    } else {
-      box->reject();  // not a message of ours; the test will say so
-    }
-  }
-
-  const QWidget* form_;
-  QTimer timer_;
-  QList<ShownMessage> shown_;
-};
-
-}  // namespace
 
 class Form1Test : public QObject {
   Q_OBJECT
