@@ -168,11 +168,9 @@ double SlowMagnitude(std::string_view text, const Numeral& numeral) {
   return magnitude;
 }
 
-}  // namespace
-
-double ReadNumeral(std::string_view text) {
-  if (const auto plain = ReadPlainDecimal(text)) return *plain;
-
+// Any text: signs, blanks, exponents, long numerals and no numeral at all.
+// Kept out of line so that the common case pays for none of its registers.
+[[gnu::noinline]] double ReadAnyNumeral(std::string_view text) {
   const Numeral numeral = Scan(text);
   if (!numeral.hasDigits) return 0.0;
 
@@ -188,6 +186,13 @@ double ReadNumeral(std::string_view text) {
     magnitude = SlowMagnitude(text, numeral);
   }
   return numeral.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double ReadNumeral(std::string_view text) {
+  if (const auto plain = ReadPlainDecimal(text)) return *plain;
+  return ReadAnyNumeral(text);
 }
 
 }  // namespace quillomar
