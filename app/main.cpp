@@ -20,9 +20,10 @@ bool HasDisplay() {
 
 int main(int argc, char* argv[]) {
   if (!HasDisplay()) {
-    std::fputs("quillomar: no display to open the window on; on a machine without one, "
-               "run it under a virtual X server: xvfb-run quillomar\n",
-               stderr);
+    std::fputs(
+        "quillomar: no display to open the window on; on a machine without one, "
+        "run it under a virtual X server: xvfb-run quillomar\n",
+        stderr);
     return EXIT_FAILURE;
   }
   QApplication app(argc, argv);

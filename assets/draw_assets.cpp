@@ -55,7 +55,7 @@ constexpr quint32 kIconDirectorySize = 6;
 constexpr quint32 kIconEntrySize = 16;
 constexpr quint32 kBitmapHeaderSize = 40;
 constexpr quint32 kColourBytes = kIconSide * kIconSide * 3;  // rows of 96 bytes need no padding
-constexpr quint32 kMaskBytes = kIconSide * 4;               // 32 bits a row
+constexpr quint32 kMaskBytes = kIconSide * 4;                // 32 bits a row
 constexpr quint32 kIconImageOffset = kIconDirectorySize + kIconEntrySize;
 constexpr quint32 kIconImageSize = kBitmapHeaderSize + kColourBytes + kMaskBytes;
 
@@ -280,9 +280,7 @@ QString WriteIco(const QImage& icon, const QString& path) {
 
 QString JpegProblem(const QByteArray& bytes, const JpegFormat& expected) {
   const auto byteAt = [&](qsizetype at) { return static_cast<quint8>(bytes[at]); };
-  const auto wordAt = [&](qsizetype at) {
-    return qFromBigEndian<quint16>(bytes.constData() + at);
-  };
+  const auto wordAt = [&](qsizetype at) { return qFromBigEndian<quint16>(bytes.constData() + at); };
   if (bytes.size() < 4 || byteAt(0) != 0xFF || byteAt(1) != 0xD8) return "not a JPEG file";
 
   bool densityChecked = false;
@@ -300,7 +298,10 @@ QString JpegProblem(const QByteArray& bytes, const JpegFormat& expected) {
       const int densityY = wordAt(payload + 10);
       if (units != 1 || densityX != kDotsPerInch || densityY != kDotsPerInch) {
         return QString("JFIF density is %1 x %2 in units %3, expected %4 dots per inch")
-            .arg(densityX).arg(densityY).arg(units).arg(kDotsPerInch);
+            .arg(densityX)
+            .arg(densityY)
+            .arg(units)
+            .arg(kDotsPerInch);
       }
       densityChecked = true;
     }
@@ -319,7 +320,10 @@ QString JpegProblem(const QByteArray& bytes, const JpegFormat& expected) {
       const int components = byteAt(payload + 5);
       if (width != expected.width || height != expected.height) {
         return QString("size is %1 x %2, expected %3 x %4")
-            .arg(width).arg(height).arg(expected.width).arg(expected.height);
+            .arg(width)
+            .arg(height)
+            .arg(expected.width)
+            .arg(expected.height);
       }
       if (components != 3) return QString("%1 colour components, expected 3").arg(components);
       return {};
@@ -340,16 +344,22 @@ QString IcoProblem(const QByteArray& bytes) {
   in >> reserved >> type >> count;
   if (reserved != 0 || type != 1 || count != 1) {
     return QString("icon header reads reserved %1, type %2, count %3; expected 0, 1, 1")
-        .arg(reserved).arg(type).arg(count);
+        .arg(reserved)
+        .arg(type)
+        .arg(count);
   }
   quint8 width, height, paletteSize, entryReserved;
   quint16 planes, entryBitCount;
   quint32 imageSize, imageOffset;
-  in >> width >> height >> paletteSize >> entryReserved >> planes >> entryBitCount >>
-      imageSize >> imageOffset;
+  in >> width >> height >> paletteSize >> entryReserved >> planes >> entryBitCount >> imageSize >>
+      imageOffset;
   if (width != kIconSide || height != kIconSide || imageOffset != kIconImageOffset) {
     return QString("entry is %1 x %2 at offset %3, expected %4 x %4 at %5")
-        .arg(width).arg(height).arg(imageOffset).arg(kIconSide).arg(kIconImageOffset);
+        .arg(width)
+        .arg(height)
+        .arg(imageOffset)
+        .arg(kIconSide)
+        .arg(kIconImageOffset);
   }
   quint32 headerSize;
   qint32 bitmapWidth, bitmapHeight;
@@ -358,8 +368,12 @@ QString IcoProblem(const QByteArray& bytes) {
   if (headerSize != kBitmapHeaderSize || bitmapWidth != kIconSide ||
       bitmapHeight != 2 * kIconSide) {
     return QString("bitmap header of %1 bytes is %2 x %3, expected %4 bytes, %5 x %6")
-        .arg(headerSize).arg(bitmapWidth).arg(bitmapHeight)
-        .arg(kBitmapHeaderSize).arg(kIconSide).arg(2 * kIconSide);
+        .arg(headerSize)
+        .arg(bitmapWidth)
+        .arg(bitmapHeight)
+        .arg(kBitmapHeaderSize)
+        .arg(kIconSide)
+        .arg(2 * kIconSide);
   }
   if (bitCount != 24) return QString("%1 bits per pixel, expected 24").arg(bitCount);
   return {};

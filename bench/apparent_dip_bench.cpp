@@ -58,8 +58,8 @@ void ComputeApparentDipOnTypedInput(benchmark::State& state) {
     const Typed& in = kTyped[i++ % kTyped.size()];
     benchmark::DoNotOptimize(quillomar::ComputeApparentDip(in.text1, in.text2, in.text3, in.text4));
   }
-  state.counters["allocs_per_call"] = benchmark::Counter(
-      static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_call"] = benchmark::Counter(static_cast<double>(allocations - before),
+                                                         benchmark::Counter::kAvgIterations);
 }
 
 void BareTrigonometry(benchmark::State& state) {
@@ -91,8 +91,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double compute = nanoseconds_["ComputeApparentDipOnTypedInput"];
     const double trig = nanoseconds_["BareTrigonometry"];
     if (trig > 0) {
-      std::printf("ComputeApparentDip %.1f ns, cos+tan+atan %.1f ns: ratio %.2f (target at most 2)\n",
-                  compute, trig, compute / trig);
+      std::printf(
+          "ComputeApparentDip %.1f ns, cos+tan+atan %.1f ns: ratio %.2f (target at most 2)\n",
+          compute, trig, compute / trig);
     }
   }
 

@@ -45,8 +45,8 @@ std::string DisplayText(double degrees, std::string_view decimalMark) {
   if (magnitude.exponent > 0) {
     // From 2^53 up every double is a whole number.
     std::array<char, 330> digits;  // room for the longest finite double
-    const auto written =
-        std::to_chars(digits.data(), digits.data() + digits.size(), degrees, std::chars_format::fixed);
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), degrees,
+                                       std::chars_format::fixed);
     return std::string(digits.data(), written.ptr);
   }
 

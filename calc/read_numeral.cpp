@@ -14,9 +14,9 @@ namespace {
 // Every power of ten up to 10^22 is an exact double. With a significand below
 // 2^53, also exact, one multiplication or division by such a power rounds
 // correctly.
-constexpr std::array<double, 23> kExactPowersOfTen{
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // What users type nearly always: up to 15 digits with at most one point among
 // them, nothing else. Read in one tight loop, it costs a fraction of the
@@ -146,7 +146,6 @@ Numeral Scan(std::string_view text) {
   if (numeral.hasDigits) ScanExponent(cursor, numeral);
   return numeral;
 }
-
 
 // The general case: the standard library's correctly rounded reading of the
 // numeral's characters.

@@ -12,7 +12,8 @@ struct MakerDetails {
   int year, month, day;  // completion date
 };
 
-inline constexpr MakerDetails kMaker{"Quillomar 开发组", "四川省成都市", "dev@example.org", 2026, 12, 22};
+inline constexpr MakerDetails kMaker{
+    "Quillomar 开发组", "四川省成都市", "dev@example.org", 2026, 12, 22};
 
 // The foot of the window: the address, one space and the date in parentheses,
 // "dev@example.org (2026-12-22)".
