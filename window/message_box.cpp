@@ -4,7 +4,8 @@ namespace quillomar {
 
 void ShowMessage(QWidget* parent, const QString& prompt, const QString& title,
                  QMessageBox::Icon icon) {
-  // A plain-text label would draw the CR of a CR LF as a second break.
+  // Shown with plain line feeds: a CR that is not part of a CR LF pair would
+  // draw as a glyph of its own, so none is left to chance.
   QString shown = prompt;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QMessageBox box(icon, title, shown, QMessageBox::Ok, parent);
