@@ -1,0 +1,48 @@
+#!/bin/sh
+# Installs the build into a folder of its own and checks that the desktop
+# finds what it looks for there: the program the menu entry starts, the icon it
+# names and the metainfo file that launches it.
+#
+#   install_tree_test.sh CMAKE BUILD_DIR
+set -eu
+
+cmake=$1
+build=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() {
+  echo "install_tree_test: $*" >&2
+  exit 1
+}
+
+"$cmake" --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 ||
+  { cat "$prefix/install.log" >&2; fail "cmake --install failed"; }
+
+set -- "$prefix"/share/applications/*.desktop
+{ [ "$#" -eq 1 ] && [ -f "$1" ]; } || fail "expected one desktop entry in share/applications"
+entry=$1
+entry_name=$(basename "$entry")
+
+value_of() {
+  sed -n "s/^$1=//p" "$entry"
+}
+
+program=$(value_of Exec)
+[ -x "$prefix/bin/$program" ] || fail "Exec=$program is not installed in bin"
+
+icon="$prefix/share/icons/hicolor/32x32/apps/$(value_of Icon).png"
+[ -f "$icon" ] || fail "Icon=$(value_of Icon) is not in the hicolor theme at 32x32"
+# Without an alpha channel the icon's rounded corners would be drawn black.
+case $(file -b "$icon") in
+  "PNG image data, 32 x 32, 8-bit/color RGBA"*) ;;
+  *) fail "the icon is not a 32 x 32 PNG with transparency: $(file -b "$icon")" ;;
+esac
+
+metainfo="$prefix/share/metainfo/${entry_name%.desktop}.metainfo.xml"
+[ -f "$metainfo" ] || fail "no metainfo file named after $entry_name"
+grep -q "<launchable type=\"desktop-id\">$entry_name</launchable>" "$metainfo" ||
+  fail "the metainfo file does not launch $entry_name"
+grep -q "<binary>$program</binary>" "$metainfo" ||
+  fail "the metainfo file does not provide the binary $program"
+echo "ok: $entry_name starts bin/$program, shows $(basename "$icon") and is described"
