@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QLocale>
 #include <QPainter>
 #include <QTimer>
@@ -28,7 +29,6 @@ QString FromUtf8(std::string_view text) {
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, kFrame),
-      background_(QStringLiteral(":/background.jpg")),
       recalculation_(*this, QLocale().decimalPoint().toStdString()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Quillomar"));
@@ -68,6 +68,16 @@ void Form1::paintEvent(QPaintEvent*) {
   // At its natural size from the top-left corner; beyond it the button face
   // filled in by the window's own background.
   QPainter(this).drawPixmap(QRect(QPoint(0, 0), background_.size()), background_);
+}
+
+void Form1::resizeEvent(QResizeEvent*) {
+  // At its designed size the window shows a fifth of the page: decoding no
+  // more than is shown keeps start-up lean, and enlarging decodes the rest.
+  QImageReader reader(QStringLiteral(":/background.jpg"));
+  const QSize shown = size().boundedTo(reader.size());
+  if (background_.width() >= shown.width() && background_.height() >= shown.height()) return;
+  reader.setClipRect(QRect(QPoint(0, 0), shown));
+  background_ = QPixmap::fromImageReader(&reader);
 }
 
 void Form1::changeEvent(QEvent* event) {

@@ -22,6 +22,7 @@ class Form1 : public QWidget, private DipForm {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -33,6 +34,7 @@ class Form1 : public QWidget, private DipForm {
 
   QLineEdit* Box(InputField box) const { return inputBoxes_[static_cast<std::size_t>(box)]; }
 
+  // As much of the background picture as the window has shown so far.
   QPixmap background_;
   std::array<QLineEdit*, 4> inputBoxes_{};
   QLabel* label2_ = nullptr;

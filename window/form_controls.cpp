@@ -42,10 +42,11 @@ QLabel* BuildLabel(const LabelSpec& spec, QWidget* form) {
 }
 
 QLineEdit* BuildInputBox(const InputBoxSpec& spec, QWidget* form) {
-  auto* box = new QLineEdit(QString::fromUtf8(spec.startText), form);
+  auto* box = new QLineEdit(form);
   box->setObjectName(QString::fromUtf8(spec.name));
   box->setGeometry(spec.rect.ToPixels());
-  box->setFont(MakeFont(FormFont::Body));
+  box->setFont(MakeFont(FormFont::Body));  // before the text, which is laid out only once then
+  box->setText(QString::fromUtf8(spec.startText));
   box->setMaxLength(spec.maxLength);
   box->setAlignment(spec.alignment | Qt::AlignVCenter);
   box->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
