@@ -1,9 +1,17 @@
 #!/bin/sh
-# Sets up what is missing, builds Quillomar and runs every test.
+# Sets up what is missing, builds Quillomar and runs every test: the release
+# build's suite, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer together with a bounded fuzz run.
 set -eu
 
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
+jobs=$(nproc)
+
 cmake --preset dev >/dev/null
 cmake --build --preset dev
-ctest --preset dev
+ctest --preset dev --parallel "$jobs"
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize --parallel "$jobs"
