@@ -19,6 +19,29 @@ constexpr double kLevelThreshold = 0.005;
 
 bool IsOutsideCircle(double degrees) { return degrees > 360 || degrees < 0; }
 
+// The drawn trace for inputs that are all in range, built in its outcome.
+DipOutcome Draw(double vertScale, double sectionAzimuth, double dipDirection, double trueDip,
+                std::string_view decimalMark) {
+  double angleDiff = std::abs(sectionAzimuth - dipDirection);
+  if (angleDiff > 180) angleDiff = 360 - angleDiff;
+
+  char profileSymbol = angleDiff < 90 ? '\\' : '/';
+
+  // Every step in double precision, in the order written; this library is
+  // built without fused multiply-add contraction, which would change the last
+  // bits.
+  const double c = std::cos((angleDiff * kPi) / 180);
+  const double t = std::tan((trueDip * kPi) / 180);
+  const double m = t * std::abs(c);
+  const double apparentDip = (std::atan(vertScale * m) * 180) / kPi;
+
+  if (apparentDip < kLevelThreshold) profileSymbol = '-';
+
+  DipOutcome outcome(std::in_place_type<DipResult>, apparentDip, std::string(), profileSymbol);
+  AppendDisplayText(apparentDip, decimalMark, std::get<DipResult>(outcome).displayText);
+  return outcome;
+}
+
 }  // namespace
 
 DipOutcome ComputeApparentDip(std::string_view text1, std::string_view text2,
@@ -36,22 +59,7 @@ DipOutcome ComputeApparentDip(std::string_view text1, std::string_view text2,
   if (IsOutsideCircle(dipDirection)) return DipRejection{InputField::Text3, ""};
   if (trueDip >= 90 || trueDip < 0) return DipRejection{InputField::Text4, ""};
 
-  double angleDiff = std::abs(sectionAzimuth - dipDirection);
-  if (angleDiff > 180) angleDiff = 360 - angleDiff;
-
-  char profileSymbol = angleDiff < 90 ? '\\' : '/';
-
-  // Every step in double precision, in the order written; this library is
-  // built without fused multiply-add contraction, which would change the last
-  // bits.
-  const double c = std::cos((angleDiff * kPi) / 180);
-  const double t = std::tan((trueDip * kPi) / 180);
-  const double m = t * std::abs(c);
-  const double apparentDip = (std::atan(vertScale * m) * 180) / kPi;
-
-  if (apparentDip < kLevelThreshold) profileSymbol = '-';
-
-  return DipResult{apparentDip, DisplayText(apparentDip, decimalMark), profileSymbol};
+  return Draw(vertScale, sectionAzimuth, dipDirection, trueDip, decimalMark);
 }
 
 }  // namespace quillomar

@@ -40,29 +40,31 @@ std::uint64_t RoundedHundredths(Binary magnitude) {
 
 }  // namespace
 
-std::string DisplayText(double degrees, std::string_view decimalMark) {
+void AppendDisplayText(double degrees, std::string_view decimalMark, std::string& text) {
   const Binary magnitude = Decompose(degrees);
   if (magnitude.exponent > 0) {
     // From 2^53 up every double is a whole number.
     std::array<char, 330> digits;  // room for the longest finite double
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), degrees,
                                        std::chars_format::fixed);
-    return std::string(digits.data(), written.ptr);
+    text.append(digits.data(), written.ptr);
+    return;
   }
 
   const std::uint64_t hundredths = RoundedHundredths(magnitude);
-  std::array<char, 20> text;  // a sign and the digits of a number below 2^53
-  char* end = text.data();
+  std::array<char, 20> whole;  // a sign and the digits of a number below 2^53
+  char* end = whole.data();
   if (hundredths != 0 && degrees < 0) *end++ = '-';  // zero is never signed
-  end = std::to_chars(end, text.data() + text.size(), hundredths / 100).ptr;
-  const auto decimals = static_cast<unsigned>(hundredths % 100);
-  if (decimals == 0) return std::string(text.data(), end);
+  end = std::to_chars(end, whole.data() + whole.size(), hundredths / 100).ptr;
+  // Character by character: a short text stays in the string's own buffer,
+  // and no block copy reads back bytes that are still being stored.
+  for (const char* digit = whole.data(); digit != end; ++digit) text.push_back(*digit);
 
-  std::string written(text.data(), end);
-  written += decimalMark;
-  written += static_cast<char>('0' + decimals / 10);
-  if (decimals % 10 != 0) written += static_cast<char>('0' + decimals % 10);
-  return written;
+  const auto decimals = static_cast<unsigned>(hundredths % 100);
+  if (decimals == 0) return;
+  for (char mark : decimalMark) text.push_back(mark);
+  text.push_back(static_cast<char>('0' + decimals / 10));
+  if (decimals % 10 != 0) text.push_back(static_cast<char>('0' + decimals % 10));
 }
 
 }  // namespace quillomar

@@ -7,6 +7,12 @@
 namespace quillomar {
 namespace {
 
+std::string DisplayText(double degrees, std::string_view decimalMark = ".") {
+  std::string text;
+  AppendDisplayText(degrees, decimalMark, text);
+  return text;
+}
+
 struct Writing {
   double degrees;
   std::string text;
