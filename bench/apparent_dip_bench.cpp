@@ -6,13 +6,16 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/apparent_dip.h"
 
@@ -51,18 +54,37 @@ constexpr std::array<Typed, 8> kTyped{{
 
 constexpr double kPi = static_cast<double>(3.1415927f);
 
+// Each benchmark runs in two ways. Overlapped (argument 0): every call is
+// free to start before the previous one has ended, as in a loop over many
+// inputs. One at a time (argument 1): the next inputs are chosen through the
+// last result, so each call waits for the one before, as in the window, where
+// one keystroke brings one recalculation.
+bool OneAtATime(const benchmark::State& state) { return state.range(0) != 0; }
+
+// Zero, but only once `value` is known: an index offset that makes the next
+// call wait for this one.
+std::size_t ZeroAfter(double value) {
+  std::uint64_t mask = 0;
+  benchmark::DoNotOptimize(mask);
+  return static_cast<std::size_t>(std::bit_cast<std::uint64_t>(value) & mask);
+}
+
 void ComputeApparentDipOnTypedInput(benchmark::State& state) {
+  const bool oneAtATime = OneAtATime(state);
   std::size_t i = 0;
   const long before = allocations;
   for (auto _ : state) {
     const Typed& in = kTyped[i++ % kTyped.size()];
-    benchmark::DoNotOptimize(quillomar::ComputeApparentDip(in.text1, in.text2, in.text3, in.text4));
+    const auto outcome = quillomar::ComputeApparentDip(in.text1, in.text2, in.text3, in.text4);
+    benchmark::DoNotOptimize(outcome);
+    if (oneAtATime) i += ZeroAfter(std::get<quillomar::DipResult>(outcome).apparentDip);
   }
   state.counters["allocs_per_call"] = benchmark::Counter(static_cast<double>(allocations - before),
                                                          benchmark::Counter::kAvgIterations);
 }
 
 void BareTrigonometry(benchmark::State& state) {
+  const bool oneAtATime = OneAtATime(state);
   std::size_t i = 0;
   for (auto _ : state) {
     const Typed& in = kTyped[i++ % kTyped.size()];
@@ -72,28 +94,36 @@ void BareTrigonometry(benchmark::State& state) {
     benchmark::DoNotOptimize(vertScale);
     const double c = std::cos(angleDiff * kPi / 180);
     const double t = std::tan(trueDip * kPi / 180);
-    benchmark::DoNotOptimize(std::atan(vertScale * t * std::abs(c)));
+    const double drawn = std::atan(vertScale * t * std::abs(c));
+    benchmark::DoNotOptimize(drawn);
+    if (oneAtATime) i += ZeroAfter(drawn);
   }
 }
 
-BENCHMARK(ComputeApparentDipOnTypedInput);
-BENCHMARK(BareTrigonometry);
+BENCHMARK(ComputeApparentDipOnTypedInput)->ArgName("one_at_a_time")->Arg(0)->Arg(1);
+BENCHMARK(BareTrigonometry)->ArgName("one_at_a_time")->Arg(0)->Arg(1);
 
-// Prints the usual table, then the ratio of the two benchmarks' times.
+// Prints the usual table, then the ratio of the two benchmarks' times, run
+// for run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text, for logs too
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const double compute = nanoseconds_["ComputeApparentDipOnTypedInput"];
-    const double trig = nanoseconds_["BareTrigonometry"];
-    if (trig > 0) {
+    const std::pair<const char*, const char*> ways[] = {{"one_at_a_time:0", "overlapped"},
+                                                        {"one_at_a_time:1", "one at a time"}};
+    for (const auto& [suffix, way] : ways) {
+      const double compute = nanoseconds_[std::string("ComputeApparentDipOnTypedInput/") + suffix];
+      const double trig = nanoseconds_[std::string("BareTrigonometry/") + suffix];
+      if (trig <= 0) continue;
       std::printf(
-          "ComputeApparentDip %.1f ns, cos+tan+atan %.1f ns: ratio %.2f (target at most 2)\n",
-          compute, trig, compute / trig);
+          "%s: ComputeApparentDip %.1f ns, cos+tan+atan %.1f ns, ratio %.2f (target at most 2)\n",
+          way, compute, trig, compute / trig);
     }
   }
 
