@@ -37,8 +37,11 @@ DipOutcome Draw(double vertScale, double sectionAzimuth, double dipDirection, do
 
   if (apparentDip < kLevelThreshold) profileSymbol = '-';
 
-  DipOutcome outcome(std::in_place_type<DipResult>, apparentDip, std::string(), profileSymbol);
-  AppendDisplayText(apparentDip, decimalMark, std::get<DipResult>(outcome).displayText);
+  DipOutcome outcome(std::in_place_type<DipResult>);
+  auto& result = std::get<DipResult>(outcome);
+  result.apparentDip = apparentDip;
+  result.profileSymbol = profileSymbol;
+  AppendDisplayText(apparentDip, decimalMark, result.displayText);
   return outcome;
 }
 
