@@ -10,6 +10,7 @@
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tests/virtual_display.sh"
 build=${1:-$here/../../build/dev}
 program=$build/app/quillomar
 reference=$build/bench/startup/startup_reference
@@ -35,34 +36,8 @@ stop() {
 trap stop EXIT
 trap 'exit 1' HUP INT TERM
 
-# The server takes any cookie in the file; a client needs the one listed for
-# its display, which is known only once the server has picked a free one.
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-export XAUTHORITY="$work/Xauthority"
-: >"$XAUTHORITY"
-xauth -q add :0 . "$cookie"
-: >"$work/display"
-# At 96 dpi, the resolution the form is laid out for.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset -auth "$XAUTHORITY" \
-  3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-tries=600
-until grep -q '^[0-9][0-9]*$' "$work/display"; do
-  tries=$((tries - 1))
-  if [ "$tries" -eq 0 ] || ! kill -0 "$server" 2>/dev/null; then
-    cat "$work/xvfb.log" >&2
-    echo "Xvfb did not start" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-xauth -q add "$DISPLAY" . "$cookie"
-
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_virtual_display "$work"
+server=$display_server
 
 # Starts one program with the probe, which quits it at the end of its first
 # paint, and adds its figures to NAME.runs. The program is exec'd straight

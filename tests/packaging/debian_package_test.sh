@@ -9,6 +9,7 @@
 # quillomar is installed already (it would be removed), the test is skipped
 # with exit status 77.
 set -eu
+. "$(dirname "$0")/../virtual_display.sh"
 
 cpack=$1
 config=$2
@@ -70,16 +71,6 @@ fail() {
   exit 1
 }
 
-# Polls `$@` every tenth of a second for up to a minute.
-wait_for() {
-  tries=600
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
 "$cpack" --config "$config" -B "$work/package" >"$work/cpack.log" 2>&1 || fail "cpack failed"
 set -- "$work"/package/quillomar_*.deb
 { [ "$#" -eq 1 ] && [ -f "$1" ]; } || fail "cpack made no quillomar_*.deb"
@@ -94,20 +85,8 @@ for file in /usr/bin/quillomar "$entry" /usr/share/icons/hicolor/32x32/apps/$app
   [ -f "$file" ] || fail "the package did not install $file"
 done
 
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server_pid=$!
-started=$server_pid
-server_ready() {
-  kill -0 "$server_pid" 2>/dev/null || fail "Xvfb did not start"
-  grep -q '^[0-9][0-9]*$' "$work/display"
-}
-wait_for server_ready || fail "Xvfb gave no display number"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_virtual_display "$work"
+started=$display_server
 
 /usr/bin/quillomar 2>"$work/quillomar.log" &
 program_pid=$!
@@ -127,7 +106,7 @@ xdotool search --class "^$window_class\$" 2>/dev/null | grep -qx "$window" ||
 
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
-started=$server_pid
+started=$display_server
 apt_get remove quillomar || fail "apt-get remove quillomar failed"
 installed=""
 [ ! -e /usr/bin/quillomar ] || fail "/usr/bin/quillomar is left after removing the package"

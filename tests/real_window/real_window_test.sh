@@ -7,6 +7,7 @@
 # A failed check leaves crops of what was expected and what was shown as PNG
 # files in the working folder.
 set -eu
+. "$(dirname "$0")/../virtual_display.sh"
 
 program=$1
 check=$2
@@ -33,42 +34,10 @@ fail() {
   exit 1
 }
 
-# Polls `$@` every tenth of a second for up to a minute.
-wait_for() {
-  tries=600
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
 rm -f blank-Label*.png result-Label*.png
 
-# The server takes any cookie in the file; a client needs the one listed for
-# its display, which is known only once the server has picked a free one.
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-export XAUTHORITY="$work/Xauthority"
-: >"$XAUTHORITY"
-xauth -q add :0 . "$cookie"
-: >"$work/display"
-# At 96 dpi, the resolution the form is laid out for.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset -auth "$XAUTHORITY" \
-  3>"$work/display" 2>"$work/xvfb.log" &
-server_pid=$!
-started=$server_pid
-server_ready() {
-  kill -0 "$server_pid" 2>/dev/null || fail "Xvfb did not start"
-  grep -q '^[0-9][0-9]*$' "$work/display"
-}
-wait_for server_ready || fail "Xvfb gave no display number"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-xauth -q add "$DISPLAY" . "$cookie"
-
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_virtual_display "$work"
+started=$display_server
 
 "$program" 2>"$work/quillomar.log" &
 program_pid=$!
