@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "window/form1_layout.h"
 #include "window/form_controls.h"
@@ -50,11 +52,14 @@ Form1::Form1(QWidget* parent)
   label2_ = findChild<QLabel*>(QStringLiteral("Label2"));
   label6_ = findChild<QLabel*>(QStringLiteral("Label6"));
 
-  auto tabStops = FormInputBoxes();
-  std::sort(tabStops.begin(), tabStops.end(),
-            [](const auto& a, const auto& b) { return a.tabIndex < b.tabIndex; });
+  // Tab moves through the tab stops by their tab index, and the first of them
+  // starts with the focus.
+  std::vector<InputBoxSpec> tabStops;
+  std::ranges::copy_if(FormInputBoxes(), std::back_inserter(tabStops),
+                       [](const InputBoxSpec& spec) { return spec.tabStop; });
+  std::ranges::sort(tabStops, {}, &InputBoxSpec::tabIndex);
   for (std::size_t i = 1; i < tabStops.size(); ++i) {
-    if (tabStops[i].tabStop) setTabOrder(Box(tabStops[i - 1].field), Box(tabStops[i].field));
+    setTabOrder(Box(tabStops[i - 1].field), Box(tabStops[i].field));
   }
   Box(tabStops.front().field)->setFocus();
 

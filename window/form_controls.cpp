@@ -36,8 +36,9 @@ QLabel* BuildLabel(const LabelSpec& spec, QWidget* form) {
     label->setAlignment(spec.alignment | Qt::AlignBottom);
   }
   SetColours(label, QPalette::WindowText, spec.textColour, QPalette::Window, spec.background);
-  if (spec.description != nullptr)
+  if (spec.description != nullptr) {
     label->setAccessibleDescription(QString::fromUtf8(spec.description));
+  }
   return label;
 }
 
