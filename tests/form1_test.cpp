@@ -274,15 +274,23 @@ class Form1Test : public QObject {
     const QRect top = form_->findChild<QWidget*>("Line1(0)")->geometry();
     QCOMPARE(image.pixel(top.center()), scheme.color(QPalette::Text).rgb());
 
-    const QRect result = form_->findChild<QWidget*>("Label2")->geometry();
-    int red = 0;
-    for (int y = result.top(); y <= result.bottom(); ++y) {
-      for (int x = result.left(); x <= result.right(); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        if (c.red() - c.green() > 120 && c.red() - c.blue() > 120) ++red;
+    // The apparent dip in red, the headings in navy.
+    auto pixelsOfHue = [&](const char* name, auto isOfHue) {
+      const QRect rect = form_->findChild<QWidget*>(name)->geometry();
+      int count = 0;
+      for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) count += isOfHue(image.pixelColor(x, y));
       }
-    }
+      return count;
+    };
+    const int red = pixelsOfHue("Label2", [](const QColor& c) {
+      return c.red() - c.green() > 120 && c.red() - c.blue() > 120;
+    });
     QVERIFY2(red > 10, qPrintable(QString("only %1 red pixels in the apparent dip").arg(red)));
+    const int navy = pixelsOfHue("Label4(0)", [](const QColor& c) {
+      return c.blue() - c.red() > 60 && c.blue() - c.green() > 60 && c.blue() < 200;
+    });
+    QVERIFY2(navy > 10, qPrintable(QString("only %1 navy pixels in the heading").arg(navy)));
   }
 
  private:
