@@ -11,12 +11,22 @@
 namespace quillomar {
 namespace {
 
-// Every power of ten up to 10^22 is an exact double. With a significand below
-// 2^53, also exact, one multiplication or division by such a power rounds
-// correctly.
+// Every power of ten up to 10^22 is an exact double.
 constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// significand x 10^exponent, where one operation gives it correctly rounded:
+// a significand of at most 2^53 is an exact double too, so a single
+// multiplication or division by an exact power rounds as reading would.
+std::optional<double> ExactlyScaled(std::uint64_t significand, long exponent) {
+  if (significand > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) {
+    return std::nullopt;
+  }
+  const auto value = static_cast<double>(significand);
+  const double power = kExactPowersOfTen[static_cast<std::size_t>(std::abs(exponent))];
+  return exponent < 0 ? value / power : value * power;
+}
 
 // What users type nearly always: up to 15 digits with at most one point among
 // them, nothing else. Read in one tight loop, it costs a fraction of the
@@ -36,11 +46,10 @@ std::optional<double> ReadPlainDecimal(std::string_view text) {
       return std::nullopt;
     }
   }
-  const bool hasPoint = point < text.size();
-  const std::size_t digits = text.size() - (hasPoint ? 1 : 0);
+  const std::size_t decimals = point < text.size() ? text.size() - 1 - point : 0;
+  const std::size_t digits = text.size() - (point < text.size() ? 1 : 0);
   if (digits == 0 || digits > kMostDigits) return std::nullopt;
-  const auto value = static_cast<double>(significand);
-  return hasPoint ? value / kExactPowersOfTen[text.size() - 1 - point] : value;
+  return ExactlyScaled(significand, -static_cast<long>(decimals));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -174,15 +183,10 @@ double SlowMagnitude(std::string_view text, const Numeral& numeral) {
   if (!numeral.hasDigits) return 0.0;
 
   double magnitude = 0.0;
-  if (numeral.significand == 0) {
-    magnitude = 0.0;
-  } else if (!numeral.truncated && numeral.significand <= (std::uint64_t{1} << 53) &&
-             numeral.exponent >= -22 && numeral.exponent <= 22) {
-    const double significand = static_cast<double>(numeral.significand);
-    const double power = kExactPowersOfTen[static_cast<std::size_t>(std::abs(numeral.exponent))];
-    magnitude = numeral.exponent < 0 ? significand / power : significand * power;
-  } else {
-    magnitude = SlowMagnitude(text, numeral);
+  if (numeral.significand != 0) {
+    const auto exact =
+        numeral.truncated ? std::nullopt : ExactlyScaled(numeral.significand, numeral.exponent);
+    magnitude = exact ? *exact : SlowMagnitude(text, numeral);
   }
   return numeral.negative ? -magnitude : magnitude;
 }
