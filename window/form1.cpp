@@ -30,8 +30,7 @@ QString FromUtf8(std::string_view text) {
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, kFrame),
-      recalculation_(*this, QLocale().decimalPoint().toStdString()) {
+    : QWidget(parent, kFrame), recalculation_(*this, QLocale().decimalPoint().toStdString()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Quillomar"));
   setWindowIcon(WindowIcon());
@@ -43,21 +42,21 @@ Form1::Form1(QWidget* parent)
 
   // Built bottom first: labels, the frame lines over them, the logo, and the
   // input boxes over the labels that reach under them.
-  for (const LabelSpec& spec : FormLabels()) BuildLabel(spec, this);
-  for (const LineSpec& spec : FormLines()) BuildLine(spec, this);
+  for (const LabelLayout& label : FormLabels()) BuildLabel(label, this);
+  for (const LineLayout& line : FormLines()) BuildLine(line, this);
   connect(BuildPicture(FormLogo(), this), &PictureBox::doubleClicked, this, &Form1::ShowAbout);
-  for (const InputBoxSpec& spec : FormInputBoxes()) {
-    inputBoxes_[static_cast<std::size_t>(spec.field)] = BuildInputBox(spec, this);
+  for (const InputBoxLayout& box : FormInputBoxes()) {
+    inputBoxes_[static_cast<std::size_t>(box.field)] = BuildInputBox(box, this);
   }
   label2_ = findChild<QLabel*>(QStringLiteral("Label2"));
   label6_ = findChild<QLabel*>(QStringLiteral("Label6"));
 
   // Tab moves through the tab stops by their tab index, and the first of them
   // starts with the focus.
-  std::vector<InputBoxSpec> tabStops;
+  std::vector<InputBoxLayout> tabStops;
   std::ranges::copy_if(FormInputBoxes(), std::back_inserter(tabStops),
-                       [](const InputBoxSpec& spec) { return spec.tabStop; });
-  std::ranges::sort(tabStops, {}, &InputBoxSpec::tabIndex);
+                       [](const InputBoxLayout& box) { return box.tabStop; });
+  std::ranges::sort(tabStops, {}, &InputBoxLayout::tabIndex);
   for (std::size_t i = 1; i < tabStops.size(); ++i) {
     setTabOrder(Box(tabStops[i - 1].field), Box(tabStops[i].field));
   }

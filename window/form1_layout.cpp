@@ -7,9 +7,9 @@ namespace quillomar {
 using enum FormFont;
 using enum InputField;
 
-const std::array<LabelSpec, 15>& FormLabels() {
+const std::array<LabelLayout, 15>& FormLabels() {
   // clang-format off
-  static const std::array<LabelSpec, 15> labels{{
+  static const std::array<LabelLayout, 15> labels{{
       // name, rectangle (left, top, width, height), caption, font, text colour,
       // background, alignment and, for the results, what a screen reader calls them
       {"Label3",     {960, 360, 2415, 375},     "Quillomar",      Title,   kNavy,       kHighlightText, Qt::AlignHCenter},
@@ -32,9 +32,9 @@ const std::array<LabelSpec, 15>& FormLabels() {
   return labels;
 }
 
-const std::array<InputBoxSpec, 4>& FormInputBoxes() {
+const std::array<InputBoxLayout, 4>& FormInputBoxes() {
   // clang-format off
-  static const std::array<InputBoxSpec, 4> boxes{{
+  static const std::array<InputBoxLayout, 4> boxes{{
       // field, name, rectangle, text at start, length, background, alignment, tab index,
       // tab stop, and the name a screen reader gives the box
       {Text1, "Text1", {3360, 1560, 855, 375}, "1", 3, kScrollBars,       Qt::AlignHCenter, 5, false, "竖轴放大倍率"},
@@ -46,8 +46,8 @@ const std::array<InputBoxSpec, 4>& FormInputBoxes() {
   return boxes;
 }
 
-const std::array<LineSpec, 8>& FormLines() {
-  static const std::array<LineSpec, 8> lines{{
+const std::array<LineLayout, 8>& FormLines() {
+  static const std::array<LineLayout, 8> lines{{
       // input frame
       {"Line1(0)", 480, 1320, 4920, 1320},
       {"Line2", 480, 3600, 4920, 3600},
@@ -62,8 +62,8 @@ const std::array<LineSpec, 8>& FormLines() {
   return lines;
 }
 
-const PictureSpec& FormLogo() {
-  static const PictureSpec logo{"Image1",
+const PictureLayout& FormLogo() {
+  static const PictureLayout logo{"Image1",
                                 {4080, 120, 1005, 1005},
                                 ":/logo.jpg",
                                 "Quillomar 标志",

@@ -17,7 +17,7 @@ constexpr int kFormHeight = 5340;
 
 // A static text. It paints its whole rectangle, has no border and draws its
 // caption from the top edge.
-struct LabelSpec {
+struct LabelLayout {
   const char* name;
   TwipsRect rect;
   QString caption;
@@ -31,7 +31,7 @@ struct LabelSpec {
 };
 
 // A single-line edit box with the ordinary sunken frame, in the Body font.
-struct InputBoxSpec {
+struct InputBoxLayout {
   InputField field;
   const char* name;
   TwipsRect rect;
@@ -46,13 +46,13 @@ struct InputBoxSpec {
 
 // A straight line one pixel wide in the window-text colour, (x1, y1) to
 // (x2, y2) in twips; each is either horizontal or vertical.
-struct LineSpec {
+struct LineLayout {
   const char* name;
   int x1, y1, x2, y2;
 };
 
 // A picture stretched to its rectangle, without a border.
-struct PictureSpec {
+struct PictureLayout {
   const char* name;
   TwipsRect rect;
   const char* resource;
@@ -61,9 +61,9 @@ struct PictureSpec {
 };
 
 // In the order they stack, bottom first.
-const std::array<LabelSpec, 15>& FormLabels();
-const std::array<InputBoxSpec, 4>& FormInputBoxes();
-const std::array<LineSpec, 8>& FormLines();
-const PictureSpec& FormLogo();
+const std::array<LabelLayout, 15>& FormLabels();
+const std::array<InputBoxLayout, 4>& FormInputBoxes();
+const std::array<LineLayout, 8>& FormLines();
+const PictureLayout& FormLogo();
 
 }  // namespace quillomar

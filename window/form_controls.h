@@ -11,9 +11,9 @@ namespace quillomar {
 // Builders of the form's controls from their descriptions. Each control is a
 // child of `form`, named after its designer name, and takes its colours from
 // the form's palette.
-QLabel* BuildLabel(const LabelSpec& spec, QWidget* form);
-QLineEdit* BuildInputBox(const InputBoxSpec& spec, QWidget* form);
-QWidget* BuildLine(const LineSpec& spec, QWidget* form);
-PictureBox* BuildPicture(const PictureSpec& spec, QWidget* form);
+QLabel* BuildLabel(const LabelLayout& layout, QWidget* form);
+QLineEdit* BuildInputBox(const InputBoxLayout& layout, QWidget* form);
+QWidget* BuildLine(const LineLayout& layout, QWidget* form);
+PictureBox* BuildPicture(const PictureLayout& layout, QWidget* form);
 
 }  // namespace quillomar
