@@ -77,11 +77,13 @@ void Form1::paintEvent(QPaintEvent*) {
 void Form1::resizeEvent(QResizeEvent*) {
   // At its designed size the window shows a fifth of the page: decoding no
   // more than is shown keeps start-up lean, and enlarging decodes the rest.
+  const bool covered = background_.width() >= width() && background_.height() >= height();
+  if (covered || backgroundComplete_) return;
   QImageReader reader(QStringLiteral(":/background.jpg"));
   const QSize shown = size().boundedTo(reader.size());
-  if (background_.width() >= shown.width() && background_.height() >= shown.height()) return;
   reader.setClipRect(QRect(QPoint(0, 0), shown));
   background_ = QPixmap::fromImageReader(&reader);
+  backgroundComplete_ = shown == reader.size();
 }
 
 void Form1::changeEvent(QEvent* event) {

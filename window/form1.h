@@ -36,6 +36,7 @@ class Form1 : public QWidget, private DipForm {
 
   // As much of the background picture as the window has shown so far.
   QPixmap background_;
+  bool backgroundComplete_ = false;  // the whole page is decoded
   std::array<QLineEdit*, 4> inputBoxes_{};
   QLabel* label2_ = nullptr;
   QLabel* label6_ = nullptr;
