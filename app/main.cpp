@@ -1,32 +1,20 @@
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/start_up_report.h"
+#include "app/window_system.h"
 #include "window/form1.h"
 #include "window/form_fonts.h"
 #include "window/qt_translation.h"
 
-namespace {
-
-bool HasDisplay() {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
-    std::fputs(
-        "quillomar: no display to open the window on; on a machine without one, "
-        "run it under a virtual X server: xvfb-run quillomar\n",
-        stderr);
-    return EXIT_FAILURE;
-  }
+  if (!quillomar::ChooseWindowSystem()) return EXIT_FAILURE;
+  // The Wayland app_id, which ties the window to its desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quillomar"));
+  std::optional<quillomar::StartUpReport> startUp(std::in_place);
   QApplication app(argc, argv);
+  startUp.reset();
   quillomar::InstallQtChineseTranslation(app);
   quillomar::InstallChineseFontSubstitutes();
 

@@ -1,0 +1,94 @@
+#include "app/start_up_report.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace quillomar {
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+
+std::mutex heldLock;
+std::vector<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+
+QByteArray Setting(const char* name) {
+  return qEnvironmentVariableIsSet(name) ? name + ("=" + qgetenv(name))
+                                         : name + QByteArray(" unset");
+}
+
+// The plugin names Qt lists at the end of its fatal message, without the
+// closing full stop.
+QByteArray AvailablePlugins(const QString& fatal) {
+  const QString lead = QStringLiteral("Available platform plugins are: ");
+  const qsizetype start = fatal.indexOf(lead);
+  if (start < 0) return {};
+  QString plugins = fatal.mid(start + lead.size()).trimmed();
+  if (plugins.endsWith(u'.')) plugins.chop(1);
+  return plugins.toLocal8Bit();
+}
+
+bool HeldMessageHas(const char* phrase) {
+  for (const HeldMessage& message : held) {
+    if (message.text.contains(QLatin1String(phrase))) return true;
+  }
+  return false;
+}
+
+// One line: what was tried and what to do about it.
+QByteArray FailureLine(const QString& fatal) {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  QByteArray line = "quillomar: could not open the window: tried the platform \"" +
+                    (platform.isEmpty() ? QByteArray("default") : platform) + "\"";
+  const QByteArray plugins = AvailablePlugins(fatal);
+  if (HeldMessageHas("Could not find the Qt platform plugin")) {
+    line += ", which this Qt does not have; set QT_QPA_PLATFORM to one it has";
+    if (!plugins.isEmpty()) line += " (" + plugins + ")";
+    return line + " or unset it\n";
+  }
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_NETBSD) || defined(Q_OS_OPENBSD)
+  return line + " with " + Setting("DISPLAY") + " and " + Setting("WAYLAND_DISPLAY") +
+         ", and no display server answered; start one, point DISPLAY or WAYLAND_DISPLAY at a "
+         "running one, or run it under a virtual X server: xvfb-run quillomar\n";
+#else
+  line += ", and it did not start; set QT_QPA_PLATFORM to another one";
+  if (!plugins.isEmpty()) line += " (" + plugins + ")";
+  return line + " or unset it\n";
+#endif
+}
+
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::scoped_lock lock(heldLock);
+  if (type == QtFatalMsg) {
+    std::fputs(FailureLine(text).constData(), stderr);
+    std::fflush(stderr);
+    // Ends here rather than unwinding an application object half built.
+    std::_Exit(EXIT_FAILURE);
+  }
+  held.push_back({type, context.category, text});
+}
+
+}  // namespace
+
+StartUpReport::StartUpReport() { passOn = qInstallMessageHandler(HoldOrFail); }
+
+StartUpReport::~StartUpReport() {
+  qInstallMessageHandler(passOn);
+  const std::scoped_lock lock(heldLock);
+  for (const HeldMessage& message : held) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
+  held.clear();
+}
+
+}  // namespace quillomar
