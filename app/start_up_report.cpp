@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "app/window_system.h"
+
 namespace quillomar {
 namespace {
 
@@ -21,11 +23,6 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 
-QByteArray Setting(const char* name) {
-  return qEnvironmentVariableIsSet(name) ? name + ("=" + qgetenv(name))
-                                         : name + QByteArray(" unset");
-}
-
 // The plugin names Qt lists at the end of its fatal message, without the
 // closing full stop.
 QByteArray AvailablePlugins(const QString& fatal) {
@@ -36,6 +33,13 @@ QByteArray AvailablePlugins(const QString& fatal) {
   if (plugins.endsWith(u'.')) plugins.chop(1);
   return plugins.toLocal8Bit();
 }
+
+#ifdef QUILLOMAR_X11_OR_WAYLAND
+QByteArray Setting(const char* name) {
+  return qEnvironmentVariableIsSet(name) ? name + ("=" + qgetenv(name))
+                                         : name + QByteArray(" unset");
+}
+#endif
 
 bool HeldMessageHas(const char* phrase) {
   for (const HeldMessage& message : held) {
@@ -49,21 +53,19 @@ QByteArray FailureLine(const QString& fatal) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   QByteArray line = "quillomar: could not open the window: tried the platform \"" +
                     (platform.isEmpty() ? QByteArray("default") : platform) + "\"";
-  const QByteArray plugins = AvailablePlugins(fatal);
-  if (HeldMessageHas("Could not find the Qt platform plugin")) {
-    line += ", which this Qt does not have; set QT_QPA_PLATFORM to one it has";
-    if (!plugins.isEmpty()) line += " (" + plugins + ")";
-    return line + " or unset it\n";
+  const bool unknown = HeldMessageHas("Could not find the Qt platform plugin");
+#ifdef QUILLOMAR_X11_OR_WAYLAND
+  if (!unknown) {
+    return line + " with " + Setting("DISPLAY") + " and " + Setting("WAYLAND_DISPLAY") +
+           ", and no display server answered; start one, point DISPLAY or WAYLAND_DISPLAY at a "
+           "running one, or run it under a virtual X server: xvfb-run quillomar\n";
   }
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_NETBSD) || defined(Q_OS_OPENBSD)
-  return line + " with " + Setting("DISPLAY") + " and " + Setting("WAYLAND_DISPLAY") +
-         ", and no display server answered; start one, point DISPLAY or WAYLAND_DISPLAY at a "
-         "running one, or run it under a virtual X server: xvfb-run quillomar\n";
-#else
-  line += ", and it did not start; set QT_QPA_PLATFORM to another one";
+#endif
+  line += unknown ? ", which this Qt does not have; set QT_QPA_PLATFORM to one it has"
+                  : ", and it did not start; set QT_QPA_PLATFORM to another one";
+  const QByteArray plugins = AvailablePlugins(fatal);
   if (!plugins.isEmpty()) line += " (" + plugins + ")";
   return line + " or unset it\n";
-#endif
 }
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {

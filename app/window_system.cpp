@@ -6,7 +6,7 @@
 
 namespace quillomar {
 
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_NETBSD) || defined(Q_OS_OPENBSD)
+#ifdef QUILLOMAR_X11_OR_WAYLAND
 
 bool ChooseWindowSystem() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
@@ -31,7 +31,6 @@ bool ChooseWindowSystem() {
 
 #else
 
-// Qt's own window system is the only one on these systems.
 bool ChooseWindowSystem() { return true; }
 
 #endif

@@ -1,5 +1,13 @@
 #pragma once
 
+#include <QtGlobal>
+
+// Systems where the window opens on X11 or Wayland, as the environment names
+// them; elsewhere Qt has one window system of its own.
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_NETBSD) || defined(Q_OS_OPENBSD)
+#define QUILLOMAR_X11_OR_WAYLAND
+#endif
+
 namespace quillomar {
 
 // Picks the window system Qt is to open the window on, before the application

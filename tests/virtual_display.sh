@@ -45,3 +45,25 @@ start_virtual_display() {
   export XDG_RUNTIME_DIR
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
+
+# clean_up_on_exit WORK: from here on, leaving the script stops every process
+# whose id is in $started, shows the logs in the folder WORK if the script
+# failed (77 is a skip, not a failure), removes WORK and keeps the status.
+clean_up_on_exit() {
+  clean_up_work=$1
+  started=""
+  trap clean_up EXIT
+  trap 'exit 1' HUP INT TERM
+}
+clean_up() {
+  status=$?
+  for pid in $started; do kill "$pid" 2>/dev/null || true; done
+  wait
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    for log in "$clean_up_work"/*.log; do
+      [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; } >&2
+    done
+  fi
+  rm -rf "$clean_up_work"
+  exit "$status"
+}

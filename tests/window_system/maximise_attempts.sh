@@ -1,0 +1,37 @@
+# Sourced by the tests that try to maximise the window $window on $DISPLAY.
+
+# The client area as WIDTHxHEIGHT.
+client_size() {
+  xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# watch_sizes FILE: from now on, every size the window takes goes into FILE.
+watch_sizes() {
+  xev -id "$window" -event structure >"$1" 2>&1 &
+  started="$! $started"
+  sleep 0.5
+}
+
+# sizes_taken FILE: the sizes logged by watch_sizes, in order, each once.
+sizes_taken() {
+  sed -n 's/.*width \([0-9]*\), height \([0-9]*\).*/\1x\2/p' "$1" | uniq | tr '\n' ' '
+}
+
+# after_attempt WHAT: once an attempt to maximise has had a second to act,
+# fails unless the client area is back at 356 x 356 and the window is not
+# marked maximised.
+after_attempt() {
+  sleep 1
+  wait_for unmaximised || fail "$1 left the client area $(client_size)"
+  echo "after $1: client area $(client_size)"
+}
+unmaximised() {
+  [ "$(client_size)" = 356x356 ] && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED
+}
+
+# The window manager's own maximise request, as a task bar or key binding
+# sends it.
+request_maximise() {
+  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+  after_attempt "the maximise request"
+}

@@ -1,0 +1,92 @@
+#!/bin/sh
+# Runs quillomar under a real window manager on an X server of its own and
+# tries to maximise it as a user would: a double-click on the caption, and the
+# window manager's own maximise request (as a task bar or key binding sends
+# it). The client area must end at its designed 356 x 356 pixels. A window
+# manager that honours the window's hints must not even offer to maximise it,
+# and the window must not grow for a moment; one that ignores them maximises
+# it, and the program must undo that.
+#
+#   window_manager_test.sh WINDOW_MANAGER HONOURS_HINTS(yes|no) QUILLOMAR
+#
+# Exits 77 (skipped) where the window manager is not installed.
+set -eu
+. "$(dirname "$0")/../virtual_display.sh"
+. "$(dirname "$0")/maximise_attempts.sh"
+
+manager=$1
+honours=$2
+program=$3
+work=$(mktemp -d)
+clean_up_on_exit "$work"
+
+fail() {
+  echo "window_manager_test ($manager): $*" >&2
+  exit 1
+}
+
+if ! command -v "$manager" >/dev/null; then
+  echo "skipped: the window manager $manager is not installed"
+  exit 77
+fi
+
+start_virtual_display "$work"
+started=$display_server
+
+case $manager in
+  xfwm4) set -- xfwm4 --compositor=off ;;
+  *) set -- "$manager" ;;
+esac
+"$@" >"$work/manager.log" 2>&1 &
+manager_pid=$!
+started="$manager_pid $started"
+manager_running() {
+  kill -0 "$manager_pid" 2>/dev/null || fail "the window manager exited at start"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wait_for manager_running || fail "the window manager did not take over the screen"
+
+"$program" 2>"$work/quillomar.log" &
+program_pid=$!
+started="$program_pid $started"
+
+# Managed once the window manager has put its frame around the window.
+window_framed() {
+  kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited before showing its window"
+  window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+wait_for window_framed || fail "no framed window named Quillomar appeared"
+
+echo "at start: client area $(client_size)"
+[ "$(client_size)" = 356x356 ] || fail "the client area is $(client_size) at start"
+
+allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+echo "$allowed"
+if [ "$honours" = yes ]; then
+  case $allowed in
+    *MAXIMIZE*) fail "a maximise action is offered" ;;
+  esac
+fi
+
+watch_sizes "$work/sizes.log"
+
+# The caption is centred above the client area, in the frame's top extent.
+eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "left=" $4 }
+  /Absolute upper-left Y/ { print "top=" $4 }')"
+caption=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')
+xdotool mousemove $((left + 178)) $((top - caption / 2)) sleep 0.2 click --repeat 2 --delay 80 1
+after_attempt "a double-click on the caption"
+request_maximise
+
+sizes=$(sizes_taken "$work/sizes.log")
+echo "sizes taken meanwhile: ${sizes:-none}"
+if [ "$honours" = yes ]; then
+  for size in $sizes; do
+    [ "$size" = 356x356 ] || fail "the window was maximised for a moment, to $size"
+  done
+else
+  # Shows that the attempts reached the window manager, and were undone.
+  [ -n "$(printf '%s\n' $sizes | grep -vx 356x356)" ] ||
+    fail "the window manager did not maximise the window; the test did not reach it"
+fi
