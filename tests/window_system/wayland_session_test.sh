@@ -43,8 +43,8 @@ screen=$DISPLAY
 # logs every request and event, which is how the test sees what the
 # compositor was told.
 printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$work/weston.ini"
-weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=1024 \
-  --height=768 --socket=quillomar-session --xwayland --debug --logger-scopes=log,proto \
+weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=800 \
+  --height=600 --socket=quillomar-session --xwayland --debug --logger-scopes=log,proto \
   --log="$work/weston.log" >"$work/weston-output.log" 2>&1 &
 compositor=$!
 started="$compositor $started"
@@ -57,11 +57,11 @@ wait_for compositor_ready || skip "weston gave no Wayland socket and no XWayland
 xwayland=:$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
 export WAYLAND_DISPLAY=quillomar-session XDG_SESSION_TYPE=wayland
 
-# weston's X11 backend moves its pointer by the motion between events, so a
-# jump is made exact by entering its window afresh from outside.
+# weston's X11 backend moves its pointer by the motion between events, and
+# takes the place only where the pointer enters its 800 x 600 window; so each
+# jump enters afresh from the X screen outside.
 point_at() {
-  DISPLAY=$screen xdotool mousemove 1020 760 sleep 0.1 mousemove 1200 900 sleep 0.1 \
-    mousemove "$1" "$2" sleep 0.2
+  DISPLAY=$screen xdotool mousemove 1000 740 sleep 0.1 mousemove "$1" "$2" sleep 0.2
 }
 
 echo "- session with XWayland"
@@ -131,8 +131,8 @@ echo "app_id \"$app_id\", window $geometry"
 surface=$(sed -n "s/.*client $client rq xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@[0-9]*, \(wl_surface@[0-9]*\)).*/\1/p" \
   "$work/weston.log" | tail -n 1)
 origin=""
-for y in 100 400 700; do
-  for x in 100 400 700 1000; do
+for y in 100 400; do
+  for x in 100 400 700; do
     point_at "$x" "$y"
     entered=$(sed -n "s/.*client $client ev wl_pointer@[0-9]*\.enter([0-9]*, $surface, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p" \
       "$work/weston.log" | tail -n 1)
@@ -145,10 +145,10 @@ for y in 100 400 700; do
 done
 [ -n "$origin" ] || fail "the pointer found the window nowhere"
 set -- $origin
-# Qt's frame draws its maximise button 18 pixels wide, 13 pixels left of the
-# right edge, in the middle of the caption.
+# Qt's frame draws its maximise button 18 pixels wide with its right side 31
+# pixels in from the window's right edge, across the middle of the caption.
 before=$(wc -l <"$work/weston.log")
-point_at $(($1 + 362 - 13 - 18 - 9)) $(($2 + 15))
+point_at $(($1 + 362 - 31 - 9)) $(($2 + 15))
 DISPLAY=$screen xdotool click 1
 sleep 1
 restored() {
