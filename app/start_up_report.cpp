@@ -35,7 +35,7 @@ QByteArray AvailablePlugins(const QString& fatal) {
 }
 
 #ifdef QUILLOMAR_X11_OR_WAYLAND
-QByteArray Setting(const char* name) {
+QByteArray EnvironmentSetting(const char* name) {
   return qEnvironmentVariableIsSet(name) ? name + ("=" + qgetenv(name))
                                          : name + QByteArray(" unset");
 }
@@ -56,7 +56,8 @@ QByteArray FailureLine(const QString& fatal) {
   const bool unknown = HeldMessageHas("Could not find the Qt platform plugin");
 #ifdef QUILLOMAR_X11_OR_WAYLAND
   if (!unknown) {
-    return line + " with " + Setting("DISPLAY") + " and " + Setting("WAYLAND_DISPLAY") +
+    return line + " with " + EnvironmentSetting("DISPLAY") + " and " +
+           EnvironmentSetting("WAYLAND_DISPLAY") +
            ", and no display server answered; start one, point DISPLAY or WAYLAND_DISPLAY at a "
            "running one, or run it under a virtual X server: xvfb-run quillomar\n";
   }
