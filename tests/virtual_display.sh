@@ -45,3 +45,23 @@ start_virtual_display() {
   export XDG_RUNTIME_DIR
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
+
+# The exit trap of a script that uses start_virtual_display, set with
+#   trap 'clean_up_on_exit [HOOK]' EXIT
+# Stops the processes listed in $started and waits for them, runs the
+# function HOOK if one is named (it may set $status to fail the script),
+# shows the non-empty logs in the folder $work when the script fails, removes
+# that folder and exits with the script's status.
+clean_up_on_exit() {
+  status=$?
+  for pid in $started; do kill "$pid" 2>/dev/null || true; done
+  wait
+  if [ "$#" -gt 0 ]; then "$1"; fi
+  if [ "$status" -ne 0 ]; then
+    for log in "$work"/*.log; do
+      [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+    done
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
