@@ -17,7 +17,7 @@ std::string DisplayText(double degrees, std::string_view decimalMark) {
 
   text.erase(text.find_last_not_of('0') + 1);  // "26.50" -> "26.5", "45.00" -> "45."
   if (text.back() == '.') text.pop_back();
-  if (text == "-0") text = "0";
+  if (text == "-0") text = "0";  // never a signed zero: a factor of "-0" gives -0 degrees
   if (const auto point = text.find('.'); point != std::string::npos) {
     text.replace(point, 1, decimalMark);
   }
