@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -44,12 +45,12 @@ struct Numeral {
   // of digits from it to the point, or minus the zeros between the point and
   // it. A non-zero magnitude is at least 1 exactly when this is positive:
   // 2 for "26.5", 0 for ".5", -2 for ".005", 1 for ".5e1".
-  long leadingPlace = 0;
+  std::int64_t leadingPlace = 0;
 };
 
-// Far beyond any double's range, and beyond the number of digits of any text
-// it is fed, so that leadingPlace keeps its sign.
-constexpr long kExponentCap = 1'000'000'000;
+// Far beyond a double's range, and beyond the digits of any text that comes
+// here, so that leadingPlace keeps its sign.
+constexpr std::int64_t kExponentCap = 1'000'000'000;
 
 void ScanMantissa(Cursor& cursor, Numeral& numeral) {
   bool pointSeen = false;
@@ -76,7 +77,7 @@ void ScanExponent(Cursor cursor, Numeral& numeral) {
   std::string exponent(1, cursor.Take());
   if (IsSign(cursor.Peek())) exponent += cursor.Take();
   if (!IsDigit(cursor.Peek())) return;
-  long value = 0;
+  std::int64_t value = 0;
   while (IsDigit(cursor.Peek())) {
     const char digit = cursor.Take();
     exponent += digit;
