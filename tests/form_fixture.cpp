@@ -12,7 +12,7 @@ bool FormFixture::OpenForm() {
 }
 
 bool FormFixture::CloseForm() {
-  const QList<ShownMessage> unexpected = watchdog_ ? watchdog_->Take() : QList<ShownMessage>{};
+  const QList<ShownMessage> unexpected = watchdog_->Take();
   watchdog_.reset();
   form_.reset();
   for (const ShownMessage& message : unexpected) {
