@@ -121,9 +121,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double compute = nanoseconds_[std::string("ComputeApparentDipOnTypedInput/") + suffix];
       const double trig = nanoseconds_[std::string("BareTrigonometry/") + suffix];
       if (trig <= 0) continue;
-      std::printf(
-          "%s: ComputeApparentDip %.1f ns, cos+tan+atan %.1f ns, ratio %.2f (target at most 2)\n",
-          way, compute, trig, compute / trig);
+      std::printf("%s: ComputeApparentDip %.1f ns, cos+tan+atan %.1f ns, ratio %.2f\n", way,
+                  compute, trig, compute / trig);
     }
   }
 

@@ -19,9 +19,9 @@ constexpr double kLevelThreshold = 0.005;
 
 bool IsOutsideCircle(double degrees) { return degrees > 360 || degrees < 0; }
 
-// The drawn trace for inputs that are all in range, built in its outcome.
-DipOutcome Draw(double vertScale, double sectionAzimuth, double dipDirection, double trueDip,
-                std::string_view decimalMark) {
+// The apparent dip as drawn, for inputs that are all in range.
+DipResult ComputeResult(double exaggeration, double sectionAzimuth, double dipDirection,
+                        double trueDip, std::string_view decimalMark) {
   double angleDiff = std::abs(sectionAzimuth - dipDirection);
   if (angleDiff > 180) angleDiff = 360 - angleDiff;
 
@@ -33,36 +33,33 @@ DipOutcome Draw(double vertScale, double sectionAzimuth, double dipDirection, do
   const double c = std::cos((angleDiff * kPi) / 180);
   const double t = std::tan((trueDip * kPi) / 180);
   const double m = t * std::abs(c);
-  const double apparentDip = (std::atan(vertScale * m) * 180) / kPi;
+  const double apparentDip = (std::atan(exaggeration * m) * 180) / kPi;
 
   if (apparentDip < kLevelThreshold) profileSymbol = '-';
 
-  DipOutcome outcome(std::in_place_type<DipResult>);
-  auto& result = std::get<DipResult>(outcome);
-  result.apparentDip = apparentDip;
-  result.profileSymbol = profileSymbol;
-  AppendDisplayText(apparentDip, decimalMark, result.displayText);
-  return outcome;
+  return DipResult{apparentDip, DisplayText(apparentDip, decimalMark), profileSymbol};
 }
 
 }  // namespace
 
-DipOutcome ComputeApparentDip(std::string_view text1, std::string_view text2,
-                              std::string_view text3, std::string_view text4,
+DipOutcome ComputeApparentDip(std::string_view exaggerationText,
+                              std::string_view sectionAzimuthText,
+                              std::string_view dipDirectionText, std::string_view trueDipText,
                               std::string_view decimalMark) {
-  const double vertScale = ReadNumeral(text1);
-  const double sectionAzimuth = ReadNumeral(text2);
-  const double dipDirection = ReadNumeral(text3);
-  const double trueDip = ReadNumeral(text4);
+  const double exaggeration = ReadNumeral(exaggerationText);
+  const double sectionAzimuth = ReadNumeral(sectionAzimuthText);
+  const double dipDirection = ReadNumeral(dipDirectionText);
+  const double trueDip = ReadNumeral(trueDipText);
 
-  // An infinite factor (a numeral beyond a double's range) is refused like a
-  // negative one: it would turn a level trace into 0 x infinity.
-  if (vertScale < 0 || std::isinf(vertScale)) return DipRejection{InputField::Text1, "1"};
+  // An infinite factor would turn a level trace into 0 x infinity, so it is
+  // refused like a negative one. Text1's three characters cannot reach it;
+  // longer texts, as other callers may pass, can ("9e999").
+  if (exaggeration < 0 || std::isinf(exaggeration)) return DipRejection{InputField::Text1, "1"};
   if (IsOutsideCircle(sectionAzimuth)) return DipRejection{InputField::Text2, ""};
   if (IsOutsideCircle(dipDirection)) return DipRejection{InputField::Text3, ""};
   if (trueDip >= 90 || trueDip < 0) return DipRejection{InputField::Text4, ""};
 
-  return Draw(vertScale, sectionAzimuth, dipDirection, trueDip, decimalMark);
+  return ComputeResult(exaggeration, sectionAzimuth, dipDirection, trueDip, decimalMark);
 }
 
 }  // namespace quillomar

@@ -27,17 +27,23 @@ struct DipRejection {
 
 using DipOutcome = std::variant<DipResult, DipRejection>;
 
-// Computes the apparent dip from the texts of the four input boxes, read with
-// ReadNumeral:
-//   text1  vertical exaggeration factor, accepted from 0 up, finite
-//   text2  azimuth of the section's right-hand end, 0 to 360 degrees
-//   text3  dip direction of the stratum, 0 to 360 degrees
-//   text4  true dip angle of the stratum, 0 up to (not including) 90 degrees
+// Computes the apparent dip from the texts of the four input boxes, each read
+// with ReadNumeral:
+//   exaggerationText    Text1: vertical exaggeration factor of the section
+//                       drawing (ratio), accepted from 0 up, finite
+//   sectionAzimuthText  Text2: azimuth of the section's right-hand end,
+//                       0 to 360 degrees
+//   dipDirectionText    Text3: dip direction of the stratum, 0 to 360 degrees
+//   trueDipText         Text4: true dip angle of the stratum, 0 up to (not
+//                       including) 90 degrees
 // The boxes are validated in that order and the first one out of range is
 // rejected. `decimalMark` is the one of the user's regional settings and is
 // used only in the display text.
-DipOutcome ComputeApparentDip(std::string_view text1, std::string_view text2,
-                              std::string_view text3, std::string_view text4,
+//
+// Example: "1", "0", "60", "45" give 26.565 degrees, shown "26.57", and '\\'.
+DipOutcome ComputeApparentDip(std::string_view exaggerationText,
+                              std::string_view sectionAzimuthText,
+                              std::string_view dipDirectionText, std::string_view trueDipText,
                               std::string_view decimalMark = ".");
 
 }  // namespace quillomar

@@ -5,15 +5,11 @@
 
 namespace quillomar {
 
-// Appends to `text` an angle in degrees as the window shows it: rounded to two decimals,
-// halves to the even neighbour, as plain decimal text with no exponent, no
-// trailing zeros, no decimal mark for a whole number and a leading 0 before
-// the mark for values below 1: 26.57, 45, 0.1, 0. A value that rounds to zero
-// is written "0" whatever its sign. `degrees` must be finite.
-//
-// It writes into the caller's string rather than returning a new one, so that
-// a result is built where it stays: moving a freshly written short string
-// costs more than writing it.
-void AppendDisplayText(double degrees, std::string_view decimalMark, std::string& text);
+// An angle in degrees as the window shows it: rounded to two decimals, halves
+// to the even neighbour, as plain decimal text with no exponent, no trailing
+// zeros, no decimal mark for a whole number and a leading 0 before the mark
+// for values below 1: 26.57, 45, 0.1, 0. A value that rounds to zero is
+// written "0" whatever its sign. `degrees` must be finite.
+std::string DisplayText(double degrees, std::string_view decimalMark);
 
 }  // namespace quillomar

@@ -1,201 +1,116 @@
 #include "calc/read_numeral.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace quillomar {
 namespace {
 
-// Every power of ten up to 10^22 is an exact double.
-constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// significand x 10^exponent, where one operation gives it correctly rounded:
-// a significand of at most 2^53 is an exact double too, so a single
-// multiplication or division by an exact power rounds as reading would.
-std::optional<double> ExactlyScaled(std::uint64_t significand, long exponent) {
-  if (significand > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) {
-    return std::nullopt;
-  }
-  const auto value = static_cast<double>(significand);
-  const double power = kExactPowersOfTen[static_cast<std::size_t>(std::abs(exponent))];
-  return exponent < 0 ? value / power : value * power;
-}
-
-// What users type nearly always: up to 15 digits with at most one point among
-// them, nothing else. Read in one tight loop, it costs a fraction of the
-// general scan; any other text gets no value here.
-std::optional<double> ReadPlainDecimal(std::string_view text) {
-  constexpr std::size_t kMostDigits = 15;  // 10^15 < 2^53: the significand stays exact
-  if (text.empty() || text.size() > kMostDigits + 1) return std::nullopt;
-  std::uint64_t significand = 0;
-  std::size_t point = text.size();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-    if (digit < 10) {
-      significand = significand * 10 + digit;
-    } else if (text[i] == '.' && point == text.size()) {
-      point = i;
-    } else {
-      return std::nullopt;
-    }
-  }
-  const std::size_t decimals = point < text.size() ? text.size() - 1 - point : 0;
-  const std::size_t digits = text.size() - (point < text.size() ? 1 : 0);
-  if (digits == 0 || digits > kMostDigits) return std::nullopt;
-  return ExactlyScaled(significand, -static_cast<long>(decimals));
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-// The value of an ASCII digit, or 10 or more for any other character.
-unsigned DigitValue(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
-
-// Walks a text with its blanks skipped.
+// Walks a text, passing over its blanks.
 class Cursor {
  public:
-  explicit Cursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {
+  explicit Cursor(std::string_view text) : rest_(text) { SkipBlanks(); }
+
+  // The next character that is no blank, or NUL at the end.
+  char Peek() const { return rest_.empty() ? '\0' : rest_.front(); }
+
+  char Take() {
+    const char taken = rest_.front();
+    rest_.remove_prefix(1);
     SkipBlanks();
+    return taken;
   }
-  // The next non-blank character, or NUL at the end.
-  char Peek() const { return at_ != end_ ? *at_ : '\0'; }
-  void Take() {
-    ++at_;
-    ++taken_;
-    SkipBlanks();
-  }
-  // How many non-blank characters have been taken.
-  std::size_t Taken() const { return taken_; }
 
  private:
   void SkipBlanks() {
-    while (at_ != end_ && IsBlank(*at_)) ++at_;
+    while (!rest_.empty() && IsBlank(rest_.front())) rest_.remove_prefix(1);
   }
 
-  const char* at_;
-  const char* end_;
-  std::size_t taken_ = 0;
+  std::string_view rest_;
 };
 
-// The numeral that a text begins with, as significand x 10^exponent.
+// The numeral that a text begins with, without its blanks.
 struct Numeral {
   bool negative = false;
   bool hasDigits = false;
-  std::uint64_t significand = 0;  // its first 19 significant digits
-  int significantDigits = 0;      // how many of them the significand holds
-  bool truncated = false;         // a non-zero digit did not fit
-  long exponent = 0;              // saturated far beyond any double's range
-  std::size_t length = 0;         // non-blank characters it takes, sign included
+  std::string magnitude;  // the digits, the point and the exponent, without the sign
+  // Where the first non-zero digit stands, counting the exponent: the number
+  // of digits from it to the point, or minus the zeros between the point and
+  // it. A non-zero magnitude is at least 1 exactly when this is positive:
+  // 2 for "26.5", 0 for ".5", -2 for ".005", 1 for ".5e1".
+  std::int64_t leadingPlace = 0;
 };
 
-constexpr int kSignificandDigits = 19;  // the most that always fit in 64 bits
-constexpr long kExponentSaturation = 1'000'000;
+// Far beyond a double's range, and beyond the digits of any text that comes
+// here, so that leadingPlace keeps its sign.
+constexpr std::int64_t kExponentCap = 1'000'000'000;
 
 void ScanMantissa(Cursor& cursor, Numeral& numeral) {
   bool pointSeen = false;
-  for (char c = cursor.Peek();; c = cursor.Peek()) {
-    const unsigned digit = DigitValue(c);
-    if (digit >= 10) {
-      if (c != '.' || pointSeen) return;
+  bool nonZeroSeen = false;
+  while (IsDigit(cursor.Peek()) || (cursor.Peek() == '.' && !pointSeen)) {
+    const char c = cursor.Take();
+    numeral.magnitude += c;
+    if (c == '.') {
       pointSeen = true;
-      cursor.Take();
       continue;
     }
-    cursor.Take();
     numeral.hasDigits = true;
-    if (numeral.significantDigits == 0 && digit == 0) {
-      if (pointSeen) --numeral.exponent;
-    } else if (numeral.significantDigits < kSignificandDigits) {
-      numeral.significand = numeral.significand * 10 + digit;
-      ++numeral.significantDigits;
-      if (pointSeen) --numeral.exponent;
-    } else {
-      numeral.truncated = numeral.truncated || digit != 0;
-      if (!pointSeen) ++numeral.exponent;
-    }
+    nonZeroSeen = nonZeroSeen || c != '0';
+    if (nonZeroSeen && !pointSeen) ++numeral.leadingPlace;
+    if (!nonZeroSeen && pointSeen) --numeral.leadingPlace;
   }
 }
 
-// Adds the exponent, if one follows: it counts only when digits follow the
-// letter and its sign.
-void ScanExponent(Cursor& cursor, Numeral& numeral) {
+// Adds the exponent, if one follows: E or e, an optional sign and at least
+// one digit. Without a digit the letter and the sign are no part of the
+// numeral, so the cursor is a copy that moves on only here.
+void ScanExponent(Cursor cursor, Numeral& numeral) {
   if (cursor.Peek() != 'e' && cursor.Peek() != 'E') return;
-  cursor.Take();
-  bool negative = false;
-  if (IsSign(cursor.Peek())) {
-    negative = cursor.Peek() == '-';
-    cursor.Take();
+  std::string exponent(1, cursor.Take());
+  if (IsSign(cursor.Peek())) exponent += cursor.Take();
+  if (!IsDigit(cursor.Peek())) return;
+  std::int64_t value = 0;
+  while (IsDigit(cursor.Peek())) {
+    const char digit = cursor.Take();
+    exponent += digit;
+    value = std::min(value * 10 + (digit - '0'), kExponentCap);
   }
-  if (DigitValue(cursor.Peek()) >= 10) return;
-  long exponent = 0;
-  for (unsigned digit = DigitValue(cursor.Peek()); digit < 10; digit = DigitValue(cursor.Peek())) {
-    cursor.Take();
-    if (exponent < kExponentSaturation) exponent = exponent * 10 + digit;
-  }
-  numeral.exponent += negative ? -exponent : exponent;
-  numeral.length = cursor.Taken();
+  numeral.magnitude += exponent;
+  numeral.leadingPlace += exponent[1] == '-' ? -value : value;
 }
 
 Numeral Scan(std::string_view text) {
   Numeral numeral;
   Cursor cursor(text);
-  if (IsSign(cursor.Peek())) {
-    numeral.negative = cursor.Peek() == '-';
-    cursor.Take();
-  }
+  if (IsSign(cursor.Peek())) numeral.negative = cursor.Take() == '-';
   ScanMantissa(cursor, numeral);
-  numeral.length = cursor.Taken();
   if (numeral.hasDigits) ScanExponent(cursor, numeral);
   return numeral;
-}
-
-// The general case: the standard library's correctly rounded reading of the
-// numeral's characters.
-double SlowMagnitude(std::string_view text, const Numeral& numeral) {
-  std::string characters;
-  for (char c : text) {
-    if (characters.size() == numeral.length) break;
-    if (!IsBlank(c)) characters += c;
-  }
-  const std::size_t sign = IsSign(characters[0]) ? 1 : 0;
-  double magnitude = 0.0;
-  const auto parsed =
-      std::from_chars(characters.data() + sign, characters.data() + characters.size(), magnitude);
-  if (parsed.ec == std::errc::result_out_of_range) {
-    // Far above 1 or far below it: the significand's length tells which.
-    const bool huge = numeral.significantDigits + numeral.exponent > 0;
-    magnitude = huge ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return magnitude;
-}
-
-// Any text: signs, blanks, exponents, long numerals and no numeral at all.
-// Kept out of line so that the common case pays for none of its registers.
-[[gnu::noinline]] double ReadAnyNumeral(std::string_view text) {
-  const Numeral numeral = Scan(text);
-  if (!numeral.hasDigits) return 0.0;
-
-  double magnitude = 0.0;
-  if (numeral.significand != 0) {
-    const auto exact =
-        numeral.truncated ? std::nullopt : ExactlyScaled(numeral.significand, numeral.exponent);
-    magnitude = exact ? *exact : SlowMagnitude(text, numeral);
-  }
-  return numeral.negative ? -magnitude : magnitude;
 }
 
 }  // namespace
 
 double ReadNumeral(std::string_view text) {
-  if (const auto plain = ReadPlainDecimal(text)) return *plain;
-  return ReadAnyNumeral(text);
+  const Numeral numeral = Scan(text);
+  if (!numeral.hasDigits) return 0.0;
+
+  // from_chars rounds correctly, and beyond a double's range reports the
+  // numeral out of range without a value.
+  double magnitude = 0.0;
+  const char* begin = numeral.magnitude.data();
+  const char* end = begin + numeral.magnitude.size();
+  if (std::from_chars(begin, end, magnitude).ec == std::errc::result_out_of_range) {
+    magnitude = numeral.leadingPlace > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return numeral.negative ? -magnitude : magnitude;
 }
 
 }  // namespace quillomar

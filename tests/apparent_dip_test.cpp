@@ -84,10 +84,11 @@ TEST(ApparentDip, DisplayTextUsesTheGivenDecimalMark) {
 }
 
 TEST(ApparentDip, InputsAreReadWithAFullStopWhateverTheMark) {
+  // A factor of 1.5 is read as one and a half where the display uses a comma.
+  EXPECT_EQ(std::get<DipResult>(Compute({"1.5", "120", "300", "35"}, ",")).displayText, "46,41");
+  // There a comma still ends the numeral: "2,5" is a factor of 2.
+  EXPECT_EQ(std::get<DipResult>(Compute({"2,5", "0", "60", "45"}, ",")).displayText, "45");
   EXPECT_EQ(std::get<DipResult>(Compute({"1", "0", "60", "4 5"}, ",")).displayText, "26,57");
-  // "2,5" reads as 2.
-  EXPECT_EQ(std::get<DipResult>(Compute({"2,5", "0", "0", "30"}, ",")).displayText,
-            std::get<DipResult>(Compute({"2", "0", "0", "30"}, ",")).displayText);
 }
 
 struct Refused {

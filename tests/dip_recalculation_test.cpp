@@ -10,8 +10,8 @@ namespace quillomar {
 namespace {
 
 // A window without a display: it keeps the box texts and the captions, raises
-// Change synchronously on every text set, as a real edit box does, and logs
-// what the user would see.
+// Change synchronously whenever a box's text changes, and only then, as
+// QLineEdit::setText does, and logs what the user would see.
 class FakeForm : public DipForm {
  public:
   FakeForm() : recalculation_(*this, ".") { boxes_[0] = "1"; }
@@ -28,6 +28,7 @@ class FakeForm : public DipForm {
   std::string InputText(InputField box) const override { return boxes_[Index(box)]; }
 
   void SetInputText(InputField box, std::string_view text) override {
+    if (boxes_[Index(box)] == text) return;
     boxes_[Index(box)] = text;
     recalculation_.RecalculateDip();
   }

@@ -7,12 +7,6 @@
 namespace quillomar {
 namespace {
 
-std::string DisplayText(double degrees, std::string_view decimalMark = ".") {
-  std::string text;
-  AppendDisplayText(degrees, decimalMark, text);
-  return text;
-}
-
 struct Writing {
   double degrees;
   std::string text;
@@ -23,7 +17,7 @@ void PrintTo(const Writing& row, std::ostream* os) { *os << row.degrees; }
 class DisplayTextTest : public testing::TestWithParam<Writing> {};
 
 TEST_P(DisplayTextTest, WritesTwoDecimalsPlainly) {
-  EXPECT_EQ(DisplayText(GetParam().degrees), GetParam().text);
+  EXPECT_EQ(DisplayText(GetParam().degrees, "."), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainDecimalText, DisplayTextTest, testing::Values(

@@ -8,15 +8,21 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtTest>
-#include <memory>
 
-#include "message_watchdog.h"
+#include "form_fixture.h"
 #include "window/form_fonts.h"
 #include "window/qt_translation.h"
 
 namespace quillomar {
 
-class Form1Test : public QObject {
+// Installed faces of each style: Song (Ming) faces with their stroke-end
+// serifs, Hei faces without.
+const QHash<QString, QStringList> kFacesOfStyle{
+    {"Song", {"AR PL UMing CN", "SimSun", "NSimSun"}},
+    {"Hei", {"WenQuanYi Zen Hei", "SimHei"}},
+};
+
+class Form1Test : public QObject, private FormFixture {
   Q_OBJECT
 
  private slots:
@@ -25,22 +31,9 @@ class Form1Test : public QObject {
     InstallChineseFontSubstitutes();
   }
 
-  void init() {
-    form_ = std::make_unique<Form1>();
-    watchdog_ = std::make_unique<MessageWatchdog>(form_.get());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
+  void init() { QVERIFY(OpenForm()); }
 
-  void cleanup() {
-    const QList<ShownMessage> unexpected = watchdog_->Take();
-    watchdog_.reset();
-    form_.reset();
-    for (const ShownMessage& message : unexpected) {
-      qWarning() << "unexpected message:" << message.title << message.text;
-    }
-    QVERIFY2(unexpected.isEmpty(), "the window showed a message no test expected");
-  }
+  void cleanup() { QVERIFY2(CloseForm(), "the window showed a message no test expected"); }
 
   void startsWithTheFactorOneAndNoResult() {
     QCOMPARE(Box("Text1")->text(), "1");
@@ -232,6 +225,12 @@ class Form1Test : public QObject {
     QCOMPARE(Caption(&german, "Label2"), "26,57");
   }
 
+  void twipsRoundToTheNearestPixel() {
+    // 2200 twips are 146.67 pixels, 4300 twips 286.67; 1815 and 615 are whole.
+    QCOMPARE(form_->findChild<QLabel*>("Label5(9)")->geometry(), QRect(112, 147, 121, 17));
+    QCOMPARE(form_->findChild<QLabel*>("Label6")->geometry(), QRect(264, 287, 41, 25));
+  }
+
   void resultFitsItsLabel() {
     for (const auto& [box, text] : {std::pair{"Text1", "\b1.5"}, std::pair{"Text2", "120"},
                                     std::pair{"Text3", "300"}, std::pair{"Text4", "35"}}) {
@@ -242,11 +241,46 @@ class Form1Test : public QObject {
     QVERIFY(label2->fontMetrics().horizontalAdvance(label2->text()) <= label2->width());
   }
 
-  void chineseCaptionsUseSongAndHeiFaces() {
-    const QString song = GlyphFace(form_->findChild<QLabel*>("Label5(8)"));
-    const QString hei = GlyphFace(form_->findChild<QLabel*>("Label4(0)"), "黑体");
-    QVERIFY2(!song.isEmpty(), "no face has the Chinese glyphs");
-    QVERIFY2(song != hei, qPrintable("Song and Hei both drawn in " + song));
+  void captionFonts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("style");  // of the face that draws the caption
+    QTest::addColumn<int>("pixels");     // at 96 dpi
+    QTest::addColumn<bool>("underlined");
+    // Body: 12 pt.
+    for (const char* name : {"Label5(8)", "Label5(9)", "Label5(3)", "Label5(0)", "Label5(1)",
+                             "Label5(2)", "Label5(4)", "Label5(7)", "Label2", "Label5(16)",
+                             "Text1", "Text2", "Text3", "Text4"}) {
+      QTest::newRow(name) << name << "Song" << 16 << false;
+    }
+    // Headings: 14.25 pt; the symbol: 18 pt; the title: 15.75 pt.
+    QTest::newRow("Label4(0)") << "Label4(0)" << "Song" << 19 << false;
+    QTest::newRow("Label4(3)") << "Label4(3)" << "Song" << 19 << false;
+    QTest::newRow("Label6") << "Label6" << "Song" << 24 << false;
+    QTest::newRow("Label3") << "Label3" << "Hei" << 21 << true;
+  }
+
+  void captionFonts() {
+    QFETCH(QString, control);
+    QFETCH(QString, style);
+    QFETCH(int, pixels);
+    QFETCH(bool, underlined);
+    // Every caption and box holds text: the headings and captions their own,
+    // the boxes and results those of an example.
+    QTest::keyClicks(Box("Text2"), "0");
+    QTest::keyClicks(Box("Text3"), "60");
+    QTest::keyClicks(Box("Text4"), "45");
+    const QWidget* widget = form_->findChild<QWidget*>(control);
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const QString text = label ? label->text() : qobject_cast<const QLineEdit*>(widget)->text();
+
+    const QStringList drawnIn = FacesDrawing(text, widget->font());
+    QVERIFY2(!drawnIn.isEmpty(), "no face has the caption's glyphs");
+    for (const QString& family : drawnIn) {
+      QVERIFY2(kFacesOfStyle[style].contains(family, Qt::CaseInsensitive),
+               qPrintable(text + " is drawn in " + family + ", not a " + style + " face"));
+    }
+    QCOMPARE(QFontInfo(widget->font()).pixelSize(), pixels);
+    QCOMPARE(widget->font().underline(), underlined);
   }
 
   void rendersWhatTheEyeExpects() {
@@ -294,26 +328,20 @@ class Form1Test : public QObject {
   }
 
  private:
-  QLineEdit* Box(const char* name) const {
-    return form_->findChild<QLineEdit*>(QString::fromLatin1(name));
-  }
-
-  // The face that draws the label's Chinese characters; `family`, if given,
-  // replaces the label's own.
-  static QString GlyphFace(const QLabel* label, const QString& family = {}) {
-    QFont font = label->font();
-    if (!family.isEmpty()) font.setFamily(family);
-    QTextLayout layout(label->text(), font);
+  // The faces that draw `text` in `font`, run by run; empty when a glyph is
+  // missing.
+  static QStringList FacesDrawing(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.isEmpty() || runs[0].glyphIndexes().contains(0)) return {};
-    return runs[0].rawFont().familyName();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      if (run.glyphIndexes().contains(0)) return {};
+      families << run.rawFont().familyName();
+    }
+    return families;
   }
-
-  std::unique_ptr<Form1> form_;
-  std::unique_ptr<MessageWatchdog> watchdog_;
 };
 
 }  // namespace quillomar

@@ -1,69 +1,84 @@
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QtTest>
-#include <memory>
 
-#include "calc/apparent_dip.h"
-#include "message_watchdog.h"
-#include "window/form1.h"
+#include "form_fixture.h"
 
 namespace quillomar {
 
 // Whatever reaches the boxes, each out-of-range box gets one message and its
-// reset, and the window ends showing what the boxes' texts compute to.
-class HostileTypingTest : public QObject {
+// reset, and the window ends showing the result of what the boxes then hold.
+// Every test starts from a factor of 1, a section azimuth of 0, a dip
+// direction of 60 and a true dip of 45, which show 26.57 and "\", so that a
+// change of any box shows in the results. The expected results are worked out
+// by hand: tan(shown) = factor x tan(true dip) x |cos(azimuth - dip direction)|.
+class HostileTypingTest : public QObject, private FormFixture {
   Q_OBJECT
 
  private slots:
   void init() {
-    form_ = std::make_unique<Form1>();
-    watchdog_ = std::make_unique<MessageWatchdog>(form_.get());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(OpenForm());
+    QTest::keyClicks(Box("Text2"), "0");
+    QTest::keyClicks(Box("Text3"), "60");
+    QTest::keyClicks(Box("Text4"), "45");
+    QCOMPARE(Caption(form_.get(), "Label2"), "26.57");
+    QCOMPARE(Caption(form_.get(), "Label6"), "\\");
   }
 
-  void cleanup() {
-    watchdog_.reset();
-    form_.reset();
-  }
+  void cleanup() { QVERIFY2(CloseForm(), "the window showed a message no test expected"); }
 
   void strangePastes_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("kept");  // the box's text afterwards
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label6");
 
-    QTest::newRow("letters") << "Text1" << "abc" << 0;
-    QTest::newRow("full-width digits") << "Text2" << "１２３" << 0;
-    QTest::newRow("line break inside") << "Text3" << "1\n5" << 0;
-    QTest::newRow("tab inside") << "Text4" << "4\t5" << 0;
-    QTest::newRow("several points") << "Text2" << "1.2.3" << 0;
-    QTest::newRow("lone minus") << "Text3" << "-" << 0;
-    QTest::newRow("lone plus") << "Text1" << "+" << 0;
-    QTest::newRow("lone exponent") << "Text4" << "e" << 0;
-    QTest::newRow("exponent without digits") << "Text4" << "1e" << 0;
-    QTest::newRow("huge factor") << "Text1" << "9e9" << 0;
-    QTest::newRow("azimuth by exponent") << "Text2" << "1e2" << 0;
-    QTest::newRow("azimuth by exponent, too far") << "Text2" << "1e3" << 1;
-    QTest::newRow("true dip by exponent") << "Text4" << "9e9" << 1;
-    QTest::newRow("negative factor") << "Text1" << "-1" << 1;
-    QTest::newRow("long digits cut to the box") << "Text2" << "123456789012345678" << 1;
-    QTest::newRow("long text") << "Text3" << QString(5000, 'x') << 0;
-    QTest::newRow("control characters") << "Text4" << QString("\r\x01\x7f") << 0;
+    // No numeral: the box reads as 0.
+    QTest::newRow("letters") << "Text1" << "abc" << 0 << "abc" << "0" << "-";
+    QTest::newRow("full-width digits") << "Text3" << "１２３" << 0 << "１２３" << "45" << "\\";
+    QTest::newRow("lone minus") << "Text3" << "-" << 0 << "-" << "45" << "\\";
+    QTest::newRow("lone plus") << "Text1" << "+" << 0 << "+" << "0" << "-";
+    QTest::newRow("lone exponent") << "Text4" << "e" << 0 << "e" << "0" << "-";
+    QTest::newRow("control characters") << "Text4" << QString("\r\x01\x7f") << 0
+                                        << QString("\r\x01\x7f") << "0" << "-";
+    // Blanks inside are dropped: a dip direction of 15, a true dip of 30.
+    QTest::newRow("line break inside") << "Text3" << "1\n5" << 0 << "1\n5" << "44.01" << "\\";
+    QTest::newRow("tab inside") << "Text4" << "3\t0" << 0 << "3\t0" << "16.1" << "\\";
+    // Reading stops at the second point: an azimuth of 1.2, 58.8 degrees apart.
+    QTest::newRow("several points") << "Text2" << "1.2.3" << 0 << "1.2.3" << "27.39" << "\\";
+    QTest::newRow("exponent without digits") << "Text4" << "1e" << 0 << "1e" << "0.5" << "\\";
+    QTest::newRow("huge factor") << "Text1" << "9e9" << 0 << "9e9" << "90" << "\\";
+    QTest::newRow("azimuth by exponent") << "Text2" << "1e2" << 0 << "1e2" << "37.45" << "\\";
+    // Refused and reset, which brings back the starting result or a true dip of 0.
+    QTest::newRow("azimuth by exponent, too far")
+        << "Text2" << "1e3" << 1 << "" << "26.57" << "\\";
+    QTest::newRow("true dip by exponent") << "Text4" << "9e9" << 1 << "" << "0" << "-";
+    QTest::newRow("negative factor") << "Text1" << "-1" << 1 << "1" << "26.57" << "\\";
+    // Cut to the box's six characters, 123456, which is still too far.
+    QTest::newRow("long digits cut to the box")
+        << "Text2" << "123456789012345678" << 1 << "" << "26.57" << "\\";
+    QTest::newRow("long text") << "Text3" << QString(5000, 'x') << 0 << "xxxxxx" << "45" << "\\";
   }
 
   void strangePastes() {
     QFETCH(QString, box);
     QFETCH(QString, pasted);
     QFETCH(int, messages);
+    QFETCH(QString, kept);
+    QFETCH(QString, label2);
+    QFETCH(QString, label6);
     QLineEdit* edit = Box(box);
+    edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(watchdog_->Take().size(), messages);
-    VerifyShowsWhatTheBoxesCompute();
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(Caption(form_.get(), "Label2"), label2);
+    QCOMPARE(Caption(form_.get(), "Label6"), label6);
   }
 
   void holdingAKeyDown_data() {
@@ -71,12 +86,17 @@ class HostileTypingTest : public QObject {
     QTest::addColumn<char>("key");
     QTest::addColumn<int>("messages");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label6");
     // The factor's box fills up ("1" and two more) and takes no more.
-    QTest::newRow("factor") << "Text1" << '5' << 0 << "155";
-    QTest::newRow("azimuth, zeros") << "Text2" << '0' << 0 << "000000";
-    // Each fourth 1 makes 1111, refused and emptied, so the run starts over.
-    QTest::newRow("azimuth, ones") << "Text2" << '1' << 5 << "";
-    QTest::newRow("true dip") << "Text4" << '9' << 10 << "";
+    QTest::newRow("factor") << "Text1" << '5' << 0 << "155" << "89.26" << "\\";
+    QTest::newRow("azimuth, zeros") << "Text2" << '0' << 0 << "000000" << "26.57" << "\\";
+    // 01111 is refused and emptied, then each fourth 1 makes 1111 again: five
+    // messages in twenty keys, the last of which empties the box.
+    QTest::newRow("azimuth, ones") << "Text2" << '1' << 5 << "" << "26.57" << "\\";
+    // 459 is refused, then every second 9 makes 99: ten messages, and the
+    // twentieth 9 stays.
+    QTest::newRow("true dip") << "Text4" << '9' << 10 << "9" << "4.53" << "\\";
   }
 
   void holdingAKeyDown() {
@@ -84,6 +104,8 @@ class HostileTypingTest : public QObject {
     QFETCH(char, key);
     QFETCH(int, messages);
     QFETCH(QString, text);
+    QFETCH(QString, label2);
+    QFETCH(QString, label6);
     QLineEdit* edit = Box(box);
     edit->setFocus();
     edit->end(false);
@@ -96,41 +118,28 @@ class HostileTypingTest : public QObject {
     QApplication::sendEvent(edit, &release);
     QCOMPARE(watchdog_->Take().size(), messages);
     QCOMPARE(edit->text(), text);
-    VerifyShowsWhatTheBoxesCompute();
+    QCOMPARE(Caption(form_.get(), "Label2"), label2);
+    QCOMPARE(Caption(form_.get(), "Label6"), label6);
   }
 
   void twoBoxesOutOfRangeGetAMessageEach() {
     // Only a program can leave a box out of range without a Change; here one
-    // does, and the user's edit of another box finds both.
-    Box("Text2")->blockSignals(true);
-    Box("Text2")->setText("400");
-    Box("Text2")->blockSignals(false);
-    QTest::keyClicks(Box("Text4"), "95");
+    // does with two, and the user's edit of a third box finds both.
+    for (const auto& [box, text] : {std::pair{"Text2", "400"}, std::pair{"Text3", "-5"}}) {
+      Box(box)->blockSignals(true);
+      Box(box)->setText(text);
+      Box(box)->blockSignals(false);
+    }
+    Box("Text4")->setFocus();
+    QTest::keyClick(Box("Text4"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Box("Text4"), "3");
     QCOMPARE(watchdog_->Take().size(), 2);
     QCOMPARE(Box("Text2")->text(), "");
-    QCOMPARE(Box("Text4")->text(), "");
-    VerifyShowsWhatTheBoxesCompute();
+    QCOMPARE(Box("Text3")->text(), "");
+    // Both directions now 0, so the section runs along the dip direction.
+    QCOMPARE(Caption(form_.get(), "Label2"), "3");
+    QCOMPARE(Caption(form_.get(), "Label6"), "\\");
   }
-
- private:
-  QLineEdit* Box(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
-
-  // The results are exactly what the computation makes of the boxes' texts,
-  // all of which are in range, and the apparent dip is a plain number.
-  void VerifyShowsWhatTheBoxesCompute() const {
-    const auto text = [this](const char* name) { return Box(name)->text().toStdString(); };
-    const DipOutcome outcome =
-        ComputeApparentDip(text("Text1"), text("Text2"), text("Text3"), text("Text4"));
-    const auto* result = std::get_if<DipResult>(&outcome);
-    QVERIFY2(result != nullptr, "a box was left out of range");
-    QCOMPARE(Caption(form_.get(), "Label2"), QString::fromStdString(result->displayText));
-    QCOMPARE(Caption(form_.get(), "Label6"), QString(QChar(result->profileSymbol)));
-    static const QRegularExpression plain("^-?[0-9]+(\\.[0-9]?[1-9])?$");
-    QVERIFY(plain.match(Caption(form_.get(), "Label2")).hasMatch());
-  }
-
-  std::unique_ptr<Form1> form_;
-  std::unique_ptr<MessageWatchdog> watchdog_;
 };
 
 }  // namespace quillomar

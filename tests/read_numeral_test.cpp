@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Exponents, ReadNumeralTest, testing::Values(
     Reading{"1e99999999999999999999", kInfinity}, Reading{"0e999", 0},
     Reading{"4e-320", 4e-320} /* subnormal */));
 
-// Beyond 19 digits or 2^53 the general, correctly rounded reading takes over.
+// Digits beyond what a double holds are rounded correctly, ties to even.
 INSTANTIATE_TEST_SUITE_P(LongNumerals, ReadNumeralTest, testing::Values(
     Reading{"123456789012345678901234", 123456789012345678901234.0},
     Reading{"9007199254740993", 9007199254740992.0},  // a tie, to even

@@ -46,24 +46,23 @@ start_virtual_display() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# clean_up_on_exit WORK: from here on, leaving the script stops every process
-# whose id is in $started, shows the logs in the folder WORK if the script
-# failed (77 is a skip, not a failure), removes WORK and keeps the status.
+# The exit trap of a script that uses start_virtual_display, set with
+#   trap 'clean_up_on_exit [HOOK]' EXIT
+# Stops the processes listed in $started and waits for them, runs the
+# function HOOK if one is named (it may set $status to fail the script),
+# shows the non-empty logs in the folder $work when the script fails (77 is
+# a skip, not a failure), removes that folder and exits with the script's
+# status.
 clean_up_on_exit() {
-  clean_up_work=$1
-  started=""
-  trap clean_up EXIT
-  trap 'exit 1' HUP INT TERM
-}
-clean_up() {
   status=$?
   for pid in $started; do kill "$pid" 2>/dev/null || true; done
   wait
+  if [ "$#" -gt 0 ]; then "$1"; fi
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
-    for log in "$clean_up_work"/*.log; do
-      [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; } >&2
+    for log in "$work"/*.log; do
+      [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
     done
   fi
-  rm -rf "$clean_up_work"
+  rm -rf "$work"
   exit "$status"
 }

@@ -40,16 +40,19 @@ Form1::Form1(QWidget* parent)
   setPalette(framePalette);
   setAutoFillBackground(true);
 
-  // Built bottom first: labels, the frame lines over them, the logo, and the
+  // The controls stack in the order they are built, bottom first: the labels
+  // in the order of their table (Label2 over the end of Label5(7)), the frame
+  // lines over them (Line1(0) over the foot of Label4(0)), the logo, and the
   // input boxes over the labels that reach under them.
-  for (const LabelLayout& label : FormLabels()) BuildLabel(label, this);
+  for (const LabelLayout& layout : FormLabels()) {
+    QLabel* label = BuildLabel(layout, this);
+    if (layout.result) resultLabels_[static_cast<std::size_t>(*layout.result)] = label;
+  }
   for (const LineLayout& line : FormLines()) BuildLine(line, this);
   connect(BuildPicture(FormLogo(), this), &PictureBox::doubleClicked, this, &Form1::ShowAbout);
   for (const InputBoxLayout& box : FormInputBoxes()) {
     inputBoxes_[static_cast<std::size_t>(box.field)] = BuildInputBox(box, this);
   }
-  label2_ = findChild<QLabel*>(QStringLiteral("Label2"));
-  label6_ = findChild<QLabel*>(QStringLiteral("Label6"));
 
   // Tab moves through the tab stops by their tab index, and the first of them
   // starts with the focus.
@@ -102,7 +105,7 @@ void Form1::SetInputText(InputField box, std::string_view text) {
 }
 
 void Form1::SetCaption(ResultLabel label, std::string_view caption) {
-  (label == ResultLabel::Label2 ? label2_ : label6_)->setText(FromUtf8(caption));
+  resultLabels_[static_cast<std::size_t>(label)]->setText(FromUtf8(caption));
 }
 
 void Form1::ShowErrorMessage(std::string_view prompt, std::string_view title) {

@@ -38,8 +38,7 @@ class Form1 : public QWidget, private DipForm {
   QPixmap background_;
   bool backgroundComplete_ = false;  // the whole page is decoded
   std::array<QLineEdit*, 4> inputBoxes_{};
-  QLabel* label2_ = nullptr;
-  QLabel* label6_ = nullptr;
+  std::array<QLabel*, 2> resultLabels_{};  // Label2 and Label6
   DipRecalculation recalculation_;
 };
 

@@ -11,7 +11,8 @@ const std::array<LabelLayout, 15>& FormLabels() {
   // clang-format off
   static const std::array<LabelLayout, 15> labels{{
       // name, rectangle (left, top, width, height), caption, font, text colour,
-      // background, alignment and, for the results, what a screen reader calls them
+      // background, alignment and, for the two results, which one the label
+      // shows and what a screen reader calls it
       {"Label3",     {960, 360, 2415, 375},     "Quillomar",      Title,   kNavy,       kHighlightText, Qt::AlignHCenter},
       {"Label4(0)",  {240, 960, 975, 375},      "输入：",         Heading, kNavy,       kHighlightText, Qt::AlignLeft},
       {"Label5(8)",  {1680, 1620, 1695, 255},   "竖轴放大倍率：", Body,    kButtonText, kHighlightText, Qt::AlignLeft},
@@ -23,10 +24,10 @@ const std::array<LabelLayout, 15>& FormLabels() {
       {"Label5(4)",  {4320, 3180, 375, 255},    "度",             Body,    kButtonText, kHighlightText, Qt::AlignLeft},
       {"Label4(3)",  {240, 3840, 1575, 255},    "计算结果：",     Heading, kNavy,       kHighlightText, Qt::AlignLeft},
       {"Label5(7)",  {720, 4380, 855, 255},     "视倾角",         Body,    kButtonText, kHighlightText, Qt::AlignLeft},
-      {"Label2",     {1560, 4380, 615, 255},    "",               Body,    kRed,        kHighlightText, Qt::AlignHCenter, "视倾角"},
+      {"Label2",     {1560, 4380, 615, 255},    "",               Body,    kRed,        kHighlightText, Qt::AlignHCenter, ResultLabel::Label2, "视倾角"},
       {"Label5(16)", {2280, 4380, 1455, 255},   "度  绘图示意",   Body,    kButtonText, kHighlightText, Qt::AlignLeft},
-      {"Label6",     {3960, 4300, 615, 375},    "",               Symbol,  kRed,        kHighlightText, Qt::AlignHCenter, "绘图示意"},
-      {"Label1(1)",  {2520, 5040, 2775, 255},   ContactLine(),    Default, kButtonText, kButtonFace,    Qt::AlignRight},
+      {"Label6",     {3960, 4300, 615, 375},    "",               Symbol,  kRed,        kHighlightText, Qt::AlignHCenter, ResultLabel::Label6, "绘图示意"},
+      {"Label1(1)",  {2520, 5040, 2775, 255},   ContactLine(),    Contact, kButtonText, kButtonFace,    Qt::AlignRight},
   }};
   // clang-format on
   return labels;

@@ -3,8 +3,10 @@
 #include <QString>
 #include <Qt>
 #include <array>
+#include <optional>
 
 #include "calc/input_field.h"
+#include "window/dip_form.h"
 #include "window/form_colours.h"
 #include "window/form_fonts.h"
 #include "window/twips.h"
@@ -25,8 +27,9 @@ struct LabelLayout {
   FormColour textColour;
   FormColour background;
   Qt::AlignmentFlag alignment;
-  // What a screen reader says the label's text is, for the two results; the
-  // text itself is the label's accessible name.
+  // For the two results: which of them the label shows, and what a screen
+  // reader says its text is (the text itself is the label's accessible name).
+  std::optional<ResultLabel> result = std::nullopt;
   const char* description = nullptr;
 };
 
@@ -60,7 +63,7 @@ struct PictureLayout {
   const char* description;
 };
 
-// In the order they stack, bottom first.
+// The tables of the controls; Form1 builds and stacks them.
 const std::array<LabelLayout, 15>& FormLabels();
 const std::array<InputBoxLayout, 4>& FormInputBoxes();
 const std::array<LineLayout, 8>& FormLines();

@@ -28,7 +28,7 @@ QFont MakeFont(FormFont font) {
     case FormFont::Heading: return Face(kSongFace, 14.25);
     case FormFont::Symbol: return Face(kSongFace, 18);
     case FormFont::Title: return Face(kHeiFace, 15.75, true);
-    case FormFont::Default: break;
+    case FormFont::Contact: break;
   }
   // The user-interface face at the classic dialog size of 8 pt, at which the
   // contact line fits its rectangle.

@@ -10,7 +10,7 @@ enum class FormFont {
   Heading,  // Song face, 14.25 pt: the two headings
   Symbol,   // Song face, 18 pt: the profile symbol
   Title,    // Hei face, 15.75 pt, underlined: the title
-  Default,  // the application's user-interface face, 8 pt
+  Contact,  // the contact line: the user-interface face at a fixed 8 pt, not its default size
 };
 
 QFont MakeFont(FormFont font);

@@ -9,7 +9,9 @@ namespace quillomar {
 // and the form scales with the screen's dots per inch.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+// To the nearest pixel: 2200 twips, 146.67 pixels, become 147. Every place
+// and size of the form goes through here, and none is negative.
+constexpr int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 struct TwipsRect {
   int left, top, width, height;

@@ -45,25 +45,14 @@ apt_get() {
     apt-get -y -qq -o DPkg::Lock::Timeout=300 "$@" >>"$work/apt.log" 2>&1
 }
 
-stop() {
-  status=$?
-  for pid in $started; do kill "$pid" 2>/dev/null || true; done
-  wait
-  if [ -n "$installed" ]; then
-    if ! apt_get remove quillomar; then
-      echo "debian_package_test: apt-get remove quillomar failed" >&2
-      status=1
-    fi
+remove_package() {
+  if [ -z "$installed" ]; then return; fi
+  if ! apt_get remove quillomar; then
+    echo "debian_package_test: apt-get remove quillomar failed" >&2
+    status=1
   fi
-  if [ "$status" -ne 0 ]; then
-    for log in "$work"/*.log; do
-      [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-    done
-  fi
-  rm -rf "$work"
-  exit "$status"
 }
-trap stop EXIT
+trap 'clean_up_on_exit remove_package' EXIT
 trap 'exit 1' HUP INT TERM
 
 fail() {

@@ -14,19 +14,7 @@ check=$2
 work=$(mktemp -d)
 started=""
 
-stop() {
-  status=$?
-  for pid in $started; do kill "$pid" 2>/dev/null || true; done
-  wait
-  if [ "$status" -ne 0 ]; then
-    for log in "$work"/*.log; do
-      [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-    done
-  fi
-  rm -rf "$work"
-  exit "$status"
-}
-trap stop EXIT
+trap clean_up_on_exit EXIT
 trap 'exit 1' HUP INT TERM
 
 fail() {

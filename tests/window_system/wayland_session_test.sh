@@ -19,7 +19,9 @@ set -eu
 program=$1
 entry=$2
 work=$(mktemp -d)
-clean_up_on_exit "$work"
+started=""
+trap clean_up_on_exit EXIT
+trap 'exit 1' HUP INT TERM
 
 fail() {
   echo "wayland_session_test: $*" >&2

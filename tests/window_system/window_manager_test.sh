@@ -18,7 +18,9 @@ manager=$1
 honours=$2
 program=$3
 work=$(mktemp -d)
-clean_up_on_exit "$work"
+started=""
+trap clean_up_on_exit EXIT
+trap 'exit 1' HUP INT TERM
 
 fail() {
   echo "window_manager_test ($manager): $*" >&2
