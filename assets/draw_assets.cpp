@@ -1,8 +1,12 @@
-// Draws the program's three pictures into a folder and checks the files it
-// wrote; with --check it only checks the files already there.
+// Draws the program's pictures into a folder: the background, the logo, the
+// window icon, and the icon at every size of the desktop's icon theme in
+// icons/; then checks the files it wrote. With --check it only checks the
+// files already there; with --sheet it puts the theme icons side by side in one
+// picture.
 //
 //   draw_assets DIR
 //   draw_assets --check DIR
+//   draw_assets --sheet OUTPUT.png DIR
 
 #include <QByteArray>
 #include <QColor>
@@ -16,10 +20,14 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPen>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <QtEndian>
+
+#include "icon_drawing.h"
 
 namespace quillomar {
 namespace {
@@ -29,10 +37,6 @@ constexpr double kMetresPerInch = 0.0254;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlue(24, 78, 190);
-
-const QColor kIvory(255, 251, 240);
-const QColor kNavy(0, 0, 128);
-const QColor kIndianRed(204, 101, 101);
 
 struct JpegFormat {
   QString fileName;
@@ -166,76 +170,6 @@ QImage DrawLogo() {
     painter.fillPath(stroker.createStroke(letter.path), letter.colour);
   }
   return logo;
-}
-
-// The icon's panel: the whole square but for its rounded lower corners.
-QPainterPath IconPanel() {
-  constexpr qreal kSide = kIconSide;
-  constexpr qreal kRadius = 6;
-  constexpr qreal kCorner = 2 * kRadius;
-  QPainterPath panel;
-  panel.moveTo(0, 0);
-  panel.lineTo(kSide, 0);
-  panel.lineTo(kSide, kSide - kRadius);
-  panel.arcTo(QRectF(kSide - kCorner, kSide - kCorner, kCorner, kCorner), 0, -90);
-  panel.lineTo(kRadius, kSide);
-  panel.arcTo(QRectF(0, kSide - kCorner, kCorner, kCorner), 270, -90);
-  panel.closeSubpath();
-  return panel;
-}
-
-// Three sandstone strata dipping to the right, with short bedding strokes
-// halfway between neighbours, staggered like brickwork.
-void DrawStrata(QPainter& painter) {
-  constexpr qreal kSide = kIconSide;
-  constexpr qreal kDip = 0.4;                         // drop per unit to the right
-  constexpr qreal kStrataTops[] = {9.5, 17.5, 25.5};  // where each meets the left edge
-  const auto onStratum = [&](qreal x, qreal top) { return QPointF(x, top + kDip * x); };
-
-  painter.setPen(QPen(kIndianRed, 2, Qt::SolidLine, Qt::FlatCap));
-  for (const qreal top : kStrataTops) {
-    painter.drawLine(onStratum(-1, top), onStratum(kSide + 1, top));
-  }
-  painter.setPen(QPen(kIndianRed, 1.5, Qt::SolidLine, Qt::FlatCap));
-  for (int gap = 0; gap < 2; ++gap) {
-    const qreal middle = (kStrataTops[gap] + kStrataTops[gap + 1]) / 2;
-    for (qreal x = 2 + 5 * gap; x < kSide; x += 10) {
-      painter.drawLine(onStratum(x, middle), onStratum(x + 4, middle));
-    }
-  }
-}
-
-// Turns every opaque pixel beside a transparent one, or on the picture's
-// border, to the colour: a crisp outline that steps with the mask.
-void OutlineEdges(QImage& icon, const QColor& colour) {
-  const auto opaque = [&](int x, int y) {
-    return icon.valid(x, y) && qAlpha(icon.pixel(x, y)) != 0;
-  };
-  for (int y = 0; y < icon.height(); ++y) {
-    for (int x = 0; x < icon.width(); ++x) {
-      const bool edge =
-          !opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1);
-      if (opaque(x, y) && edge) icon.setPixelColor(x, y, colour);
-    }
-  }
-}
-
-// An ivory panel with rounded lower corners under a navy band, crossed by
-// sandstone strata. Alpha is 0 outside the panel and 255 inside, as a 1-bit
-// mask can hold.
-QImage DrawIcon() {
-  QImage icon(kIconSide, kIconSide, QImage::Format_ARGB32);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
-  painter.fillPath(IconPanel(), kIvory);  // not antialiased: each pixel wholly in or out
-  // Whatever follows only tints the panel's pixels and keeps their alpha.
-  painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-  painter.setRenderHint(QPainter::Antialiasing);
-  DrawStrata(painter);
-  painter.fillRect(QRectF(0, 0, kIconSide, 7), kNavy);
-  painter.end();
-  OutlineEdges(icon, kNavy);
-  return icon;
 }
 
 QString WriteJpeg(const QImage& picture, const QString& path, const JpegFormat& format) {
@@ -391,6 +325,49 @@ bool NoProblem(const QString& path, const QString& problem) {
   return problem.isEmpty();
 }
 
+QString PngProblem(const QByteArray& bytes, int side) {
+  const QImage image = QImage::fromData(bytes, "PNG");
+  if (image.isNull()) return "not a PNG file";
+  if (image.width() != side || image.height() != side) {
+    return QString("size is %1 x %2, expected %3 x %3")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(side);
+  }
+  // Without an alpha channel the panel's rounded corners would show black.
+  if (!image.hasAlphaChannel()) return "no alpha channel";
+  return {};
+}
+
+QString SvgProblem(const QByteArray& bytes, int side) {
+  QXmlStreamReader svg(bytes);
+  if (!svg.readNextStartElement() || svg.name() != u"svg") return "no svg element at the root";
+  const QString viewBox = QString("0 0 %1 %1").arg(side);
+  if (svg.attributes().value("viewBox") != viewBox) return "the view box is not " + viewBox;
+  while (!svg.atEnd()) svg.readNext();
+  return svg.hasError() ? svg.errorString() : QString();
+}
+
+QString ThemeIconPath(const QDir& folder, const IconDesign& design) {
+  return folder.filePath(QString("icons/quillomar_%1.png").arg(design.side));
+}
+
+QString ScalableIconPath(const QDir& folder) { return folder.filePath("icons/quillomar.svg"); }
+
+const IconDesign& ScalableIconDesign() { return ThemeIconDesigns().back(); }
+
+QString WritePng(const QImage& picture, const QString& path) {
+  QImageWriter writer(path, "png");
+  return writer.write(picture) ? QString() : writer.errorString();
+}
+
+QString WriteText(const QString& text, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const QByteArray bytes = text.toUtf8();
+  return file.write(bytes) == bytes.size() ? QString() : file.errorString();
+}
+
 bool CheckAll(const QDir& folder) {
   for (const JpegFormat& format : {kBackgroundFormat, kLogoFormat}) {
     const QString path = folder.filePath(format.fileName);
@@ -398,7 +375,51 @@ bool CheckAll(const QDir& folder) {
     if (!NoProblem(path, FileProblem(path, check))) return false;
   }
   const QString iconPath = folder.filePath(kIconFileName);
-  return NoProblem(iconPath, FileProblem(iconPath, IcoProblem));
+  if (!NoProblem(iconPath, FileProblem(iconPath, IcoProblem))) return false;
+  for (const IconDesign& design : ThemeIconDesigns()) {
+    const QString path = ThemeIconPath(folder, design);
+    const auto check = [&](const QByteArray& bytes) { return PngProblem(bytes, design.side); };
+    if (!NoProblem(path, FileProblem(path, check))) return false;
+  }
+  const QString svgPath = ScalableIconPath(folder);
+  const auto check = [](const QByteArray& bytes) {
+    return SvgProblem(bytes, ScalableIconDesign().side);
+  };
+  return NoProblem(svgPath, FileProblem(svgPath, check));
+}
+
+bool DrawThemeIcons(const QDir& folder) {
+  if (!folder.mkpath("icons")) return NoProblem(folder.filePath("icons"), "cannot create it");
+  for (const IconDesign& design : ThemeIconDesigns()) {
+    const QString path = ThemeIconPath(folder, design);
+    if (!NoProblem(path, WritePng(DrawIcon(design), path))) return false;
+  }
+  const QString svgPath = ScalableIconPath(folder);
+  return NoProblem(svgPath, WriteText(IconSvg(ScalableIconDesign()), svgPath));
+}
+
+// Every theme icon side by side at its own size, on white and on dark grey,
+// to judge them by eye.
+QImage IconSheet(const QDir& folder) {
+  constexpr int kGap = 8;
+  int width = kGap;
+  int height = 0;
+  for (const IconDesign& design : ThemeIconDesigns()) {
+    width += design.side + kGap;
+    height = qMax(height, design.side);
+  }
+  QImage sheet(width, 2 * (height + 2 * kGap), QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  painter.fillRect(QRect(0, height + 2 * kGap, width, height + 2 * kGap), QColor(64, 64, 64));
+  int x = kGap;
+  for (const IconDesign& design : ThemeIconDesigns()) {
+    const QImage icon(ThemeIconPath(folder, design));
+    painter.drawImage(x, kGap, icon);
+    painter.drawImage(x, height + 3 * kGap, icon);
+    x += design.side + kGap;
+  }
+  return sheet;
 }
 
 bool DrawAll(const QDir& folder) {
@@ -408,7 +429,8 @@ bool DrawAll(const QDir& folder) {
   return NoProblem(backgroundPath,
                    WriteJpeg(DrawBackground(), backgroundPath, kBackgroundFormat)) &&
          NoProblem(logoPath, WriteJpeg(DrawLogo(), logoPath, kLogoFormat)) &&
-         NoProblem(iconPath, WriteIco(DrawIcon(), iconPath));
+         NoProblem(iconPath, WriteIco(DrawIcon(kWindowIconDesign), iconPath)) &&
+         DrawThemeIcons(folder);
 }
 
 }  // namespace
@@ -418,11 +440,17 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   const QStringList arguments = application.arguments().mid(1);
   const bool checkOnly = arguments.size() == 2 && arguments[0] == "--check";
-  if (arguments.size() != 1 && !checkOnly) {
-    QTextStream(stderr) << "usage: draw_assets DIR | draw_assets --check DIR\n";
+  const bool sheet = arguments.size() == 3 && arguments[0] == "--sheet";
+  if (arguments.size() != 1 && !checkOnly && !sheet) {
+    QTextStream(stderr) << "usage: draw_assets DIR | draw_assets --check DIR | "
+                           "draw_assets --sheet OUTPUT.png DIR\n";
     return 2;
   }
   const QDir folder(arguments.last());
+  if (sheet) {
+    const QString problem = quillomar::WritePng(quillomar::IconSheet(folder), arguments[1]);
+    return quillomar::NoProblem(arguments[1], problem) ? 0 : 1;
+  }
   if (!checkOnly && !quillomar::DrawAll(folder)) return 1;
   return quillomar::CheckAll(folder) ? 0 : 1;
 }

@@ -1,20 +1,31 @@
 #!/bin/sh
-# Builds the Debian package, installs it on this machine, starts the installed
-# program on an X server of its own, finds its window, and removes the package
-# again, also when a check fails.
+# Installs the Debian package in PACKAGE_DIR on this machine with whatever it
+# depends on, checks what it installed, starts the installed program on an X
+# server of its own, finds its window, and removes again exactly what it
+# installed, dependencies included, also when a check fails.
 #
-#   debian_package_test.sh CPACK CPACK_CONFIG APP_ID
+#   debian_package_test.sh PACKAGE_DIR APP_ID
 #
-# Installing needs root or passwordless sudo; without either, and when
-# quillomar is installed already (it would be removed), the test is skipped
-# with exit status 77.
+# Before installing, it writes what it is about to install into a marker file
+# of its own; a run ended before its clean-up (killed by ctest's timeout, say)
+# leaves the marker behind, and the next run removes what it lists first.
+# Installing needs root or passwordless sudo; without either, and when a
+# quillomar that this test did not install is there (it would be removed), the
+# test is skipped with exit status 77.
 set -eu
 . "$(dirname "$0")/../virtual_display.sh"
+. "$(dirname "$0")/icon_theme.sh"
 
-cpack=$1
-config=$2
-app_id=$3
+package_dir=$1
+app_id=$2
+# apt's messages are read below, in English.
+export LC_ALL=C.UTF-8
 skipped=77
+marker_dir=/var/lib/quillomar-package-test
+marker=$marker_dir/installed
+# The working folder of the run that wrote the marker, for the next run to
+# remove should this one be killed.
+work_note=$marker_dir/work
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=""
@@ -24,55 +35,143 @@ else
   echo "skipped: installing the package needs root or passwordless sudo"
   exit "$skipped"
 fi
-case $(dpkg-query -W -f='${Status}' quillomar 2>/dev/null || true) in
-  *" installed")
-    echo "skipped: quillomar is installed on this machine already and would be removed"
-    exit "$skipped"
-    ;;
-esac
 
-work=$(mktemp -d)
+work=$(mktemp -d -t quillomar-package-test.XXXXXX)
 # apt reads a local package as its own unprivileged user.
 chmod 755 "$work"
 started=""
-installed=""
-
-# Runs apt-get as root, its output into apt.log; it waits up to five minutes
-# for another apt or dpkg to release the lock.
-apt_get() {
-  # shellcheck disable=SC2086 # as_root is empty or a command with its option
-  $as_root env DEBIAN_FRONTEND=noninteractive \
-    apt-get -y -qq -o DPkg::Lock::Timeout=300 "$@" >>"$work/apt.log" 2>&1
-}
-
-remove_package() {
-  if [ -z "$installed" ]; then return; fi
-  if ! apt_get remove quillomar; then
-    echo "debian_package_test: apt-get remove quillomar failed" >&2
-    status=1
-  fi
-}
-trap 'clean_up_on_exit remove_package' EXIT
-trap 'exit 1' HUP INT TERM
+installing=""
 
 fail() {
   echo "debian_package_test: $*" >&2
   exit 1
 }
 
-"$cpack" --config "$config" -B "$work/package" >"$work/cpack.log" 2>&1 || fail "cpack failed"
-set -- "$work"/package/quillomar_*.deb
-{ [ "$#" -eq 1 ] && [ -f "$1" ]; } || fail "cpack made no quillomar_*.deb"
-package=$1
+# Runs apt-get as root, its output into apt.log; it waits up to five minutes
+# for another apt or dpkg to release the lock.
+apt_get() {
+  # shellcheck disable=SC2086 # as_root is empty or a command with its option
+  $as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get -y -o DPkg::Lock::Timeout=300 "$@" >>"$work/apt.log" 2>&1
+}
 
-installed=yes
+# The state dpkg knows a package in, such as "ii" (installed) or "rc" (removed,
+# its configuration kept); "un" for one it does not know.
+package_state() {
+  state=$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null || true)
+  echo "${state:-un}" | cut -c1-2
+}
+
+# The marker's lines are "PACKAGE STATE", the state each package was in before
+# the install: "un" ones are purged again, "rc" ones only removed, so that each
+# returns to that state.
+packages_to() {
+  awk -v state="$1" '$2 == state { print $1 }' "$marker"
+}
+
+# Every package the marker lists, on one line.
+marker_packages() {
+  awk '{ printf "%s%s", sep, $1; sep = " " }' "$marker"
+}
+
+undo_install() {
+  echo "removing what the package test installed: $(marker_packages)" >>"$work/apt.log"
+  # A run killed while dpkg was at work leaves it half done, and apt refuses
+  # to go on until dpkg has finished; another dpkg at work holds the lock.
+  if [ -n "$(dpkg --audit)" ]; then
+    # shellcheck disable=SC2086 # as_root is empty or a command with its option
+    wait_for $as_root dpkg --configure -a >>"$work/apt.log" 2>&1 || return 1
+  fi
+  for state in un rc; do
+    present=""
+    for package in $(packages_to "$state"); do
+      case $(package_state "$package") in
+        un) ;;
+        rc) [ "$state" = rc ] || present="$present $package" ;;
+        *) present="$present $package" ;;
+      esac
+    done
+    [ -n "$present" ] || continue
+    if [ "$state" = un ]; then action=purge; else action=remove; fi
+    # Refuse to take anything else with them: packages that came to depend on
+    # them meanwhile.
+    # shellcheck disable=SC2086 # the list is split on purpose
+    others=$(apt-get -s "$action" $present 2>/dev/null | awk '/^(Remv|Purg) / { print $2 }' |
+      grep -vxF "$(printf '%s\n' $present)" | tr '\n' ' ' || true)
+    [ -z "$others" ] || { echo "$action$present would also remove: $others" >&2; return 1; }
+    # shellcheck disable=SC2086
+    apt_get "$action" $present || return 1
+  done
+  for state in un rc; do
+    for package in $(packages_to "$state"); do
+      now=$(package_state "$package")
+      [ "$now" = "$state" ] || { echo "$package is left in state $now, not $state" >&2; return 1; }
+    done
+  done
+  $as_root rm -f "$marker" "$work_note"
+  $as_root rmdir "$marker_dir" 2>/dev/null || true
+}
+
+undo_if_installing() {
+  if [ -n "$installing" ] && ! undo_install; then
+    echo "debian_package_test: removing what it installed failed; the next run tries again" >&2
+    status=1
+  fi
+}
+trap 'clean_up_on_exit undo_if_installing' EXIT
+trap 'exit 1' HUP INT TERM
+
+if [ -f "$marker" ]; then
+  echo "an earlier run ended before its clean-up; removing what it installed: $(marker_packages)"
+  earlier_work=$(cat "$work_note" 2>/dev/null || true)
+  undo_install || fail "could not remove what an earlier run installed"
+  case $earlier_work in
+    */quillomar-package-test.*) rm -rf "$earlier_work" ;;
+  esac
+fi
+case $(package_state quillomar) in
+  un | rc) ;;
+  *)
+    echo "skipped: quillomar is installed on this machine already and would be removed"
+    exit "$skipped"
+    ;;
+esac
+
+set -- "$package_dir"/quillomar_*.deb
+{ [ "$#" -eq 1 ] && [ -f "$1" ]; } || fail "no single quillomar_*.deb in $package_dir"
+cp "$1" "$work/"
+package=$work/$(basename "$1")
+
+# What apt would do, as "Inst PACKAGE (VERSION ...)" lines; an upgrade, shown as
+# "Inst PACKAGE [OLD] (NEW ...)", or a removal could not be undone.
+apt-get -s install --no-install-recommends "$package" >"$work/plan.log" 2>&1 ||
+  fail "apt-get cannot install $package"
+if grep -Eq '^(Remv|Purg) |^Inst [^ ]+ \[' "$work/plan.log"; then
+  fail "installing would upgrade or remove packages: $(grep -E '^(Remv|Purg|Inst) ' "$work/plan.log")"
+fi
+$as_root mkdir -p "$marker_dir"
+echo "$work" | $as_root tee "$work_note" >/dev/null
+for package_name in $(awk '/^Inst / { print $2 }' "$work/plan.log"); do
+  echo "$package_name $(package_state "$package_name")"
+done | $as_root tee "$marker" >/dev/null
+grep -qx "quillomar un\|quillomar rc" "$marker" || fail "apt would not install quillomar: $(cat "$work/plan.log")"
+installing=yes
 apt_get install --no-install-recommends "$package" || fail "apt-get install $package failed"
+# Another apt may have installed some of the plan meanwhile; the marker keeps
+# only what this one unpacked ("Unpacking NAME:ARCH (VERSION) ...").
+sed -n 's/^Unpacking \([^ :]*\).*/\1/p' "$work/apt.log" >"$work/unpacked"
+awk 'NR == FNR { unpacked[$1] = 1; next } { name = $1; sub(/:.*/, "", name) } name in unpacked' "$work/unpacked" "$marker" >"$work/marker"
+$as_root cp "$work/marker" "$marker"
 
 entry=/usr/share/applications/$app_id.desktop
-for file in /usr/bin/quillomar "$entry" /usr/share/icons/hicolor/32x32/apps/$app_id.png \
-  /usr/share/metainfo/$app_id.metainfo.xml; do
+for file in /usr/bin/quillomar "$entry" /usr/share/metainfo/$app_id.metainfo.xml \
+  /usr/share/man/man1/quillomar.1.gz /usr/share/doc/quillomar/copyright; do
   [ -f "$file" ] || fail "the package did not install $file"
 done
+set -- /usr/share/doc/quillomar/changelog*.gz
+[ -f "$1" ] || fail "the package did not install its changelog in /usr/share/doc/quillomar"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+problem=$(icon_theme_problem /usr/share/icons "$icon") || fail "Icon=$icon: $problem"
 
 start_virtual_display "$work"
 started=$display_server
@@ -96,7 +195,8 @@ xdotool search --class "^$window_class\$" 2>/dev/null | grep -qx "$window" ||
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 started=$display_server
-apt_get remove quillomar || fail "apt-get remove quillomar failed"
-installed=""
+installed=$(marker_packages)
+undo_install || fail "removing what it installed failed"
+installing=""
 [ ! -e /usr/bin/quillomar ] || fail "/usr/bin/quillomar is left after removing the package"
-echo "ok: $(basename "$package") installs, shows its window and removes cleanly"
+echo "ok: $(basename "$package") installs with $installed, shows its window, and all of it is removed again"

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs the build into a folder of its own and checks that the desktop
 # finds what it looks for there: the program the menu entry starts, the icon it
-# names and the metainfo file that launches it.
+# names at every size of the icon theme and the metainfo file that launches
+# it.
 #
 #   install_tree_test.sh CMAKE BUILD_DIR
 set -eu
+. "$(dirname "$0")/icon_theme.sh"
 
 cmake=$1
 build=$2
@@ -31,13 +33,8 @@ value_of() {
 program=$(value_of Exec)
 [ -x "$prefix/bin/$program" ] || fail "Exec=$program is not installed in bin"
 
-icon="$prefix/share/icons/hicolor/32x32/apps/$(value_of Icon).png"
-[ -f "$icon" ] || fail "Icon=$(value_of Icon) is not in the hicolor theme at 32x32"
-# Without an alpha channel the icon's rounded corners would be drawn black.
-case $(file -b "$icon") in
-  "PNG image data, 32 x 32, 8-bit/color RGBA"*) ;;
-  *) fail "the icon is not a 32 x 32 PNG with transparency: $(file -b "$icon")" ;;
-esac
+icon=$(value_of Icon)
+problem=$(icon_theme_problem "$prefix/share/icons" "$icon") || fail "Icon=$icon: $problem"
 
 metainfo="$prefix/share/metainfo/${entry_name%.desktop}.metainfo.xml"
 [ -f "$metainfo" ] || fail "no metainfo file named after $entry_name"
@@ -45,4 +42,4 @@ grep -q "<launchable type=\"desktop-id\">$entry_name</launchable>" "$metainfo" |
   fail "the metainfo file does not launch $entry_name"
 grep -q "<binary>$program</binary>" "$metainfo" ||
   fail "the metainfo file does not provide the binary $program"
-echo "ok: $entry_name starts bin/$program, shows $(basename "$icon") and is described"
+echo "ok: $entry_name starts bin/$program, shows the icon $icon at every size and is described"

@@ -1,0 +1,68 @@
+# The manual page and, for the Debian package, its changelog, copyright file
+# and lintian overrides where Debian keeps them, and the package's own
+# settings. Build it from the release preset (sh scripts/package.sh), which
+# brings Debian's hardening flags and makes the package the same, byte for
+# byte, on every build of one commit.
+set(debian_dir ${CMAKE_CURRENT_SOURCE_DIR}/debian)
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quillomar)
+
+# The changelog's latest entry names the release: its upstream part must be
+# the project's version, and its Debian revision, if any, is the package's.
+# Debian names the changelog of a version without a revision changelog.gz.
+execute_process(
+  COMMAND dpkg-parsechangelog -l ${debian_dir}/changelog -SVersion
+  OUTPUT_VARIABLE debian_version
+  OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian_dir}/changelog)
+if(debian_version MATCHES "^([^-]+)-([^-]+)$")
+  set(upstream_version ${CMAKE_MATCH_1})
+  set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
+  set(changelog_name changelog.Debian.gz)
+else()
+  set(upstream_version ${debian_version})
+  set(changelog_name changelog.gz)
+endif()
+if(NOT upstream_version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "The changelog's latest entry is ${debian_version}, not ${PROJECT_VERSION}")
+endif()
+
+# Debian wants manual pages and changelogs compressed with gzip -9, and -n
+# leaves out the name and time that would make each build differ.
+set(man_page ${CMAKE_CURRENT_BINARY_DIR}/quillomar.1.gz)
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/${changelog_name})
+foreach(pair "quillomar.1|${man_page}" "debian/changelog|${changelog}")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 compressed)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" sh ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${compressed}
+    DEPENDS ${source}
+    VERBATIM)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${man_page} ${changelog})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${changelog} ${debian_dir}/copyright DESTINATION ${doc_dir})
+install(FILES ${debian_dir}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quillomar)
+
+# strip keeps the compilers' version notes in .comment; Debian's own
+# packaging tools drop them too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quillomar>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Beyond the libraries the binary links: the faces its Song- and Hei-style
+# texts fall back on, and the Chinese translation of Qt's own texts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-wqy-zenhei, qt6-translations-l10n")
+# Folders as Debian wants them, whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
