@@ -35,10 +35,6 @@ Form1::Form1(QWidget* parent)
   setWindowTitle(QStringLiteral("Quillomar"));
   setWindowIcon(WindowIcon());
   resize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
-  QPalette framePalette = palette();
-  framePalette.setColor(QPalette::Window, ResolveColour(kButtonFace, palette()));
-  setPalette(framePalette);
-  setAutoFillBackground(true);
 
   // The controls stack in the order they are built, bottom first: the labels
   // in the order of their table (Label2 over the end of Label5(7)), the frame
@@ -73,8 +69,10 @@ Form1::Form1(QWidget* parent)
 
 void Form1::paintEvent(QPaintEvent*) {
   // At its natural size from the top-left corner; beyond it the button face
-  // filled in by the window's own background.
-  QPainter(this).drawPixmap(QRect(QPoint(0, 0), background_.size()), background_);
+  // of the current colour scheme.
+  QPainter painter(this);
+  painter.fillRect(rect(), ResolveColour(kButtonFace, palette()));
+  painter.drawPixmap(QRect(QPoint(0, 0), background_.size()), background_);
 }
 
 void Form1::resizeEvent(QResizeEvent*) {

@@ -1,9 +1,17 @@
 #include "window/form_colours.h"
 
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
+
+#include "window/colour_contrast.h"
+
 namespace quillomar {
 namespace {
 
 constexpr FormColour kSystemColourBit = 0x80000000;
+
+bool IsSystemColour(FormColour colour) { return (colour & kSystemColourBit) != 0; }
 
 // The palette role that plays each system colour's part in a Qt colour
 // scheme. Qt has no scroll-bar colour; Midlight is the light grey that the
@@ -20,14 +28,44 @@ QPalette::ColorRole SystemColourRole(int index) {
   }
 }
 
+// The standard light scheme: the Fusion style's own palette, which is also
+// what Qt shows on a desktop that sets no scheme of its own.
+const QPalette& StandardLightScheme() {
+  static const QPalette scheme = [] {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion != nullptr ? fusion->standardPalette() : QPalette();
+  }();
+  return scheme;
+}
+
+Rgb ToRgb(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
+
+QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+SchemeColour UnderBothSchemes(FormColour colour, const QPalette& scheme) {
+  return {ToRgb(ResolveColour(colour, scheme)),
+          ToRgb(ResolveColour(colour, StandardLightScheme()))};
+}
+
 }  // namespace
 
 QColor ResolveColour(FormColour colour, const QPalette& palette) {
-  if ((colour & kSystemColourBit) != 0) {
+  if (IsSystemColour(colour)) {
     return palette.color(QPalette::Active, SystemColourRole(static_cast<int>(colour & 0xFF)));
   }
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                 static_cast<int>((colour >> 16) & 0xFF));
+}
+
+double MinimumTextContrast(FormColour text) {
+  return IsSystemColour(text) ? kSystemTextContrast : kFixedTextContrast;
+}
+
+ControlColours ResolveLegibleColours(FormColour text, FormColour background, const QPalette& scheme,
+                                     double minimum) {
+  const ColourPair chosen =
+      LegibleColours(UnderBothSchemes(text, scheme), UnderBothSchemes(background, scheme), minimum);
+  return {ToQColor(chosen.text), ToQColor(chosen.background)};
 }
 
 }  // namespace quillomar

@@ -19,8 +19,33 @@ constexpr FormColour kButtonFace = 0x8000000F;        // system colour 15
 constexpr FormColour kButtonText = 0x80000012;        // system colour 18
 constexpr FormColour kNavy = 0x00800000;
 constexpr FormColour kRed = 0x000000FF;
+// The page of the background picture, behind the frame lines; white under
+// every scheme.
+constexpr FormColour kBackgroundPage = 0x00FFFFFF;
+
+// The least contrast ratios kept under any scheme: text in a system colour
+// as WCAG 2 asks of body text; the form's own red reaches only 4:1 on white,
+// so its two fixed text colours and the frame lines keep the 3:1 that WCAG 2
+// asks of large text and of graphics.
+constexpr double kSystemTextContrast = 4.5;
+constexpr double kFixedTextContrast = 3.0;
+constexpr double kLineContrast = 3.0;
 
 // The colour that `colour` stands for under the given palette.
 QColor ResolveColour(FormColour colour, const QPalette& palette);
+
+// The least contrast a caption in `text` keeps with what lies behind it.
+double MinimumTextContrast(FormColour text);
+
+struct ControlColours {
+  QColor text;
+  QColor background;
+};
+
+// `text` on `background` as `scheme` resolves them where they contrast by at
+// least `minimum`; where they do not, the standard light scheme's colour
+// takes the place of one system colour, or of both.
+ControlColours ResolveLegibleColours(FormColour text, FormColour background, const QPalette& scheme,
+                                     double minimum);
 
 }  // namespace quillomar

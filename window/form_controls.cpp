@@ -1,21 +1,69 @@
 #include "window/form_controls.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
 
 namespace quillomar {
 namespace {
 
-void SetColours(QWidget* widget, QPalette::ColorRole textRole, FormColour text,
-                QPalette::ColorRole backgroundRole, FormColour background) {
-  QPalette palette = widget->palette();
-  const QPalette& scheme = widget->parentWidget()->palette();
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, textRole, ResolveColour(text, scheme));
-    palette.setColor(group, backgroundRole, ResolveColour(background, scheme));
+// Keeps a control in its form colours: resolves them against the application
+// palette when built, and again whenever the palette or the style changes, as
+// a colour scheme chosen while the program runs arrives that way. Drawn
+// `text` sets the palette role `textRole`; `background` sets `backgroundRole`,
+// or, where that is NoRole, is only what lies behind the control.
+class SchemeColours : public QObject {
+ public:
+  SchemeColours(QWidget* control, QPalette::ColorRole textRole, FormColour text,
+                QPalette::ColorRole backgroundRole, FormColour background, double minimumContrast)
+      : QObject(control),
+        control_(control),
+        textRole_(textRole),
+        text_(text),
+        backgroundRole_(backgroundRole),
+        background_(background),
+        minimumContrast_(minimumContrast) {
+    Apply();
+    control->installEventFilter(this);
+    // A new scheme that leaves the control's own palette as it was, as one
+    // that changes only the roles it sets does, still reaches its window.
+    control->window()->installEventFilter(this);
   }
-  widget->setPalette(palette);
-}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::PaletteChange:
+      case QEvent::ApplicationPaletteChange:
+      case QEvent::StyleChange: Apply(); break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  // Setting the palette that the control already has sends no PaletteChange,
+  // so the one that this sets off ends here.
+  void Apply() {
+    const ControlColours colours = ResolveLegibleColours(
+        text_, background_, QApplication::palette(control_), minimumContrast_);
+    QPalette palette = control_->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, textRole_, colours.text);
+      if (backgroundRole_ != QPalette::NoRole) {
+        palette.setColor(group, backgroundRole_, colours.background);
+      }
+    }
+    control_->setPalette(palette);
+  }
+
+  QWidget* control_;
+  QPalette::ColorRole textRole_;
+  FormColour text_;
+  QPalette::ColorRole backgroundRole_;
+  FormColour background_;
+  double minimumContrast_;
+};
 
 }  // namespace
 
@@ -35,7 +83,8 @@ QLabel* BuildLabel(const LabelLayout& layout, QWidget* form) {
       metrics.ascent() + metrics.underlinePos() + metrics.lineWidth() > label->height()) {
     label->setAlignment(layout.alignment | Qt::AlignBottom);
   }
-  SetColours(label, QPalette::WindowText, layout.textColour, QPalette::Window, layout.background);
+  new SchemeColours(label, QPalette::WindowText, layout.textColour, QPalette::Window,
+                    layout.background, MinimumTextContrast(layout.textColour));
   if (layout.description != nullptr) {
     label->setAccessibleDescription(QString::fromUtf8(layout.description));
   }
@@ -51,7 +100,8 @@ QLineEdit* BuildInputBox(const InputBoxLayout& layout, QWidget* form) {
   box->setMaxLength(layout.maxLength);
   box->setAlignment(layout.alignment | Qt::AlignVCenter);
   box->setFocusPolicy(layout.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  SetColours(box, QPalette::Text, kWindowText, QPalette::Base, layout.background);
+  new SchemeColours(box, QPalette::Text, kWindowText, QPalette::Base, layout.background,
+                    MinimumTextContrast(kWindowText));
   box->setAccessibleName(QString::fromUtf8(layout.accessibleName));
   return box;
 }
@@ -66,7 +116,9 @@ QWidget* BuildLine(const LineLayout& layout, QWidget* form) {
   const int bottom = TwipsToPixels(std::max(layout.y1, layout.y2));
   line->setGeometry(left, top, right - left + 1, bottom - top + 1);
   line->setAutoFillBackground(true);
-  SetColours(line, QPalette::WindowText, kWindowText, QPalette::Window, kWindowText);
+  // Filled with the window-text colour, which must show on the page behind.
+  new SchemeColours(line, QPalette::Window, kWindowText, QPalette::NoRole, kBackgroundPage,
+                    kLineContrast);
   return line;
 }
 

@@ -1,0 +1,77 @@
+#include "window/colour_contrast.h"
+
+#include <gtest/gtest.h>
+
+namespace quillomar {
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kNavy{0, 0, 128};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kDarkGrey{66, 66, 69};
+constexpr Rgb kNearWhite{249, 249, 249};
+
+TEST(ContrastRatio, KnownFigures) {
+  struct Case {
+    Rgb a, b;
+    double ratio;
+  };
+  const Case cases[] = {
+      {kBlack, kWhite, 21.0},
+      {kWhite, kBlack, 21.0},  // the order does not matter
+      {kWhite, kWhite, 1.0},
+      {kNavy, kWhite, 16.0},
+      {kRed, kWhite, 4.0},
+      // The grey usually quoted as just short of 4.5:1 on white.
+      {{0x77, 0x77, 0x77}, kWhite, 4.48},
+      // Below the breakpoint a channel is linear: 10/255/12.92 of white.
+      {{10, 10, 10}, kBlack, (10.0 / 255 / 12.92 + 0.05) / 0.05},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01);
+}
+
+TEST(RelativeLuminance, WeighsGreenMost) {
+  EXPECT_DOUBLE_EQ(RelativeLuminance(kBlack), 0.0);
+  EXPECT_DOUBLE_EQ(RelativeLuminance(kWhite), 1.0);
+  EXPECT_NEAR(RelativeLuminance({0, 255, 0}), 0.7152, 1e-12);
+  EXPECT_NEAR(RelativeLuminance({0, 0, 255}), 0.0722, 1e-12);
+}
+
+TEST(LegibleColours, KeepsTheUsersColoursThatContrastEnough) {
+  const ColourPair kept = LegibleColours({kWhite, kBlack}, {kDarkGrey, kWhite}, 4.5);
+  EXPECT_EQ(kept.text, kWhite);
+  EXPECT_EQ(kept.background, kDarkGrey);
+}
+
+TEST(LegibleColours, FallsBackToTheStandardSchemeOneColourFirst) {
+  struct Case {
+    const char* why;
+    SchemeColour text, background;
+    double minimum;
+    Rgb text_shown, background_shown;
+  };
+  const Case cases[] = {
+      {"light button text on a white label: the standard black text",
+       {kWhite, kBlack}, {kNearWhite, kWhite}, 4.5, kBlack, kNearWhite},
+      {"fixed navy on a dark label: the standard white background",
+       {kNavy, kNavy}, {kDarkGrey, kWhite}, 3.0, kNavy, kWhite},
+      {"neither swap alone is enough: both standard",
+       {{128, 128, 128}, kBlack}, {{100, 100, 100}, kWhite}, 4.5, kBlack, kWhite},
+      {"exactly the minimum is enough", {kRed, kRed}, {kWhite, kWhite}, 3.0, kRed, kWhite},
+  };
+  for (const Case& c : cases) {
+    const ColourPair shown = LegibleColours(c.text, c.background, c.minimum);
+    EXPECT_EQ(shown.text, c.text_shown) << c.why;
+    EXPECT_EQ(shown.background, c.background_shown) << c.why;
+  }
+}
+
+TEST(LegibleColours, FixedColoursThatCannotMeetTheMinimumStayAsTheyAre) {
+  const ColourPair shown = LegibleColours({kRed, kRed}, {kWhite, kWhite}, 4.5);
+  EXPECT_EQ(shown.text, kRed);
+  EXPECT_EQ(shown.background, kWhite);
+}
+
+}  // namespace
+}  // namespace quillomar
