@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QtTest>
 
 #include "window/form1.h"
@@ -38,7 +39,7 @@ class AccessibilityTest : public QObject {
     QTest::keyClicks(form.findChild<QLineEdit*>("Text4"), "45");
 
     QAccessibleInterface* dip = Accessible(form.findChild<QLabel*>("Label2"));
-    QCOMPARE(dip->text(QAccessible::Name), "26.57");
+    QCOMPARE(dip->text(QAccessible::Name), QString("26.57").replace('.', QLocale().decimalPoint()));
     QCOMPARE(dip->text(QAccessible::Description), "视倾角");
     QAccessibleInterface* symbol = Accessible(form.findChild<QLabel*>("Label6"));
     QCOMPARE(symbol->text(QAccessible::Name), "\\");

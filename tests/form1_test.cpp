@@ -94,6 +94,7 @@ class Form1Test : public QObject, private FormFixture {
     QTest::addColumn<QStringList>("before");  // box and text pairs typed first
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("keys");  // "\b" is Backspace
+    // Results stand with a point here; the window shows the locale's mark.
     QTest::addColumn<QStringList>("messagesOver");  // what Label2 showed under each message
     QTest::addColumn<QString>("label2");
     QTest::addColumn<QString>("label6");
@@ -144,9 +145,9 @@ class Form1Test : public QObject, private FormFixture {
       QCOMPARE(shown[i].title, "输入数据有误！");
       QCOMPARE(shown[i].text, "输入数据有误！");
       QCOMPARE(shown[i].icon, QMessageBox::Critical);
-      QCOMPARE(shown[i].label2, messagesOver[i]);
+      QCOMPARE(shown[i].label2, InLocale(messagesOver[i]));
     }
-    QCOMPARE(Caption(form_.get(), "Label2"), label2);
+    QCOMPARE(Caption(form_.get(), "Label2"), InLocale(label2));
     QCOMPARE(Caption(form_.get(), "Label6"), label6);
     QCOMPARE(edit->text(), boxText);
   }

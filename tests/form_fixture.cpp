@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 
+#include <QLocale>
 #include <QtTest>
 
 namespace quillomar {
@@ -23,6 +24,10 @@ bool FormFixture::CloseForm() {
 
 QLineEdit* FormFixture::Box(const QString& name) const {
   return form_->findChild<QLineEdit*>(name);
+}
+
+QString FormFixture::InLocale(QString text) {
+  return text.replace('.', QLocale().decimalPoint());
 }
 
 }  // namespace quillomar

@@ -21,6 +21,9 @@ class FormFixture {
   [[nodiscard]] bool CloseForm();
 
   QLineEdit* Box(const QString& name) const;
+  // A display text written with a point, as the locale the test runs in
+  // writes it.
+  static QString InLocale(QString text);
 
   std::unique_ptr<Form1> form_;
   std::unique_ptr<MessageWatchdog> watchdog_;

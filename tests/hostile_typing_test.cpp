@@ -22,7 +22,7 @@ class HostileTypingTest : public QObject, private FormFixture {
     QTest::keyClicks(Box("Text2"), "0");
     QTest::keyClicks(Box("Text3"), "60");
     QTest::keyClicks(Box("Text4"), "45");
-    QCOMPARE(Caption(form_.get(), "Label2"), "26.57");
+    QCOMPARE(Caption(form_.get(), "Label2"), InLocale("26.57"));
     QCOMPARE(Caption(form_.get(), "Label6"), "\\");
   }
 
@@ -33,7 +33,7 @@ class HostileTypingTest : public QObject, private FormFixture {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<int>("messages");
     QTest::addColumn<QString>("kept");  // the box's text afterwards
-    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label2");  // with a point; shown in the locale's mark
     QTest::addColumn<QString>("label6");
 
     // No numeral: the box reads as 0.
@@ -77,7 +77,7 @@ class HostileTypingTest : public QObject, private FormFixture {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(watchdog_->Take().size(), messages);
     QCOMPARE(edit->text(), kept);
-    QCOMPARE(Caption(form_.get(), "Label2"), label2);
+    QCOMPARE(Caption(form_.get(), "Label2"), InLocale(label2));
     QCOMPARE(Caption(form_.get(), "Label6"), label6);
   }
 
@@ -86,7 +86,7 @@ class HostileTypingTest : public QObject, private FormFixture {
     QTest::addColumn<char>("key");
     QTest::addColumn<int>("messages");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label2");  // with a point; shown in the locale's mark
     QTest::addColumn<QString>("label6");
     // The factor's box fills up ("1" and two more) and takes no more.
     QTest::newRow("factor") << "Text1" << '5' << 0 << "155" << "89.26" << "\\";
@@ -118,7 +118,7 @@ class HostileTypingTest : public QObject, private FormFixture {
     QApplication::sendEvent(edit, &release);
     QCOMPARE(watchdog_->Take().size(), messages);
     QCOMPARE(edit->text(), text);
-    QCOMPARE(Caption(form_.get(), "Label2"), label2);
+    QCOMPARE(Caption(form_.get(), "Label2"), InLocale(label2));
     QCOMPARE(Caption(form_.get(), "Label6"), label6);
   }
 

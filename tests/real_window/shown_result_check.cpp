@@ -2,6 +2,8 @@
 //
 //   shown_result_check STAGE WINDOW_ID TEXT1 TEXT2 TEXT3 TEXT4 LABEL2 LABEL6
 //
+// LABEL2 is written with a point and read in the locale's decimal mark.
+//
 // Builds a form of its own, types TEXT1..TEXT4 into it, makes sure that its
 // result labels then read LABEL2 and LABEL6, and waits until the result
 // labels of the window WINDOW_ID (an X window on this display) show the same
@@ -13,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QThread>
 #include <QTextStream>
@@ -113,7 +116,8 @@ int Check(const QStringList& args) {
   }
   for (std::size_t i = 0; i < kResultLabels.size(); ++i) {
     const QString caption = Child<QLabel>(form, kResultLabels[i])->text();
-    const QString& wanted = args[7 + static_cast<int>(i)];
+    // The result is given with a point, and shown in the locale's mark.
+    const QString wanted = QString(args[7 + static_cast<int>(i)]).replace('.', QLocale().decimalPoint());
     if (caption != wanted) {
       Err() << stage << ": for these inputs the form itself shows \"" << caption << "\" in "
             << kResultLabels[i] << ", not \"" << wanted << "\"" << Qt::endl;
