@@ -11,6 +11,7 @@
 
 #include "form_fixture.h"
 #include "window/form_fonts.h"
+#include "window/maker_details.h"
 #include "window/qt_translation.h"
 
 namespace quillomar {
@@ -242,6 +243,37 @@ class Form1Test : public QObject, private FormFixture {
     QVERIFY(label2->fontMetrics().horizontalAdvance(label2->text()) <= label2->width());
   }
 
+  void contactLineFitsItsLabel() {
+    const auto* contact = form_->findChild<QLabel*>("Label1(1)");
+    const QFontMetrics metrics(contact->font());
+    const QRect ink = metrics.boundingRect(contact->text());
+    const int advance = metrics.horizontalAdvance(contact->text());
+    qInfo("%s, %d px: advance %d, ink %d to %d, in %d px", qPrintable(QFontInfo(contact->font()).family()),
+          contact->font().pixelSize(), advance, ink.left(), ink.right(), contact->width());
+    // Aligned right, the advance ends at the label's right edge.
+    const int start = contact->width() - advance;
+    QVERIFY(start + std::min(0, ink.left()) >= 0);
+    QVERIFY(start + ink.right() < contact->width());
+  }
+
+  void aFaceTooWideIsMadeSmallerToFit_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("smaller");
+    const int needed = QFontMetrics(FontOfEightPoint()).horizontalAdvance(ContactLine());
+    QTest::newRow("room to spare") << needed + 10 << false;
+    QTest::newRow("a fifth too narrow") << needed * 4 / 5 << true;
+  }
+
+  void aFaceTooWideIsMadeSmallerToFit() {
+    QFETCH(int, width);
+    QFETCH(bool, smaller);
+    const QFont fitted = FitToWidth(FontOfEightPoint(), ContactLine(), width);
+    QCOMPARE(fitted.pixelSize() < FontOfEightPoint().pixelSize(), smaller);
+    const QFontMetrics metrics(fitted);
+    QVERIFY(metrics.horizontalAdvance(ContactLine()) <= width);
+    QVERIFY(metrics.boundingRect(ContactLine()).right() < width);
+  }
+
   void captionFonts_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("style");  // of the face that draws the caption
@@ -329,6 +361,12 @@ class Form1Test : public QObject, private FormFixture {
   }
 
  private:
+  static QFont FontOfEightPoint() {
+    QFont font(QApplication::font().family());
+    font.setPixelSize(11);
+    return font;
+  }
+
   // The faces that draw `text` in `font`, run by run; empty when a glyph is
   // missing.
   static QStringList FacesDrawing(const QString& text, const QFont& font) {

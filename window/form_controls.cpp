@@ -72,6 +72,11 @@ QLabel* BuildLabel(const LabelLayout& layout, QWidget* form) {
   label->setObjectName(QString::fromUtf8(layout.name));
   label->setGeometry(layout.rect.ToPixels());
   label->setFont(MakeFont(layout.font));
+  // The user-interface face differs by desktop and language; whichever it is,
+  // the caption keeps to its rectangle.
+  if (layout.font == FormFont::Contact) {
+    label->setFont(FitToWidth(label->font(), layout.caption, label->width()));
+  }
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(layout.alignment | Qt::AlignTop);
   label->setAutoFillBackground(true);

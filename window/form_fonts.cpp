@@ -1,7 +1,9 @@
 #include "window/form_fonts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace quillomar {
@@ -30,9 +32,22 @@ QFont MakeFont(FormFont font) {
     case FormFont::Title: return Face(kHeiFace, 15.75, true);
     case FormFont::Contact: break;
   }
-  // The user-interface face at the classic dialog size of 8 pt, at which the
-  // contact line fits its rectangle.
+  // The user-interface face at the classic dialog size of 8 pt; a face wider
+  // than the usual ones is made to fit where it is used.
   return Face(QApplication::font().family(), 8);
+}
+
+QFont FitToWidth(QFont font, const QString& text, int width) {
+  constexpr int kSmallestPixels = 6;
+  for (;;) {
+    const QFontMetrics metrics(font);
+    // A glyph's ink may reach beyond its advance, as an italic does.
+    const QRect ink = metrics.boundingRect(text);
+    const int left = std::min(0, ink.left());
+    const int right = std::max(metrics.horizontalAdvance(text), ink.right() + 1);
+    if (right - left <= width || font.pixelSize() <= kSmallestPixels) return font;
+    font.setPixelSize(font.pixelSize() - 1);
+  }
 }
 
 void InstallChineseFontSubstitutes() {

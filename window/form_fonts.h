@@ -10,10 +10,15 @@ enum class FormFont {
   Heading,  // Song face, 14.25 pt: the two headings
   Symbol,   // Song face, 18 pt: the profile symbol
   Title,    // Hei face, 15.75 pt, underlined: the title
-  Contact,  // the contact line: the user-interface face at a fixed 8 pt, not its default size
+  Contact,  // the contact line: the user-interface face at 8 pt, not its default size, or
+            // smaller where 8 pt would not fit
 };
 
 QFont MakeFont(FormFont font);
+
+// `font`, made smaller a pixel at a time where needed, down to 6 px, so that
+// `text` drawn in it, its advance and its ink, fits `width` pixels.
+QFont FitToWidth(QFont font, const QString& text, int width);
 
 // Makes the Song and Hei faces named by the form resolve to installed fonts of
 // the same style. Without this, where those faces are missing, Qt falls back
