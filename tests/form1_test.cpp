@@ -160,6 +160,19 @@ class Form1Test : public QObject, private FormFixture {
     QCOMPARE(shown[0].okText, "确定");
   }
 
+  void theErrorMessageIsAsWideAsItsTitleNeeds() {
+    QTest::keyClicks(Box("Text4"), "95");
+    const QList<ShownMessage> shown = watchdog_->Take();
+    QCOMPARE(shown.size(), 1);
+    // Window managers draw the title in the title-bar font, most of them
+    // bold, beside the window's icon and up to three buttons, each some 24 px.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int title = QFontMetrics(font).horizontalAdvance(shown[0].title);
+    qInfo("the box is %d px wide; the title takes %d px", shown[0].width, title);
+    QVERIFY(shown[0].width >= title + 4 * 24);
+  }
+
   void doubleClickOnTheLogoShowsAbout() {
     QTest::keyClicks(Box("Text4"), "30");
     auto* logo = form_->findChild<QWidget*>("Image1");

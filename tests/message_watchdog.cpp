@@ -24,7 +24,7 @@ void MessageWatchdog::DismissMessage() {
   if (box == nullptr || !box->isVisible()) return;
   QAbstractButton* ok = box->button(QMessageBox::Ok);
   shown_.push_back({box->windowTitle(), box->text(), box->icon(), ok ? ok->text() : QString(),
-                    Caption(form_, "Label2"), Caption(form_, "Label6")});
+                    Caption(form_, "Label2"), Caption(form_, "Label6"), box->width()});
   if (ok != nullptr && box->buttons().size() == 1) {
     QTest::mouseClick(ok, Qt::LeftButton);
   } else {

@@ -19,6 +19,7 @@ struct ShownMessage {
   QString okText;
   QString label2;
   QString label6;
+  int width;  // of the message box, without the frame (pixels)
 };
 
 // Dismisses every modal message with a click on its OK button, as a user
