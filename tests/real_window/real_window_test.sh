@@ -1,8 +1,11 @@
 #!/bin/sh
 # Runs quillomar on an X server of its own, types an example into it as a user
-# would and checks that the window shows the result.
+# would and checks that the window shows the result; then runs it again under
+# a dark colour scheme, set as a user of a desktop without Qt settings of its
+# own sets one (the qt6ct platform theme and its "darker" scheme), and checks
+# that every caption and frame line still shows.
 #
-#   real_window_test.sh QUILLOMAR SHOWN_RESULT_CHECK
+#   real_window_test.sh QUILLOMAR SHOWN_RESULT_CHECK SCHEME_CONTRAST_CHECK
 #
 # A failed check leaves crops of what was expected and what was shown as PNG
 # files in the working folder.
@@ -11,6 +14,7 @@ set -eu
 
 program=$1
 check=$2
+scheme_check=$3
 work=$(mktemp -d)
 started=""
 
@@ -22,32 +26,52 @@ fail() {
   exit 1
 }
 
-rm -f blank-Label*.png result-Label*.png
+# start_program LOG: starts quillomar, its errors going to the file LOG, and
+# waits until its window shows; leaves its id in $window.
+start_program() {
+  "$program" 2>"$1" &
+  program_pid=$!
+  started="$program_pid $started"
+  # xdotool matches names regardless of case; of the program's windows only
+  # the main one is mapped.
+  window_shown() {
+    kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited before showing its window"
+    window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+  }
+  wait_for window_shown || fail "no window named Quillomar appeared"
+}
+
+type_example() {
+  # There is no window manager to hand out the focus.
+  xdotool windowfocus --sync "$window"
+  xdotool type 0
+  xdotool key Tab
+  xdotool type 60
+  xdotool key Tab
+  xdotool type 45
+}
+
+rm -f blank-Label*.png result-Label*.png scheme-shown.png
 
 start_virtual_display "$work"
 started=$display_server
 
-"$program" 2>"$work/quillomar.log" &
-program_pid=$!
-started="$program_pid $started"
-
-# xdotool matches names regardless of case; of the program's windows only the
-# main one is mapped.
-window_shown() {
-  kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited before showing its window"
-  window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-wait_for window_shown || fail "no window named Quillomar appeared"
-
+start_program "$work/quillomar.log"
 "$check" blank "$window" 1 "" "" "" "" "" || fail "the result labels are not blank at start"
-
-# There is no window manager to hand out the focus.
-xdotool windowfocus --sync "$window"
-xdotool type 0
-xdotool key Tab
-xdotool type 60
-xdotool key Tab
-xdotool type 45
-
+type_example
 "$check" result "$window" 1 0 60 45 26.57 "\\" || fail "the window does not show the result"
+kill "$program_pid"
+wait "$program_pid" || true
+
+scheme=/usr/share/qt6ct/colors/darker.conf
+[ -f "$scheme" ] || fail "no $scheme: the qt6ct package is missing (sh scripts/setup.sh installs it)"
+XDG_CONFIG_HOME="$work/config"
+export XDG_CONFIG_HOME
+mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
+  >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+export QT_QPA_PLATFORMTHEME=qt6ct
+start_program "$work/quillomar-dark.log"
+type_example
+"$scheme_check" "$window" || fail "under a dark scheme the window is not legible"
