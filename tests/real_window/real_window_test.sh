@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs quillomar on an X server of its own, types an example into it as a user
-# would and checks that the window shows the result; then runs it again under
-# a dark colour scheme, set as a user of a desktop without Qt settings of its
-# own sets one (the qt6ct platform theme and its "darker" scheme), and checks
-# that every caption and frame line still shows.
+# would and checks that the window shows the result. Then, under a dark colour
+# scheme set as a user of a desktop without Qt settings of its own sets one
+# (the qt6ct platform theme and its "darker" scheme), checks that every
+# caption and frame line still shows: once started under the scheme, once
+# changed to it while running.
 #
 #   real_window_test.sh QUILLOMAR SHOWN_RESULT_CHECK SCHEME_CONTRAST_CHECK
 #
@@ -64,14 +65,31 @@ type_example
 kill "$program_pid"
 wait "$program_pid" || true
 
-scheme=/usr/share/qt6ct/colors/darker.conf
-[ -f "$scheme" ] || fail "no $scheme: the qt6ct package is missing (sh scripts/setup.sh installs it)"
+# The scheme is set as qt6ct's own settings dialog sets it: a new qt6ct.conf
+# renamed over the old one, which programs running under the theme notice.
+darker=/usr/share/qt6ct/colors/darker.conf
+[ -f "$darker" ] || fail "no $darker: the qt6ct package is missing (sh scripts/setup.sh installs it)"
 XDG_CONFIG_HOME="$work/config"
-export XDG_CONFIG_HOME
+export XDG_CONFIG_HOME QT_QPA_PLATFORMTHEME=qt6ct
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
-printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
-  >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
-export QT_QPA_PLATFORMTHEME=qt6ct
+set_scheme() {
+  if [ "$1" = light ]; then
+    printf '[Appearance]\ncustom_palette=false\nstyle=Fusion\n'
+  else
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$darker"
+  fi >"$XDG_CONFIG_HOME/qt6ct/new.conf"
+  mv "$XDG_CONFIG_HOME/qt6ct/new.conf" "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+}
+
+set_scheme dark
 start_program "$work/quillomar-dark.log"
 type_example
-"$scheme_check" "$window" || fail "under a dark scheme the window is not legible"
+"$scheme_check" "$window" || fail "started under a dark scheme, the window is not legible"
+kill "$program_pid"
+wait "$program_pid" || true
+
+set_scheme light
+start_program "$work/quillomar-changed.log"
+type_example
+set_scheme dark
+"$scheme_check" "$window" || fail "after a change to a dark scheme, the window is not legible"
