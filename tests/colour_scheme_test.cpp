@@ -1,8 +1,8 @@
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
-#include <memory>
+#include <algorithm>
+#include <utility>
 
 #include "drawn_contrast.h"
 #include "window/form1.h"

@@ -261,8 +261,9 @@ class Form1Test : public QObject, private FormFixture {
     const QFontMetrics metrics(contact->font());
     const QRect ink = metrics.boundingRect(contact->text());
     const int advance = metrics.horizontalAdvance(contact->text());
-    qInfo("%s, %d px: advance %d, ink %d to %d, in %d px", qPrintable(QFontInfo(contact->font()).family()),
-          contact->font().pixelSize(), advance, ink.left(), ink.right(), contact->width());
+    qInfo("%s, %d px: advance %d, ink %d to %d, in %d px",
+          qPrintable(QFontInfo(contact->font()).family()), contact->font().pixelSize(), advance,
+          ink.left(), ink.right(), contact->width());
     // Aligned right, the advance ends at the label's right edge.
     const int start = contact->width() - advance;
     QVERIFY(start + std::min(0, ink.left()) >= 0);

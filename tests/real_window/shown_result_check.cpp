@@ -117,7 +117,8 @@ int Check(const QStringList& args) {
   for (std::size_t i = 0; i < kResultLabels.size(); ++i) {
     const QString caption = Child<QLabel>(form, kResultLabels[i])->text();
     // The result is given with a point, and shown in the locale's mark.
-    const QString wanted = QString(args[7 + static_cast<int>(i)]).replace('.', QLocale().decimalPoint());
+    const QString wanted =
+        QString(args[7 + static_cast<int>(i)]).replace('.', QLocale().decimalPoint());
     if (caption != wanted) {
       Err() << stage << ": for these inputs the form itself shows \"" << caption << "\" in "
             << kResultLabels[i] << ", not \"" << wanted << "\"" << Qt::endl;
