@@ -16,6 +16,13 @@ set -eu
 program=$1
 check=$2
 scheme_check=$3
+# The checkers are tools of this test, not the program under test. Under
+# LeakSanitizer their exit now and then fails in its own tracer ("Tracer
+# caught signal 11") on a busy machine, which says nothing of the program, so
+# their leaks are not looked for.
+checker() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"
+}
 work=$(mktemp -d)
 started=""
 
@@ -59,9 +66,9 @@ start_virtual_display "$work"
 started=$display_server
 
 start_program "$work/quillomar.log"
-"$check" blank "$window" 1 "" "" "" "" "" || fail "the result labels are not blank at start"
+checker "$check" blank "$window" 1 "" "" "" "" "" || fail "the result labels are not blank at start"
 type_example
-"$check" result "$window" 1 0 60 45 26.57 "\\" || fail "the window does not show the result"
+checker "$check" result "$window" 1 0 60 45 26.57 "\\" || fail "the window does not show the result"
 kill "$program_pid"
 wait "$program_pid" || true
 
@@ -84,7 +91,7 @@ set_scheme() {
 set_scheme dark
 start_program "$work/quillomar-dark.log"
 type_example
-"$scheme_check" "$window" || fail "started under a dark scheme, the window is not legible"
+checker "$scheme_check" "$window" || fail "started under a dark scheme, the window is not legible"
 kill "$program_pid"
 wait "$program_pid" || true
 
@@ -92,4 +99,4 @@ set_scheme light
 start_program "$work/quillomar-changed.log"
 type_example
 set_scheme dark
-"$scheme_check" "$window" || fail "after a change to a dark scheme, the window is not legible"
+checker "$scheme_check" "$window" || fail "after a change to a dark scheme, the window is not legible"
