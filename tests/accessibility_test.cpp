@@ -1,10 +1,12 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QtTest>
 
 #include "window/form1.h"
+#include "window/spoken_notice.h"
 
 namespace quillomar {
 
@@ -32,18 +34,48 @@ class AccessibilityTest : public QObject {
     QCOMPARE(box_->text(QAccessible::Name), name);
   }
 
-  void resultsAnnounceTheirValueAndWhatItIs() {
-    Form1 form;
-    QTest::keyClicks(form.findChild<QLineEdit*>("Text2"), "0");
-    QTest::keyClicks(form.findChild<QLineEdit*>("Text3"), "60");
-    QTest::keyClicks(form.findChild<QLineEdit*>("Text4"), "45");
+  void resultsAnnounceTheirValueAndWhatItIs_data() {
+    QTest::addColumn<QString>("dipDirection");
+    QTest::addColumn<QString>("dip");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("falls to the right") << "60" << "26.57" << "\\" << "向剖面右端倾斜";
+    QTest::newRow("falls to the left") << "240" << "26.57" << "/" << "向剖面左端倾斜";
+    QTest::newRow("level") << "90" << "0" << "-" << "水平";
+  }
 
-    QAccessibleInterface* dip = Accessible(form.findChild<QLabel*>("Label2"));
-    QCOMPARE(dip->text(QAccessible::Name), QString("26.57").replace('.', QLocale().decimalPoint()));
-    QCOMPARE(dip->text(QAccessible::Description), "视倾角");
-    QAccessibleInterface* symbol = Accessible(form.findChild<QLabel*>("Label6"));
-    QCOMPARE(symbol->text(QAccessible::Name), "\\");
-    QCOMPARE(symbol->text(QAccessible::Description), "绘图示意");
+  // The value and what it is, and the symbol in words while it shows its
+  // glyph; the whole result is also said at once, the focus staying where
+  // the user typed.
+  void resultsAnnounceTheirValueAndWhatItIs() {
+    QFETCH(QString, dipDirection);
+    QFETCH(QString, dip);
+    QFETCH(QString, symbol);
+    QFETCH(QString, words);
+    dip.replace(u'.', QLocale().decimalPoint());
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClicks(form.findChild<QLineEdit*>("Text2"), "0");
+    QTest::keyClicks(form.findChild<QLineEdit*>("Text3"), dipDirection);
+    auto* trueDip = form.findChild<QLineEdit*>("Text4");
+    trueDip->setFocus();
+    QTest::keyClicks(trueDip, "45");
+
+    QAccessibleInterface* dipLabel = Accessible(form.findChild<QLabel*>("Label2"));
+    QCOMPARE(dipLabel->text(QAccessible::Name), dip);
+    QCOMPARE(dipLabel->text(QAccessible::Description), "视倾角");
+    auto* symbolLabel = form.findChild<QLabel*>("Label6");
+    QCOMPARE(symbolLabel->text(), symbol);
+    QAccessibleInterface* symbolInterface = Accessible(symbolLabel);
+    QCOMPARE(symbolInterface->text(QAccessible::Name), words);
+    QCOMPARE(symbolInterface->text(QAccessible::Description), "绘图示意");
+
+    QAccessibleInterface* notice = Accessible(form.findChild<SpokenNotice*>());
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("视倾角 %1 度，%2").arg(dip, words));
+    QCOMPARE(notice->parent()->object(), &form);
+    QCOMPARE(QApplication::focusWidget(), trueDip);
   }
 
   void theLogoTellsWhatADoubleClickDoes() {

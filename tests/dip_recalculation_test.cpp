@@ -43,6 +43,10 @@ class FakeForm : public DipForm {
                    " over Label2=" + label2_ + " Label6=" + label6_);
   }
 
+  void Announce(std::string_view sentence) override {
+    log_.push_back("say " + std::string(sentence));
+  }
+
   std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
   const std::string& Box(InputField box) const { return boxes_[Index(box)]; }
 
@@ -61,8 +65,23 @@ TEST(DipRecalculation, AResultOverwritesTheCaptionsWithoutBlankingThem) {
   FakeForm form;
   form.Type(InputField::Text4, "3");
   form.Type(InputField::Text3, "60");
-  EXPECT_EQ(form.TakeLog(), (Log{"type 3", "Label2=3", "Label6=\\",
-                                 "type 60", "Label2=1.5", "Label6=\\"}));
+  EXPECT_EQ(form.TakeLog(), (Log{"type 3", "Label2=3", "Label6=\\", "say 视倾角 3 度，向剖面右端倾斜",
+                                 "type 60", "Label2=1.5", "Label6=\\",
+                                 "say 视倾角 1.5 度，向剖面右端倾斜"}));
+}
+
+TEST(DipRecalculation, OnlyAChangeOfWhatTheLabelsShowIsAnnounced) {
+  FakeForm form;
+  form.Type(InputField::Text4, "3");
+  form.TakeLog();
+  // "3." reads as 3, and an azimuth of 360 is one of 0: the labels stay.
+  form.Type(InputField::Text4, "3.");
+  form.Type(InputField::Text2, "360");
+  form.Type(InputField::Text3, "180");
+  EXPECT_EQ(form.TakeLog(), (Log{"type 3.", "Label2=3", "Label6=\\",
+                                 "type 360", "Label2=3", "Label6=\\",
+                                 "type 180", "Label2=3", "Label6=/",
+                                 "say 视倾角 3 度，向剖面左端倾斜"}));
 }
 
 TEST(DipRecalculation, ARejectionShowsTheMessageOverTheOldResultThenBlanksResetsAndReruns) {
@@ -70,11 +89,11 @@ TEST(DipRecalculation, ARejectionShowsTheMessageOverTheOldResultThenBlanksResets
   form.Type(InputField::Text4, "9");
   form.Type(InputField::Text4, "90");
   EXPECT_EQ(form.TakeLog(), (Log{
-      "type 9", "Label2=9", "Label6=\\",
+      "type 9", "Label2=9", "Label6=\\", "say 视倾角 9 度，向剖面右端倾斜",
       "type 90", "message 输入数据有误！ / 输入数据有误！ over Label2=9 Label6=\\",
       "Label2=", "Label6=",
       // The nested run on the reset box; the outer run writes nothing after it.
-      "Label2=0", "Label6=-"}));
+      "Label2=0", "Label6=-", "say 视倾角 0 度，水平"}));
   EXPECT_EQ(form.Box(InputField::Text4), "");
 }
 
@@ -84,10 +103,11 @@ TEST(DipRecalculation, ARejectedFactorIsResetToOne) {
   form.Type(InputField::Text1, "-");
   form.Type(InputField::Text1, "-2");
   const Log log = form.TakeLog();
-  EXPECT_EQ(Log(log.begin() + 3, log.end()), (Log{
-      "type -", "Label2=0", "Label6=-",
+  EXPECT_EQ(Log(log.begin() + 4, log.end()), (Log{
+      "type -", "Label2=0", "Label6=-", "say 视倾角 0 度，水平",
       "type -2", "message 输入数据有误！ / 输入数据有误！ over Label2=0 Label6=-",
-      "Label2=", "Label6=", "Label2=45", "Label6=\\"}));
+      "Label2=", "Label6=", "Label2=45", "Label6=\\",
+      "say 视倾角 45 度，向剖面右端倾斜"}));
   EXPECT_EQ(form.Box(InputField::Text1), "1");
 }
 
@@ -104,7 +124,7 @@ TEST(DipRecalculation, EveryBoxOutOfRangeGetsItsOwnMessageInTurn) {
       message + " Label6=", "Label2=", "Label6=",             // Text2, reset to empty
       message + " Label6=", "Label2=", "Label6=",             // Text3
       message + " Label6=", "Label2=", "Label6=",             // Text4
-      "Label2=0", "Label6=-"}));
+      "Label2=0", "Label6=-", "say 视倾角 0 度，水平"}));
   EXPECT_EQ(form.Box(InputField::Text1), "1");
   EXPECT_EQ(form.Box(InputField::Text2), "");
   EXPECT_EQ(form.Box(InputField::Text3), "");

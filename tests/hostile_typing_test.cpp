@@ -38,7 +38,8 @@ class HostileTypingTest : public QObject, private FormFixture {
 
     // No numeral: the box reads as 0.
     QTest::newRow("letters") << "Text1" << "abc" << 0 << "abc" << "0" << "-";
-    QTest::newRow("full-width digits") << "Text3" << "１２３" << 0 << "１２３" << "45" << "\\";
+    // Full-width digits are taken as the digits they are.
+    QTest::newRow("full-width digits") << "Text3" << "１２３" << 0 << "123" << "28.57" << "/";
     QTest::newRow("lone minus") << "Text3" << "-" << 0 << "-" << "45" << "\\";
     QTest::newRow("lone plus") << "Text1" << "+" << 0 << "+" << "0" << "-";
     QTest::newRow("lone exponent") << "Text4" << "e" << 0 << "e" << "0" << "-";

@@ -25,6 +25,8 @@ class DipForm {
   virtual void SetCaption(ResultLabel label, std::string_view caption) = 0;
   // A modal message with the error icon and OK only; returns once dismissed.
   virtual void ShowErrorMessage(std::string_view prompt, std::string_view title) = 0;
+  // Has a screen reader say `sentence` without moving the focus.
+  virtual void Announce(std::string_view sentence) = 0;
 };
 
 }  // namespace quillomar

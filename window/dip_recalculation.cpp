@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/apparent_dip.h"
+#include "window/spoken_result.h"
 
 namespace quillomar {
 namespace {
@@ -21,8 +22,14 @@ void DipRecalculation::RecalculateDip() {
       form_.InputText(InputField::Text3), form_.InputText(InputField::Text4), decimalMark_);
 
   if (const auto* result = std::get_if<DipResult>(&outcome)) {
+    const std::string_view symbol(&result->profileSymbol, 1);
     form_.SetCaption(ResultLabel::Label2, result->displayText);
-    form_.SetCaption(ResultLabel::Label6, std::string_view(&result->profileSymbol, 1));
+    form_.SetCaption(ResultLabel::Label6, symbol);
+    std::string spoken = SpokenResult(result->displayText, symbol);
+    if (spoken != shownResult_) {
+      shownResult_ = std::move(spoken);
+      form_.Announce(shownResult_);
+    }
     return;
   }
 
@@ -35,6 +42,7 @@ void DipRecalculation::RecalculateDip() {
 void DipRecalculation::ClearResults() {
   form_.SetCaption(ResultLabel::Label2, "");
   form_.SetCaption(ResultLabel::Label6, "");
+  shownResult_.clear();
 }
 
 }  // namespace quillomar

@@ -8,7 +8,8 @@ namespace quillomar {
 
 // The window's response to a change of any input box: recompute the apparent
 // dip from all four boxes and show it, or report the first box out of range,
-// blank the results and reset that box.
+// blank the results and reset that box. A result that changes what the
+// labels show is also announced.
 class DipRecalculation {
  public:
   // `decimalMark` is the one of the user's regional settings, used in the
@@ -24,6 +25,9 @@ class DipRecalculation {
  private:
   DipForm& form_;
   std::string decimalMark_;
+  // The announcement of what Label2 and Label6 show; empty while they are
+  // blank.
+  std::string shownResult_;
 };
 
 }  // namespace quillomar

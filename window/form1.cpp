@@ -13,6 +13,7 @@
 #include "window/form_controls.h"
 #include "window/maker_details.h"
 #include "window/message_box.h"
+#include "window/spoken_result.h"
 #include "window/window_icon.h"
 
 namespace quillomar {
@@ -49,6 +50,7 @@ Form1::Form1(QWidget* parent)
   for (const InputBoxLayout& box : FormInputBoxes()) {
     inputBoxes_[static_cast<std::size_t>(box.field)] = BuildInputBox(box, this);
   }
+  notice_ = new SpokenNotice(this);
 
   // Tab moves through the tab stops by their tab index, and the first of them
   // starts with the focus.
@@ -103,12 +105,19 @@ void Form1::SetInputText(InputField box, std::string_view text) {
 }
 
 void Form1::SetCaption(ResultLabel label, std::string_view caption) {
-  resultLabels_[static_cast<std::size_t>(label)]->setText(FromUtf8(caption));
+  QLabel* shown = resultLabels_[static_cast<std::size_t>(label)];
+  shown->setText(FromUtf8(caption));
+  // The symbol is drawn as a glyph and spoken as what it shows.
+  if (label == ResultLabel::Label6) {
+    shown->setAccessibleName(FromUtf8(ProfileSymbolInWords(caption)));
+  }
 }
 
 void Form1::ShowErrorMessage(std::string_view prompt, std::string_view title) {
   ShowMessage(this, FromUtf8(prompt), FromUtf8(title), QMessageBox::Critical);
 }
+
+void Form1::Announce(std::string_view sentence) { notice_->Say(FromUtf8(sentence)); }
 
 void Form1::ShowAbout() {
   ShowMessage(this, AboutText(), QStringLiteral("关于本程序！"), QMessageBox::NoIcon);

@@ -8,6 +8,7 @@
 
 #include "window/dip_form.h"
 #include "window/dip_recalculation.h"
+#include "window/spoken_notice.h"
 
 namespace quillomar {
 
@@ -30,6 +31,7 @@ class Form1 : public QWidget, private DipForm {
   void SetInputText(InputField box, std::string_view text) override;
   void SetCaption(ResultLabel label, std::string_view caption) override;
   void ShowErrorMessage(std::string_view prompt, std::string_view title) override;
+  void Announce(std::string_view sentence) override;
   void ShowAbout();
 
   QLineEdit* Box(InputField box) const { return inputBoxes_[static_cast<std::size_t>(box)]; }
@@ -39,6 +41,7 @@ class Form1 : public QWidget, private DipForm {
   bool backgroundComplete_ = false;  // the whole page is decoded
   std::array<QLineEdit*, 4> inputBoxes_{};
   std::array<QLabel*, 2> resultLabels_{};  // Label2 and Label6
+  SpokenNotice* notice_ = nullptr;
   DipRecalculation recalculation_;
 };
 

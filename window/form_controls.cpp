@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "window/input_box.h"
 #include "window/scheme_colours.h"
 
 namespace quillomar {
@@ -37,7 +38,7 @@ QLabel* BuildLabel(const LabelLayout& layout, QWidget* form) {
 }
 
 QLineEdit* BuildInputBox(const InputBoxLayout& layout, QWidget* form) {
-  auto* box = new QLineEdit(form);
+  auto* box = new InputBox(form);
   box->setObjectName(QString::fromUtf8(layout.name));
   box->setGeometry(layout.rect.ToPixels());
   box->setFont(MakeFont(FormFont::Body));  // before the text, which is laid out only once then

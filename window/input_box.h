@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace quillomar {
+
+// An edit box that takes the full-width characters of a numeral as their
+// ASCII forms (AsciiNumeralCharacters), whether they are typed, committed by
+// an input method, pasted or dropped. The text is converted before the box
+// inserts it, so the maximum length counts the converted characters, one
+// entry is still one change and one undo step, and the caret ends after what
+// was inserted.
+class InputBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit InputBox(QWidget* parent = nullptr);
+
+  // Pastes the clipboard's text, converted.
+  void Paste();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+}  // namespace quillomar
