@@ -26,6 +26,16 @@ bool PasteConverted(QLineEdit& box, QClipboard::Mode mode) {
   return true;
 }
 
+// The Paste entry of the box's standard menu, known by its caption, which
+// the menu takes from the same translation.
+QAction* PasteAction(const QMenu& menu) {
+  const QString caption = QLineEdit::tr("&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->text().section(u'\t', 0, 0) == caption) return action;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {}
@@ -95,7 +105,7 @@ void InputBox::dropEvent(QDropEvent* event) {
 void InputBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+  if (QAction* paste = PasteAction(*menu)) {
     disconnect(paste, nullptr, this, nullptr);
     connect(paste, &QAction::triggered, this, &InputBox::Paste);
   }

@@ -1,0 +1,164 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "form_fixture.h"
+
+namespace quillomar {
+
+// How a text gets into a box.
+enum class Entry { Typed, InputMethod, Pasted, ContextMenu, Dropped };
+
+}  // namespace quillomar
+
+Q_DECLARE_METATYPE(quillomar::Entry)
+
+namespace quillomar {
+
+// Numerals as a Chinese input method gives them in full-width mode, entered
+// into the real boxes in every way a user can.
+class FullWidthInputTest : public QObject, private FormFixture {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(OpenForm()); }
+
+  void cleanup() { QVERIFY2(CloseForm(), "the window showed a message no test expected"); }
+
+  void fullWidthNumeralsReadAsTheirAsciiForms_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("shown");
+    using enum Entry;
+    // The other boxes hold a factor of 1, an azimuth of 0, a dip direction
+    // of 60 and a true dip of 45.
+    QTest::newRow("true dip typed") << "Text4" << Typed << "４５" << "45";
+    QTest::newRow("true dip from the input method") << "Text4" << InputMethod << "４５" << "45";
+    QTest::newRow("azimuth pasted with a plus") << "Text2" << Pasted << "＋０" << "+0";
+    QTest::newRow("dip direction with an exponent") << "Text3" << Typed << "６Ｅ１" << "6E1";
+    QTest::newRow("dip direction with a small exponent") << "Text3" << InputMethod << "６ｅ１"
+                                                         << "6e1";
+    QTest::newRow("factor with an ideographic full stop") << "Text1" << Typed << "２。５" << "2.5";
+    QTest::newRow("factor with a full-width point, pasted from the menu")
+        << "Text1" << ContextMenu << "２．５" << "2.5";
+    QTest::newRow("factor dropped") << "Text1" << Dropped << "２。５" << "2.5";
+    // A lone minus reads as a factor of 0, as "-" does.
+    QTest::newRow("factor minus") << "Text1" << Typed << "－" << "-";
+    // Other full-width characters stay: the comma ends the numeral there.
+    QTest::newRow("full-width comma kept") << "Text4" << Typed << "４５，５" << "45，5";
+    QTest::newRow("full-width letter kept") << "Text4" << Pasted << "ａ" << "ａ";
+    // The length limit counts what the box holds, the converted characters.
+    QTest::newRow("true dip typed beyond its length") << "Text4" << Typed << "１２．３４"
+                                                      << "12.3";
+    QTest::newRow("true dip pasted beyond its length") << "Text4" << Pasted << "１２．３４"
+                                                       << "12.3";
+  }
+
+  void fullWidthNumeralsReadAsTheirAsciiForms() {
+    QFETCH(QString, box);
+    QFETCH(Entry, entry);
+    QFETCH(QString, entered);
+    QFETCH(QString, shown);
+    Box("Text2")->setText("0");
+    Box("Text3")->setText("60");
+    Box("Text4")->setText("45");
+    QLineEdit* edit = Box(box);
+    edit->clear();
+
+    Enter(edit, entry, entered);
+
+    QCOMPARE(edit->text(), shown);
+    // The same as the text in ASCII shows in a window of its own, whatever the
+    // decimal mark: where it is a comma, "2.5" reads as 2 in both.
+    Form1 ascii;
+    ascii.findChild<QLineEdit*>("Text2")->setText("0");
+    ascii.findChild<QLineEdit*>("Text3")->setText("60");
+    ascii.findChild<QLineEdit*>("Text4")->setText("45");
+    ascii.findChild<QLineEdit*>(box)->setText(shown);
+    QVERIFY(!Caption(&ascii, "Label2").isEmpty());
+    QCOMPARE(Caption(form_.get(), "Label2"), Caption(&ascii, "Label2"));
+    QCOMPARE(Caption(form_.get(), "Label6"), Caption(&ascii, "Label6"));
+  }
+
+  // A converted entry is one change and one undo step, and leaves the caret
+  // after what it inserted, as the same entry in ASCII would.
+  void aConvertedEntryIsOneEdit_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::newRow("typed") << Entry::Typed;
+    QTest::newRow("from the input method") << Entry::InputMethod;
+    QTest::newRow("pasted") << Entry::Pasted;
+  }
+
+  void aConvertedEntryIsOneEdit() {
+    QFETCH(Entry, entry);
+    QLineEdit* edit = Box("Text2");
+    edit->setText("15");
+    edit->setCursorPosition(1);
+    QSignalSpy changes(edit, &QLineEdit::textChanged);
+
+    Enter(edit, entry, "２");
+
+    QCOMPARE(edit->text(), "125");
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(edit->cursorPosition(), 2);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), "15");
+  }
+
+ private:
+  static void Enter(QLineEdit* edit, Entry entry, const QString& text) {
+    edit->setFocus();
+    switch (entry) {
+      case Entry::Typed:
+        // One key a character, as a full-width keyboard layout would send.
+        for (const QChar c : text) {
+          QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+          QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        break;
+      case Entry::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+        break;
+      }
+      case Entry::Pasted:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case Entry::ContextMenu: PasteFromContextMenu(edit, text); break;
+      case Entry::Dropped: {
+        QMimeData dragged;
+        dragged.setText(text);
+        QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &dragged, Qt::LeftButton,
+                        Qt::NoModifier);
+        // Straight to the box: outside a drag the application passes no drop on.
+        static_cast<QObject*>(edit)->event(&drop);
+        break;
+      }
+    }
+  }
+
+  static void PasteFromContextMenu(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, edit->rect().center(),
+                           edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_P);  // the entry's access key, as a user would choose it
+    QVERIFY(!menu->isVisible());
+  }
+};
+
+}  // namespace quillomar
+
+QTEST_MAIN(quillomar::FullWidthInputTest)
+#include "full_width_input_test.moc"
