@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QtTest>
 
+#include "message_watchdog.h"
 #include "window/form1.h"
 #include "window/spoken_notice.h"
 
@@ -83,6 +84,18 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* logo = Accessible(form.findChild<QWidget*>("Image1"));
     QVERIFY(!logo->text(QAccessible::Name).isEmpty());
     QVERIFY(logo->text(QAccessible::Description).contains("双击"));
+  }
+
+  void theAboutMessageIsAnnouncedAsItOpens() {
+    Form1 form;
+    MessageWatchdog watchdog(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseDClick(form.findChild<QWidget*>("Image1"), Qt::LeftButton);
+    QCOMPARE(watchdog.Take().size(), 1);
+    const QString said = Accessible(form.findChild<SpokenNotice*>())->text(QAccessible::Name);
+    QVERIFY2(said.startsWith("关于本程序！ 程序作者："), qPrintable(said));
+    QVERIFY(!said.contains('\n'));
   }
 
  private:

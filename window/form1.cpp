@@ -120,7 +120,11 @@ void Form1::ShowErrorMessage(std::string_view prompt, std::string_view title) {
 void Form1::Announce(std::string_view sentence) { notice_->Say(FromUtf8(sentence)); }
 
 void Form1::ShowAbout() {
-  ShowMessage(this, AboutText(), QStringLiteral("关于本程序！"), QMessageBox::NoIcon);
+  const QString title = QStringLiteral("关于本程序！");
+  // It opens on a mouse click, and a screen reader that is still handling
+  // the click may take the new message as its focus without reading it.
+  notice_->Say(title + u' ' + AboutText().simplified());
+  ShowMessage(this, AboutText(), title, QMessageBox::NoIcon);
 }
 
 }  // namespace quillomar

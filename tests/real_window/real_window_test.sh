@@ -69,6 +69,18 @@ start_program "$work/quillomar.log"
 checker "$check" blank "$window" 1 "" "" "" "" "" || fail "the result labels are not blank at start"
 type_example
 checker "$check" result "$window" 1 0 60 45 26.57 "\\" || fail "the window does not show the result"
+
+# The true dip again in full-width digits, as a Chinese input method in
+# full-width mode types them: "３０" must read as 30. Each character is first
+# put on a spare key of the keyboard map, since a key that xdotool remaps
+# while typing can swallow the key after it.
+# shellcheck disable=SC2046 # one key code a word
+set -- $(xmodmap -pke | awk 'NF == 3 { print $2 }' | head -n 2)
+xmodmap -e "keycode $1 = UFF13" -e "keycode $2 = UFF10"
+xdotool key ctrl+a
+xdotool type ３０
+checker "$check" full-width "$window" 1 0 60 30 16.1 "\\" ||
+  fail "full-width digits do not read as the digits they are"
 kill "$program_pid"
 wait "$program_pid" || true
 

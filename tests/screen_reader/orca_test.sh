@@ -1,0 +1,177 @@
+#!/bin/sh
+# Runs quillomar under the Orca screen reader, on an X server and a session
+# bus of their own, types an example into it and checks that Orca speaks the
+# result after the last key, the error message when it appears and the About
+# message when it opens.
+#
+#   orca_test.sh QUILLOMAR
+#
+# Exits 77 (skipped) when Orca or its speech service cannot start here.
+set -eu
+. "$(dirname "$0")/../virtual_display.sh"
+
+program=$1
+work=$(mktemp -d)
+started=""
+
+# The processes given and those they started in turn, children first.
+family() {
+  for pid in "$@"; do
+    # shellcheck disable=SC2046 # one id a word
+    family $(ps -o pid= --ppid "$pid" 2>/dev/null || true)
+    echo "$pid"
+  done
+}
+
+stop() {
+  status=$?
+  for file in speechd.pid bus.pid; do
+    [ -s "$work/$file" ] && started="$started $(cat "$work/$file")"
+  done
+  # shellcheck disable=SC2086 # one id a word
+  for pid in $(family $started); do kill "$pid" 2>/dev/null || true; done
+  wait
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    for file in "$work/quillomar.log" "$work/orca-output.log" "$work/xvfb.log"; do
+      [ -s "$file" ] && { echo "--- $(basename "$file")"; tail -n 100 "$file"; } >&2
+    done
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap stop EXIT
+trap 'exit 1' HUP INT TERM
+
+fail() {
+  echo "orca_test: $*" >&2
+  exit 1
+}
+
+skip() {
+  echo "orca_test: skipped: $*"
+  exit 77
+}
+
+for tool in orca speech-dispatcher dbus-daemon xdotool ps; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+# What Orca has had the speech service say so far, an utterance (or a line of
+# one) a line, numbered "N:text". The service logs what it gets as it comes;
+# Orca's own log is written in blocks, so it is read only once Orca has quit.
+spoken() {
+  sed -n 's/.*DATA:|//p' "$work/speechd/speech-dispatcher.log" 2>/dev/null | tr -d '\r' |
+    awk '$0 == "." { text = 0 } text { print } $0 == "SPEAK" { text = 1 }' |
+    sed 's/<[^>]*>//g' | grep -n .
+}
+
+# The number of the first utterance after number $1 that starts with $2.
+spoken_after() {
+  spoken | awk -F: -v after="$1" -v text="$2" \
+    '$1 > after && index(substr($0, length($1) + 2), text) == 1 { print $1; found = 1; exit }
+     END { exit !found }'
+}
+
+# Waits until an utterance after number $1 starts with $2, and leaves its
+# number in $said.
+wait_spoken() {
+  heard() {
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca exited"
+    said=$(spoken_after "$1" "$2")
+  }
+  wait_for heard "$1" "$2" ||
+    fail "Orca did not say \"$2\"; after that point it said:
+$(spoken | awk -F: -v after="$1" '$1 > after')"
+}
+
+start_virtual_display "$work"
+started=$display_server
+
+# A home of its own, so that no setting of this machine's user counts, and a
+# speech service that speaks into nothing, for want of a sound card.
+HOME="$work/home"
+XDG_CONFIG_HOME="$HOME/.config"
+XDG_DATA_HOME="$HOME/.local/share"
+XDG_CACHE_HOME="$HOME/.cache"
+export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/speechd"
+echo 'AudioOutputMethod "libao"' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'default_driver=null' >"$HOME/.libao"
+export GSETTINGS_BACKEND=memory QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The decimal point of the results, and Orca's own words in English.
+export LC_ALL=C.UTF-8
+
+dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+  3>"$work/bus.address" 4>"$work/bus.pid" 2>"$work/bus.log" ||
+  skip "no session bus: $(cat "$work/bus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus.address")
+export DBUS_SESSION_BUS_ADDRESS
+
+# Orca waits forever on its first utterance unless the service already runs.
+speech-dispatcher -d -l 5 -L "$work/speechd" -P "$work/speechd.pid" \
+  >"$work/speechd-output.log" 2>&1 ||
+  skip "speech-dispatcher did not start: $(tail -n 20 "$work/speechd-output.log")"
+
+orca --debug-file="$work/orca-debug.log" >"$work/orca-output.log" 2>&1 &
+orca_pid=$!
+started="$orca_pid $started"
+orca_started() {
+  kill -0 "$orca_pid" 2>/dev/null || skip "Orca exited: $(tail -n 20 "$work/orca-output.log")"
+  spoken_after 0 "Screen reader on." >/dev/null
+}
+wait_for orca_started || skip "Orca did not start: $(tail -n 20 "$work/orca-output.log")"
+
+"$program" 2>"$work/quillomar.log" &
+program_pid=$!
+started="$program_pid $started"
+window_shown() {
+  kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited before showing its window"
+  window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+wait_for window_shown || fail "no window named Quillomar appeared"
+xdotool windowfocus --sync "$window"
+wait_spoken 0 "剖面右端方位"
+
+# The example: after the last key, the result and what its symbol means.
+xdotool type --delay 150 0
+xdotool key Tab
+wait_spoken "$said" "倾向"
+xdotool type --delay 150 60
+xdotool key Tab
+wait_spoken "$said" "倾角"
+xdotool type --delay 150 45
+wait_spoken "$said" "5"
+last_key=$said
+wait_spoken "$said" "notification 视倾角 26.57 度，向剖面右端倾斜"
+result=$said
+
+# A double-click on the logo in the upper right corner. Orca, still busy
+# with the click, may take the message as its focus without a word; the
+# window announces the message itself.
+xdotool mousemove --window "$window" 306 40 click --repeat 2 --delay 80 1
+wait_spoken "$said" "notification 关于本程序！ 程序作者："
+xdotool key Return
+about_closed() { [ -z "$(xdotool search --onlyvisible --name "^关于本程序！\$" 2>/dev/null)" ]; }
+wait_for about_closed || fail "the About message did not close"
+xdotool windowfocus --sync "$window"
+
+# Back in the true dip, whether or not Orca says so: 450 is refused, and once
+# the message is dismissed the box is empty and a true dip of 0 leaves the
+# stratum level.
+xdotool type 0
+wait_spoken "$said" "alert 输入数据有误！"
+xdotool key Return
+wait_spoken "$said" "notification 视倾角 0 度，水平"
+
+echo "What Orca had said, from the key before the first result on:"
+spoken | awk -F: -v from="$last_key" '$1 >= from' | cut -d: -f2-
+
+# On an interrupt Orca writes out the rest of its log and quits; its own
+# record of the result must be there too.
+kill -INT "$orca_pid"
+orca_quit() { ! kill -0 "$orca_pid" 2>/dev/null; }
+wait_for orca_quit || fail "Orca did not quit on an interrupt"
+grep -q "SPEECH OUTPUT: 'notification 视倾角 26.57 度，向剖面右端倾斜" "$work/orca-debug.log" ||
+  fail "Orca's log does not record the result it spoke"
+[ "$result" -gt "$last_key" ]
