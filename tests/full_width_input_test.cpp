@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "form_fixture.h"
+#include "window/numeral_characters.h"
 
 namespace quillomar {
 
@@ -30,6 +31,13 @@ class FullWidthInputTest : public QObject, private FormFixture {
   void init() { QVERIFY(OpenForm()); }
 
   void cleanup() { QVERIFY2(CloseForm(), "the window showed a message no test expected"); }
+
+  // Every character of a numeral in its full-width form, and neighbours of
+  // them in the same block that stay as they are.
+  void eachFullWidthNumeralCharacterHasItsAsciiForm() {
+    QCOMPARE(AsciiNumeralCharacters("０１２３４５６７８９．＋－ｅＥ。"), "0123456789.+-eE.");
+    QCOMPARE(AsciiNumeralCharacters("，／：ｄｆＤＦ、"), "，／：ｄｆＤＦ、");
+  }
 
   void fullWidthNumeralsReadAsTheirAsciiForms_data() {
     QTest::addColumn<QString>("box");
