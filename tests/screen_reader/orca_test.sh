@@ -14,32 +14,7 @@ program=$1
 work=$(mktemp -d)
 started=""
 
-# The processes given and those they started in turn, children first.
-family() {
-  for pid in "$@"; do
-    # shellcheck disable=SC2046 # one id a word
-    family $(ps -o pid= --ppid "$pid" 2>/dev/null || true)
-    echo "$pid"
-  done
-}
-
-stop() {
-  status=$?
-  for file in speechd.pid bus.pid; do
-    [ -s "$work/$file" ] && started="$started $(cat "$work/$file")"
-  done
-  # shellcheck disable=SC2086 # one id a word
-  for pid in $(family $started); do kill "$pid" 2>/dev/null || true; done
-  wait
-  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
-    for file in "$work/quillomar.log" "$work/orca-output.log" "$work/xvfb.log"; do
-      [ -s "$file" ] && { echo "--- $(basename "$file")"; tail -n 100 "$file"; } >&2
-    done
-  fi
-  rm -rf "$work"
-  exit "$status"
-}
-trap stop EXIT
+trap clean_up_on_exit EXIT
 trap 'exit 1' HUP INT TERM
 
 fail() {
@@ -52,7 +27,7 @@ skip() {
   exit 77
 }
 
-for tool in orca speech-dispatcher dbus-daemon xdotool ps; do
+for tool in orca speech-dispatcher dbus-daemon xdotool; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
@@ -106,13 +81,15 @@ dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
   skip "no session bus: $(cat "$work/bus.log")"
 DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus.address")
 export DBUS_SESSION_BUS_ADDRESS
+started="$(cat "$work/bus.pid") $started"
 
 # Orca waits forever on its first utterance unless the service already runs.
 speech-dispatcher -d -l 5 -L "$work/speechd" -P "$work/speechd.pid" \
-  >"$work/speechd-output.log" 2>&1 ||
-  skip "speech-dispatcher did not start: $(tail -n 20 "$work/speechd-output.log")"
+  >"$work/speechd-output.txt" 2>&1 ||
+  skip "speech-dispatcher did not start: $(tail -n 20 "$work/speechd-output.txt")"
+started="$(cat "$work/speechd.pid") $started"
 
-orca --debug-file="$work/orca-debug.log" >"$work/orca-output.log" 2>&1 &
+orca --debug-file="$work/orca-debug.txt" >"$work/orca-output.log" 2>&1 &
 orca_pid=$!
 started="$orca_pid $started"
 orca_started() {
@@ -172,6 +149,6 @@ spoken | awk -F: -v from="$last_key" '$1 >= from' | cut -d: -f2-
 kill -INT "$orca_pid"
 orca_quit() { ! kill -0 "$orca_pid" 2>/dev/null; }
 wait_for orca_quit || fail "Orca did not quit on an interrupt"
-grep -q "SPEECH OUTPUT: 'notification 视倾角 26.57 度，向剖面右端倾斜" "$work/orca-debug.log" ||
+grep -q "SPEECH OUTPUT: 'notification 视倾角 26.57 度，向剖面右端倾斜" "$work/orca-debug.txt" ||
   fail "Orca's log does not record the result it spoke"
 [ "$result" -gt "$last_key" ]
