@@ -123,23 +123,23 @@ last_key=$said
 wait_spoken "$said" "notification 视倾角 26.57 度，向剖面右端倾斜"
 result=$said
 
-# A double-click on the logo in the upper right corner. Orca, still busy
-# with the click, may take the message as its focus without a word; the
-# window announces the message itself.
-xdotool mousemove --window "$window" 306 40 click --repeat 2 --delay 80 1
-wait_spoken "$said" "notification 关于本程序！ 程序作者："
-xdotool key Return
-about_closed() { [ -z "$(xdotool search --onlyvisible --name "^关于本程序！\$" 2>/dev/null)" ]; }
-wait_for about_closed || fail "the About message did not close"
-xdotool windowfocus --sync "$window"
-
-# Back in the true dip, whether or not Orca says so: 450 is refused, and once
-# the message is dismissed the box is empty and a true dip of 0 leaves the
-# stratum level.
+# The next key makes a true dip of 450, which is refused; once the message is
+# dismissed the box is empty, and a true dip of 0 leaves the stratum level.
 xdotool type 0
 wait_spoken "$said" "alert 输入数据有误！"
 xdotool key Return
 wait_spoken "$said" "notification 视倾角 0 度，水平"
+
+# A double-click on the logo in the upper right corner, once the message has
+# gone. Orca, still busy with the click, may take the About message as its
+# focus without a word; the window announces the message itself.
+closed() { [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+wait_for closed "输入数据有误！" || fail "the error message did not close"
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 306 40 click --repeat 2 --delay 80 1
+wait_spoken "$said" "notification 关于本程序！ 程序作者："
+xdotool key Return
+wait_for closed "关于本程序！" || fail "the About message did not close"
 
 echo "What Orca had said, from the key before the first result on:"
 spoken | awk -F: -v from="$last_key" '$1 >= from' | cut -d: -f2-
