@@ -53,8 +53,17 @@ QFont FitToWidth(QFont font, const QString& text, int width) {
 void InstallChineseFontSubstitutes() {
   // The faces themselves where installed, then Debian's Song-style and
   // Hei-style faces (packages fonts-arphic-uming and fonts-wqy-zenhei).
-  QFont::insertSubstitutions(kSongFace, {"SimSun", "NSimSun", "AR PL UMing CN"});
-  QFont::insertSubstitutions(kHeiFace, {"SimHei", "WenQuanYi Zen Hei"});
+  const QStringList song = {"SimSun", "NSimSun", "AR PL UMing CN"};
+  QStringList hei = {"SimHei", "WenQuanYi Zen Hei"};
+#ifdef Q_OS_WIN
+  // Every Windows 10 and 11 has SimSun, NSimSun and Microsoft YaHei, whatever
+  // its display language; SimHei comes only with the optional "Chinese
+  // (Simplified) Supplemental Fonts" feature, so the sans-serif Microsoft YaHei
+  // stands in for the Hei face where it is missing.
+  hei.insert(1, QStringLiteral("Microsoft YaHei"));
+#endif
+  QFont::insertSubstitutions(kSongFace, song);
+  QFont::insertSubstitutions(kHeiFace, hei);
 }
 
 }  // namespace quillomar

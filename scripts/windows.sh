@@ -1,0 +1,35 @@
+#!/bin/sh
+# Sets up what is missing, builds Quillomar for 64-bit Windows with Debian's
+# MinGW-w64 and Qt built from Debian's own source (once, kept in the user's
+# cache), runs its tests under Wine, and leaves a portable zip file and an
+# installer in build/windows.
+set -eu
+
+cd "$(dirname "$0")/.."
+sh scripts/setup.sh
+qt=$(sh scripts/windows_qt.sh)
+jobs=$(nproc)
+build=build/windows
+
+# Wine's server is kept up for the whole run, not started again for each of
+# the many short test programs, and stopped at the end.
+export WINEPREFIX="$PWD/$build/wine"
+export WINEDEBUG=-all
+trap 'wineserver -k 2>/dev/null || true' EXIT
+trap 'exit 1' HUP INT TERM
+
+# -O2 as in the Linux builds: at -O3 GCC 12 warns falsely of overlapping
+# copies inside std::string.
+cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_FIND_ROOT_PATH="$qt" \
+  -DQT_HOST_PATH=/usr \
+  -DQUILLOMAR_WARNINGS_AS_ERRORS=ON >/dev/null
+wineserver -p
+cmake --build "$build" --parallel "$jobs"
+ctest --test-dir "$build" --parallel "$jobs" --output-on-failure
+(cd "$build" && cpack -C Release)
+rm -rf "$build/_CPack_Packages"
+ls -l "$build"/quillomar-*-win64.zip "$build"/quillomar-*-win64-setup.exe
