@@ -5,7 +5,9 @@ find_program(WINE wine REQUIRED)
 set(WINE_TEST_PREFIX ${CMAKE_BINARY_DIR}/wine)
 if(NOT EXISTS ${WINE_TEST_PREFIX}/system.reg)
   message(STATUS "Creating the Wine prefix for the tests")
+  # Without Wine's .NET and HTML engines, which wineboot would offer to download.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${WINE_TEST_PREFIX} WINEDEBUG=-all
+                    WINEDLLOVERRIDES=mscoree,mshtml=
                     wineboot -i
                   COMMAND_ERROR_IS_FATAL ANY)
 endif()

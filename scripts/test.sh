@@ -1,7 +1,8 @@
 #!/bin/sh
 # Sets up what is missing, builds Quillomar and runs every test: the release
 # build's suite, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer together with a bounded fuzz run.
+# UndefinedBehaviorSanitizer together with a bounded fuzz run, then the
+# Windows build's suite under Wine.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -15,3 +16,5 @@ ctest --preset dev --parallel "$jobs"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize --parallel "$jobs"
+
+sh scripts/windows.sh

@@ -18,6 +18,11 @@ export WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true' EXIT
 trap 'exit 1' HUP INT TERM
 
+# A build folder configured with another Qt (an older cache) starts afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_FIND_ROOT_PATH:.*=$qt\$" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+
 # -O2 as in the Linux builds: at -O3 GCC 12 warns falsely of overlapping
 # copies inside std::string.
 cmake -S . -B "$build" -G Ninja \

@@ -13,7 +13,8 @@ upstream=${version%%+*}
 
 configure_options="-release -shared -nomake examples -nomake tests
   -no-opengl -no-dbus -no-icu -no-feature-network -no-feature-sql
-  -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
+  -no-feature-concurrent -no-feature-xml -no-feature-printsupport
+  -no-feature-tabletevent
   -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre"
 # Debian keeps the host Qt's CMake packages in its multiarch library folder.
 host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake

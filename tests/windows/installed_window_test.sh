@@ -65,7 +65,9 @@ started=$display_server
 setup=$(find "$work/package" -maxdepth 1 -name '*-setup.exe')
 [ -n "$setup" ] || fail "cpack left no setup program"
 
-LC_ALL=zh_CN.UTF-8 wineboot -i >"$work/wineboot.log" 2>&1 || fail "Wine did not start"
+# Without Wine's .NET and HTML engines, which wineboot would offer to download.
+LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES=mscoree,mshtml= wineboot -i >"$work/wineboot.log" 2>&1 ||
+  fail "Wine did not start"
 
 # A Unix path for a Windows one, or for a registry value's Windows path.
 unix_path() { winepath -u "$1" 2>/dev/null; }
