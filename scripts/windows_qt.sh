@@ -9,6 +9,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/../cmake/mingw-w64-x86_64.cmake
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+compiler=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 upstream=${version%%+*}
 
 configure_options="-release -shared -nomake examples -nomake tests
@@ -18,7 +19,7 @@ configure_options="-release -shared -nomake examples -nomake tests
   -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre"
 # Debian keeps the host Qt's CMake packages in its multiarch library folder.
 host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
-key=$( (echo "$version $configure_options $host_cmake_dir"; cat "$toolchain") | sha256sum | cut -c1-12)
+key=$( (echo "$version $compiler $configure_options $host_cmake_dir"; cat "$toolchain") | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quillomar
 prefix=$cache/qt-$upstream-win64-$key
 
@@ -75,5 +76,6 @@ cmake --build . --parallel "$(nproc)" >&2
 cmake --install . >&2
 cd "$cache"
 rm -rf "$work/build" "$work/source"
-mv "$work/prefix" "$prefix"
+# Another run may have finished the same build meanwhile; that one serves.
+mv -T "$work/prefix" "$prefix" 2>/dev/null || [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]
 echo "$prefix"

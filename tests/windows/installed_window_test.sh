@@ -6,8 +6,9 @@
 #
 #   installed_window_test.sh CPACK CPACK_CONFIG EXPECTED_RESULT_RENDER VERSION
 #
-# A failed check leaves what was expected and what was shown as PNG files in
-# the working folder.
+# It leaves installed-window.png, the window after the first case, in the
+# working folder, and where a check fails, what was expected and what was
+# shown.
 set -eu
 . "$(dirname "$0")/../virtual_display.sh"
 
@@ -85,7 +86,7 @@ drive_c_files() {
 }
 drive_c_files >"$work/before-install"
 
-LC_ALL=zh_CN.UTF-8 wine "$setup" /S /CurrentUser >"$work/setup.log" 2>&1 ||
+LC_ALL=zh_CN.UTF-8 wine "$setup" /S >"$work/setup.log" 2>&1 ||
   fail "the silent install failed"
 [ "$(registry_value DisplayVersion)" = "$version" ] ||
   fail "Apps & features lists no version $version"
