@@ -1,4 +1,18 @@
-# Sourced by the scripts that run the program on an X server of their own.
+# Sourced by the scripts that run the program on an X server of their own,
+# after fail_and_skip.sh.
+
+# begin_display_test NAME [HOOK]: the start of such a script. Names the test
+# NAME in what fail and skip say, makes the folder $work for its files and
+# logs, with no process in $started yet, and sets the traps that clean up on
+# every way out: `clean_up_on_exit [HOOK]` on exit, a failure on a signal.
+begin_display_test() {
+  test_name=$1
+  work=$(mktemp -d)
+  started=""
+  # shellcheck disable=SC2064 # the hook is named now, once
+  trap "clean_up_on_exit ${2-}" EXIT
+  trap 'exit 1' HUP INT TERM
+}
 
 # Polls `$@` every tenth of a second for up to a minute.
 wait_for() {
@@ -12,9 +26,9 @@ wait_for() {
 
 # start_virtual_display WORK: starts Xvfb at 96 dpi, the resolution the form is
 # laid out for, on a display no one uses, and exports what an X client needs
-# to reach it. Its files go into the folder WORK; its process id is left in
-# $display_server, for the caller's exit trap to stop. Exits the script if the
-# server does not start.
+# to reach it. Its files go into the folder WORK; its process id is added to
+# $started, for the exit trap to stop, and left in $display_server. Exits the
+# script if the server does not start.
 start_virtual_display() {
   # The server takes any cookie in the file; a client needs the one listed for
   # its display, which is known only once the server has picked a free one.
@@ -27,6 +41,7 @@ start_virtual_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset -auth "$XAUTHORITY" \
     3>"$1/display" 2>"$1/xvfb.log" &
   display_server=$!
+  started="$display_server ${started-}"
   display_ready() {
     if ! kill -0 "$display_server" 2>/dev/null; then
       echo "Xvfb did not start:" >&2
@@ -46,13 +61,29 @@ start_virtual_display() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# The exit trap of a script that uses start_virtual_display, set with
-#   trap 'clean_up_on_exit [HOOK]' EXIT
-# Stops the processes listed in $started and waits for them, runs the
-# function HOOK if one is named (it may set $status to fail the script),
-# shows the non-empty logs in the folder $work when the script fails (77 is
-# a skip, not a failure), removes that folder and exits with the script's
-# status.
+# window_shown PID TITLE: whether a window titled TITLE (a pattern that
+# xdotool matches regardless of case, anchored at both ends) is mapped on
+# $DISPLAY, leaving its id in $window; fails the test if the process PID,
+# which is to show it, has exited. Only a mapped window counts: Qt also makes
+# unmapped ones with the same title.
+window_shown() {
+  kill -0 "$1" 2>/dev/null || fail "quillomar exited while a window named $2 was looked for"
+  window=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+
+# wait_for_window PID TITLE: waits until window_shown PID TITLE, and fails the
+# test if it does not come to be.
+wait_for_window() {
+  wait_for window_shown "$1" "$2" || fail "no window named $2 appeared"
+}
+
+# The exit trap of a script that uses start_virtual_display, set as
+# `clean_up_on_exit [HOOK]` (begin_display_test sets it so). Stops the
+# processes listed in $started and waits for them, runs the function HOOK if
+# one is named (it may set $status to fail the script), shows the non-empty
+# logs in the folder $work when the script fails (77 is a skip, not a
+# failure), removes that folder and exits with the script's status.
 clean_up_on_exit() {
   status=$?
   for pid in $started; do kill "$pid" 2>/dev/null || true; done

@@ -13,14 +13,15 @@
 # quillomar that this test did not install is there (it would be removed), the
 # test is skipped with exit status 77.
 set -eu
+. "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
 . "$(dirname "$0")/icon_theme.sh"
 
 package_dir=$1
 app_id=$2
+test_name=debian_package_test
 # apt's messages are read below, in English.
 export LC_ALL=C.UTF-8
-skipped=77
 marker_dir=/var/lib/quillomar-package-test
 marker=$marker_dir/installed
 # The working folder of the run that wrote the marker, for the next run to
@@ -32,8 +33,7 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   as_root="sudo -n"
 else
-  echo "skipped: installing the package needs root or passwordless sudo"
-  exit "$skipped"
+  skip "installing the package needs root or passwordless sudo"
 fi
 
 work=$(mktemp -d -t quillomar-package-test.XXXXXX)
@@ -41,11 +41,6 @@ work=$(mktemp -d -t quillomar-package-test.XXXXXX)
 chmod 755 "$work"
 started=""
 installing=""
-
-fail() {
-  echo "debian_package_test: $*" >&2
-  exit 1
-}
 
 # Runs apt-get as root, its output into apt.log; it waits up to five minutes
 # for another apt or dpkg to release the lock.
@@ -131,10 +126,7 @@ if [ -f "$marker" ]; then
 fi
 case $(package_state quillomar) in
   un | rc) ;;
-  *)
-    echo "skipped: quillomar is installed on this machine already and would be removed"
-    exit "$skipped"
-    ;;
+  *) skip "quillomar is installed on this machine already and would be removed" ;;
 esac
 
 set -- "$package_dir"/quillomar_*.deb
@@ -174,18 +166,11 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 problem=$(icon_theme_problem /usr/share/icons "$icon") || fail "Icon=$icon: $problem"
 
 start_virtual_display "$work"
-started=$display_server
 
 /usr/bin/quillomar 2>"$work/quillomar.log" &
 program_pid=$!
 started="$program_pid $started"
-
-window_shown() {
-  kill -0 "$program_pid" 2>/dev/null || fail "the installed quillomar exited without a window"
-  window=$(xdotool search --name '^Quillomar$' 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-wait_for window_shown || fail "no window named Quillomar appeared"
+wait_for_window "$program_pid" Quillomar
 
 # The desktop ties the running window to its menu entry through its class.
 window_class=$(sed -n 's/^StartupWMClass=//p' "$entry")

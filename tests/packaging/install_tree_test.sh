@@ -6,17 +6,14 @@
 #
 #   install_tree_test.sh CMAKE BUILD_DIR
 set -eu
+. "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/icon_theme.sh"
 
 cmake=$1
 build=$2
+test_name=install_tree_test
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-
-fail() {
-  echo "install_tree_test: $*" >&2
-  exit 1
-}
 
 "$cmake" --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1 ||
   { cat "$prefix/install.log" >&2; fail "cmake --install failed"; }

@@ -6,16 +6,13 @@
 #
 #   reproducible_package_test.sh SOURCE_DIR OUTPUT_DIR
 set -eu
+. "$(dirname "$0")/../fail_and_skip.sh"
 
 source_dir=$1
 output_dir=$2
+test_name=reproducible_package_test
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "reproducible_package_test: $*" >&2
-  exit 1
-}
 
 # Both builds take the last commit's date; outside a git checkout,
 # scripts/package.sh takes the changelog's.

@@ -11,6 +11,7 @@
 # A failed check leaves crops of what was expected and what was shown as PNG
 # files in the working folder.
 set -eu
+. "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
 
 program=$1
@@ -23,16 +24,7 @@ scheme_check=$3
 checker() {
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"
 }
-work=$(mktemp -d)
-started=""
-
-trap clean_up_on_exit EXIT
-trap 'exit 1' HUP INT TERM
-
-fail() {
-  echo "real_window_test: $*" >&2
-  exit 1
-}
+begin_display_test real_window_test
 
 # start_program LOG: starts quillomar, its errors going to the file LOG, and
 # waits until its window shows; leaves its id in $window.
@@ -40,14 +32,7 @@ start_program() {
   "$program" 2>"$1" &
   program_pid=$!
   started="$program_pid $started"
-  # xdotool matches names regardless of case; of the program's windows only
-  # the main one is mapped.
-  window_shown() {
-    kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited before showing its window"
-    window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n 1)
-    [ -n "$window" ]
-  }
-  wait_for window_shown || fail "no window named Quillomar appeared"
+  wait_for_window "$program_pid" Quillomar
 }
 
 type_example() {
@@ -63,7 +48,6 @@ type_example() {
 rm -f blank-Label*.png result-Label*.png scheme-shown.png
 
 start_virtual_display "$work"
-started=$display_server
 
 start_program "$work/quillomar.log"
 checker "$check" blank "$window" 1 "" "" "" "" "" || fail "the result labels are not blank at start"

@@ -8,24 +8,11 @@
 #
 # Exits 77 (skipped) when Orca or its speech service cannot start here.
 set -eu
+. "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
 
 program=$1
-work=$(mktemp -d)
-started=""
-
-trap clean_up_on_exit EXIT
-trap 'exit 1' HUP INT TERM
-
-fail() {
-  echo "orca_test: $*" >&2
-  exit 1
-}
-
-skip() {
-  echo "orca_test: skipped: $*"
-  exit 77
-}
+begin_display_test orca_test
 
 for tool in orca speech-dispatcher dbus-daemon xdotool; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
@@ -60,7 +47,6 @@ $(spoken | awk -F: -v after="$1" '$1 > after')"
 }
 
 start_virtual_display "$work"
-started=$display_server
 
 # A home of its own, so that no setting of this machine's user counts, and a
 # speech service that speaks into nothing, for want of a sound card.
@@ -101,12 +87,7 @@ wait_for orca_started || skip "Orca did not start: $(tail -n 20 "$work/orca-outp
 "$program" 2>"$work/quillomar.log" &
 program_pid=$!
 started="$program_pid $started"
-window_shown() {
-  kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited before showing its window"
-  window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-wait_for window_shown || fail "no window named Quillomar appeared"
+wait_for_window "$program_pid" Quillomar
 xdotool windowfocus --sync "$window"
 wait_spoken 0 "剖面右端方位"
 

@@ -13,31 +13,18 @@
 #
 # Exits 77 (skipped) where weston cannot start on this machine.
 set -eu
+. "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
 . "$(dirname "$0")/maximise_attempts.sh"
 
 program=$1
 entry=$2
-work=$(mktemp -d)
-started=""
-trap clean_up_on_exit EXIT
-trap 'exit 1' HUP INT TERM
-
-fail() {
-  echo "wayland_session_test: $*" >&2
-  exit 1
-}
-
-skip() {
-  echo "skipped: $*"
-  exit 77
-}
+begin_display_test wayland_session_test
 
 command -v weston >/dev/null || skip "weston is not installed"
 command -v Xwayland >/dev/null || skip "Xwayland is not installed"
 
 start_virtual_display "$work"
-started=$display_server
 unset QT_QPA_PLATFORM
 screen=$DISPLAY
 
@@ -67,16 +54,12 @@ point_at() {
 }
 
 echo "- session with XWayland"
-DISPLAY=$xwayland "$program" 2>"$work/quillomar-x11.log" &
+export DISPLAY=$xwayland
+"$program" 2>"$work/quillomar-x11.log" &
 program_pid=$!
 started="$program_pid $started"
-x11_window_shown() {
-  kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited before showing its window"
-  window=$(DISPLAY=$xwayland xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-wait_for x11_window_shown || fail "no X11 window named Quillomar appeared on XWayland"
-export DISPLAY=$xwayland
+wait_for window_shown "$program_pid" Quillomar ||
+  fail "no X11 window named Quillomar appeared on XWayland"
 
 class=$(xprop -id "$window" WM_CLASS)
 echo "$class"

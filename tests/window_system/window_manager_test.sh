@@ -11,29 +11,18 @@
 #
 # Exits 77 (skipped) where the window manager is not installed.
 set -eu
+. "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
 . "$(dirname "$0")/maximise_attempts.sh"
 
 manager=$1
 honours=$2
 program=$3
-work=$(mktemp -d)
-started=""
-trap clean_up_on_exit EXIT
-trap 'exit 1' HUP INT TERM
+begin_display_test "window_manager_test ($manager)"
 
-fail() {
-  echo "window_manager_test ($manager): $*" >&2
-  exit 1
-}
-
-if ! command -v "$manager" >/dev/null; then
-  echo "skipped: the window manager $manager is not installed"
-  exit 77
-fi
+command -v "$manager" >/dev/null || skip "the window manager $manager is not installed"
 
 start_virtual_display "$work"
-started=$display_server
 
 case $manager in
   xfwm4) set -- xfwm4 --compositor=off ;;
@@ -54,9 +43,8 @@ started="$program_pid $started"
 
 # Managed once the window manager has put its frame around the window.
 window_framed() {
-  kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited before showing its window"
-  window=$(xdotool search --onlyvisible --name '^Quillomar$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+  window_shown "$program_pid" Quillomar &&
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
 }
 wait_for window_framed || fail "no framed window named Quillomar appeared"
 

@@ -10,41 +10,26 @@
 # working folder, and where a check fails, what was expected and what was
 # shown.
 set -eu
+. "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
 
 cpack=$1
 cpack_config=$2
 render=$3
 version=$4
-work=$(mktemp -d)
-started=""
+begin_display_test installed_window_test stop_wine
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
 unset WINEPATH
 
-stop() {
-  status=$?
-  for pid in $started; do kill "$pid" 2>/dev/null || true; done
+# Run by the exit trap: stops the Wine server of the prefix, and with it all
+# that still runs there, before the prefix is removed.
+stop_wine() {
   wineserver -k 2>/dev/null || true
-  wait
-  if [ "$status" -ne 0 ]; then
-    for log in "$work"/*.log; do
-      [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-    done
-  fi
-  rm -rf "$work"
-  exit "$status"
-}
-trap stop EXIT
-trap 'exit 1' HUP INT TERM
-
-fail() {
-  echo "installed_window_test: $*" >&2
-  exit 1
 }
 
 for tool in wine wineserver import compare localedef; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 rm -f installed-*.png
 
@@ -59,7 +44,6 @@ for locale in zh_CN de_DE; do
 done
 
 start_virtual_display "$work"
-started=$display_server
 
 "$cpack" -G NSIS --config "$cpack_config" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   fail "cpack could not build the installer"
@@ -103,12 +87,7 @@ wine "$folder/quillomar.exe" >"$work/quillomar.log" 2>&1 &
 program_pid=$!
 started="$program_pid $started"
 
-window_named() {
-  kill -0 "$program_pid" 2>/dev/null || fail "quillomar exited"
-  window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-wait_for window_named Quillomar || fail "no window named Quillomar appeared"
+wait_for_window "$program_pid" Quillomar
 main_window=$window
 
 # The checker is run beside the program, on the same DLLs, and removed again.
@@ -160,10 +139,11 @@ import -window "$main_window" installed-window.png
 # closes on Enter, leaving the dip box empty.
 xdotool key BackSpace BackSpace
 xdotool type 95
-wait_for window_named 输入数据有误！ || fail "no error message for a dip of 95 degrees"
+wait_for window_shown "$program_pid" 输入数据有误！ ||
+  fail "no error message for a dip of 95 degrees"
 xdotool windowfocus --sync "$window"
 xdotool key Return
-message_closed() { ! window_named 输入数据有误！; }
+message_closed() { ! window_shown "$program_pid" 输入数据有误！; }
 wait_for message_closed || fail "the error message does not close on Enter"
 expect_shown after_error 1 0 60 "" 0 -
 
