@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "drawn_contrast.h"
+#include "test_tool_main.h"
 #include "window/form1.h"
 #include "window/form_fonts.h"
 
@@ -59,7 +60,8 @@ QStringList Faults(const Form1& form, const QImage& shown, const QColor& buttonF
   return faults;
 }
 
-int Check(const QString& windowId) {
+int Check(const QStringList& args) {
+  const QString& windowId = args[1];
   bool validId = false;
   const WId window = windowId.toULongLong(&validId, 0);
   if (!validId) {
@@ -104,11 +106,5 @@ int Check(const QString& windowId) {
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  const QStringList args = QApplication::arguments();
-  if (args.size() != 2) {
-    std::fputs("usage: scheme_contrast_check WINDOW_ID\n", stderr);
-    return EXIT_FAILURE;
-  }
-  return quillomar::Check(args[1]);
+  return quillomar::RunTestTool(argc, argv, "scheme_contrast_check WINDOW_ID", quillomar::Check);
 }

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "test_tool_main.h"
 #include "window/form1.h"
 #include "window/form_fonts.h"
 
@@ -154,12 +155,7 @@ int Check(const QStringList& args) {
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  const QStringList args = QApplication::arguments();
-  if (args.size() != 9) {
-    std::fputs("usage: shown_result_check STAGE WINDOW_ID TEXT1 TEXT2 TEXT3 TEXT4 LABEL2 LABEL6\n",
-               stderr);
-    return EXIT_FAILURE;
-  }
-  return quillomar::Check(args);
+  return quillomar::RunTestTool(
+      argc, argv, "shown_result_check STAGE WINDOW_ID TEXT1 TEXT2 TEXT3 TEXT4 LABEL2 LABEL6",
+      quillomar::Check);
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "test_tool_main.h"
 #include "window/form1.h"
 #include "window/form_fonts.h"
 
@@ -66,12 +67,7 @@ int Render(const QStringList& args) {
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  const QStringList args = QApplication::arguments();
-  if (args.size() != 8) {
-    std::fputs("usage: expected_result_render FOLDER TEXT1 TEXT2 TEXT3 TEXT4 LABEL2 LABEL6\n",
-               stderr);
-    return EXIT_FAILURE;
-  }
-  return quillomar::Render(args);
+  return quillomar::RunTestTool(
+      argc, argv, "expected_result_render FOLDER TEXT1 TEXT2 TEXT3 TEXT4 LABEL2 LABEL6",
+      quillomar::Render);
 }
