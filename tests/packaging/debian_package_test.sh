@@ -109,7 +109,7 @@ undo_install() {
 
 undo_if_installing() {
   if [ -n "$installing" ] && ! undo_install; then
-    echo "debian_package_test: removing what it installed failed; the next run tries again" >&2
+    echo "$test_name: removing what it installed failed; the next run tries again" >&2
     status=1
   fi
 }

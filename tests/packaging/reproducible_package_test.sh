@@ -43,7 +43,7 @@ b=$second/build/release/$name
 [ -f "$b" ] || fail "the second build made no $name"
 
 if ! cmp -s "$a" "$b"; then
-  echo "reproducible_package_test: two builds of $name differ" >&2
+  echo "$test_name: two builds of $name differ" >&2
   if command -v diffoscope >/dev/null 2>&1; then
     diffoscope --no-progress "$a" "$b" >&2 || true
   else
