@@ -107,10 +107,11 @@ void Form1::SetInputText(InputField box, std::string_view text) {
 void Form1::SetCaption(ResultLabel label, std::string_view caption) {
   QLabel* shown = resultLabels_[static_cast<std::size_t>(label)];
   shown->setText(FromUtf8(caption));
-  // The symbol is drawn as a glyph and spoken as what it shows.
-  if (label == ResultLabel::Label6) {
-    shown->setAccessibleName(FromUtf8(ProfileSymbolInWords(caption)));
-  }
+  if (label != ResultLabel::Label6) return;
+  // The symbol is drawn as a glyph and spoken as what it shows. Renamed only
+  // when it changes: every new name is an event for a screen reader.
+  const QString name = FromUtf8(ProfileSymbolInWords(caption));
+  if (shown->accessibleName() != name) shown->setAccessibleName(name);
 }
 
 void Form1::ShowErrorMessage(std::string_view prompt, std::string_view title) {
