@@ -1,4 +1,4 @@
-#include "window/colour_contrast.h"
+#include "window/colours/colour_contrast.h"
 
 #include <gtest/gtest.h>
 

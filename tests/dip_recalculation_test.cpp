@@ -1,4 +1,4 @@
-#include "window/dip_recalculation.h"
+#include "window/cycle/dip_recalculation.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include <iterator>
 #include <vector>
 
+#include "window/cycle/spoken_result.h"
 #include "window/form1_layout.h"
 #include "window/form_controls.h"
 #include "window/maker_details.h"
 #include "window/message_box.h"
-#include "window/spoken_result.h"
 #include "window/window_icon.h"
 
 namespace quillomar {

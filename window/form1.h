@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <array>
 
-#include "window/dip_form.h"
-#include "window/dip_recalculation.h"
+#include "window/cycle/dip_form.h"
+#include "window/cycle/dip_recalculation.h"
 #include "window/spoken_notice.h"
 
 namespace quillomar {

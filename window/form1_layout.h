@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "calc/input_field.h"
-#include "window/dip_form.h"
-#include "window/form_colours.h"
+#include "window/colours/form_colours.h"
+#include "window/cycle/dip_form.h"
 #include "window/form_fonts.h"
 #include "window/twips.h"
 

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "window/colours/scheme_colours.h"
 #include "window/input_box.h"
-#include "window/scheme_colours.h"
 
 namespace quillomar {
 

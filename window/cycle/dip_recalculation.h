@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "window/dip_form.h"
+#include "window/cycle/dip_form.h"
 
 namespace quillomar {
 

@@ -1,4 +1,4 @@
-#include "window/scheme_colours.h"
+#include "window/colours/scheme_colours.h"
 
 #include <QApplication>
 #include <QEvent>

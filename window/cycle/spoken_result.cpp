@@ -1,4 +1,4 @@
-#include "window/spoken_result.h"
+#include "window/cycle/spoken_result.h"
 
 namespace quillomar {
 

@@ -1,10 +1,10 @@
-#include "window/dip_recalculation.h"
+#include "window/cycle/dip_recalculation.h"
 
 #include <string_view>
 #include <utility>
 
 #include "calc/apparent_dip.h"
-#include "window/spoken_result.h"
+#include "window/cycle/spoken_result.h"
 
 namespace quillomar {
 namespace {

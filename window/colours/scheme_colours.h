@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "window/form_colours.h"
+#include "window/colours/form_colours.h"
 
 namespace quillomar {
 

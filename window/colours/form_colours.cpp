@@ -1,10 +1,10 @@
-#include "window/form_colours.h"
+#include "window/colours/form_colours.h"
 
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
 
-#include "window/colour_contrast.h"
+#include "window/colours/colour_contrast.h"
 
 namespace quillomar {
 namespace {
