@@ -1,6 +1,7 @@
 // Draws the program's pictures into a folder: the background, the logo, the
-// window icon, and the icon at every size of the desktop's icon theme in
-// icons/; then checks the files it wrote. With --check it only checks the
+// program file's ICO icon with every size Windows shows, and the icon at every
+// size of the desktop's icon theme in icons/, which the window uses too; then
+// checks the files it wrote. With --check it only checks the
 // files already there; with --sheet it puts the theme icons side by side in one
 // picture.
 //
@@ -11,7 +12,6 @@
 #include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -27,6 +27,7 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include "ico_file.h"
 #include "icon_drawing.h"
 
 namespace quillomar {
@@ -51,17 +52,7 @@ const JpegFormat kLogoFormat{"logo.jpg", true, 150, 150};
 // The second byte of the frame header's marker.
 quint8 StartOfFrame(const JpegFormat& format) { return format.progressive ? 0xC2 : 0xC0; }
 
-// A single 32 x 32 image: 24-bit colour rows, then a 1-bit AND mask whose set
-// bits are transparent; both bottom row first, each row a multiple of 4 bytes.
 const QString kIconFileName = "quillomar.ico";
-constexpr int kIconSide = 32;
-constexpr quint32 kIconDirectorySize = 6;
-constexpr quint32 kIconEntrySize = 16;
-constexpr quint32 kBitmapHeaderSize = 40;
-constexpr quint32 kColourBytes = kIconSide * kIconSide * 3;  // rows of 96 bytes need no padding
-constexpr quint32 kMaskBytes = kIconSide * 4;                // 32 bits a row
-constexpr quint32 kIconImageOffset = kIconDirectorySize + kIconEntrySize;
-constexpr quint32 kIconImageSize = kBitmapHeaderSize + kColourBytes + kMaskBytes;
 
 QImage BlankPicture(const JpegFormat& format) {
   QImage picture(format.width, format.height, QImage::Format_RGB32);
@@ -179,39 +170,6 @@ QString WriteJpeg(const QImage& picture, const QString& path, const JpegFormat& 
   return writer.write(picture) ? QString() : writer.errorString();
 }
 
-QString WriteIco(const QImage& icon, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  QDataStream out(&file);
-  out.setByteOrder(QDataStream::LittleEndian);
-
-  out << quint16{0} << quint16{1} << quint16{1};  // reserved, type icon, one image
-  out << quint8{kIconSide} << quint8{kIconSide} << quint8{0} << quint8{0};  // no palette
-  out << quint16{1} << quint16{24} << kIconImageSize << kIconImageOffset;   // 1 plane, 24 bits
-
-  out << kBitmapHeaderSize << qint32{kIconSide} << qint32{2 * kIconSide};  // colour over mask
-  out << quint16{1} << quint16{24} << quint32{0} << quint32{kColourBytes + kMaskBytes};
-  out << qint32{0} << qint32{0} << quint32{0} << quint32{0};  // no resolution, no palette
-
-  const auto transparent = [&](int x, int y) { return qAlpha(icon.pixel(x, y)) == 0; };
-  for (int y = kIconSide - 1; y >= 0; --y) {
-    for (int x = 0; x < kIconSide; ++x) {
-      const QRgb colour = transparent(x, y) ? qRgb(0, 0, 0) : icon.pixel(x, y);
-      out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour));
-    }
-  }
-  for (int y = kIconSide - 1; y >= 0; --y) {
-    for (int firstX = 0; firstX < kIconSide; firstX += 8) {
-      quint8 bits = 0;  // the leftmost pixel in the most significant bit
-      for (int x = firstX; x < firstX + 8; ++x) {
-        bits = static_cast<quint8>(bits << 1 | (transparent(x, y) ? 1 : 0));
-      }
-      out << bits;
-    }
-  }
-  return out.status() == QDataStream::Ok ? QString() : file.errorString();
-}
-
 QString JpegProblem(const QByteArray& bytes, const JpegFormat& expected) {
   const auto byteAt = [&](qsizetype at) { return static_cast<quint8>(bytes[at]); };
   const auto wordAt = [&](qsizetype at) { return qFromBigEndian<quint16>(bytes.constData() + at); };
@@ -267,52 +225,6 @@ QString JpegProblem(const QByteArray& bytes, const JpegFormat& expected) {
   return "no frame header before the image data";
 }
 
-QString IcoProblem(const QByteArray& bytes) {
-  const qsizetype expectedSize = kIconImageOffset + kIconImageSize;
-  if (bytes.size() != expectedSize) {
-    return QString("file is %1 bytes, expected %2").arg(bytes.size()).arg(expectedSize);
-  }
-  QDataStream in(bytes);
-  in.setByteOrder(QDataStream::LittleEndian);
-  quint16 reserved, type, count;
-  in >> reserved >> type >> count;
-  if (reserved != 0 || type != 1 || count != 1) {
-    return QString("icon header reads reserved %1, type %2, count %3; expected 0, 1, 1")
-        .arg(reserved)
-        .arg(type)
-        .arg(count);
-  }
-  quint8 width, height, paletteSize, entryReserved;
-  quint16 planes, entryBitCount;
-  quint32 imageSize, imageOffset;
-  in >> width >> height >> paletteSize >> entryReserved >> planes >> entryBitCount >> imageSize >>
-      imageOffset;
-  if (width != kIconSide || height != kIconSide || imageOffset != kIconImageOffset) {
-    return QString("entry is %1 x %2 at offset %3, expected %4 x %4 at %5")
-        .arg(width)
-        .arg(height)
-        .arg(imageOffset)
-        .arg(kIconSide)
-        .arg(kIconImageOffset);
-  }
-  quint32 headerSize;
-  qint32 bitmapWidth, bitmapHeight;
-  quint16 bitmapPlanes, bitCount;
-  in >> headerSize >> bitmapWidth >> bitmapHeight >> bitmapPlanes >> bitCount;
-  if (headerSize != kBitmapHeaderSize || bitmapWidth != kIconSide ||
-      bitmapHeight != 2 * kIconSide) {
-    return QString("bitmap header of %1 bytes is %2 x %3, expected %4 bytes, %5 x %6")
-        .arg(headerSize)
-        .arg(bitmapWidth)
-        .arg(bitmapHeight)
-        .arg(kBitmapHeaderSize)
-        .arg(kIconSide)
-        .arg(2 * kIconSide);
-  }
-  if (bitCount != 24) return QString("%1 bits per pixel, expected 24").arg(bitCount);
-  return {};
-}
-
 QString FileProblem(const QString& path, const auto& check) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
@@ -354,17 +266,16 @@ QString ThemeIconPath(const QDir& folder, const IconDesign& design) {
 
 QString ScalableIconPath(const QDir& folder) { return folder.filePath("icons/quillomar.svg"); }
 
-const IconDesign& ScalableIconDesign() { return ThemeIconDesigns().back(); }
+IconDesign ScalableIconDesign() { return ThemeIconDesigns().back(); }
 
 QString WritePng(const QImage& picture, const QString& path) {
   QImageWriter writer(path, "png");
   return writer.write(picture) ? QString() : writer.errorString();
 }
 
-QString WriteText(const QString& text, const QString& path) {
+QString WriteBytes(const QByteArray& bytes, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QByteArray bytes = text.toUtf8();
   return file.write(bytes) == bytes.size() ? QString() : file.errorString();
 }
 
@@ -375,11 +286,18 @@ bool CheckAll(const QDir& folder) {
     if (!NoProblem(path, FileProblem(path, check))) return false;
   }
   const QString iconPath = folder.filePath(kIconFileName);
-  if (!NoProblem(iconPath, FileProblem(iconPath, IcoProblem))) return false;
+  const auto icoCheck = [](const QByteArray& bytes) { return IcoProblem(bytes, IcoDesigns()); };
+  if (!NoProblem(iconPath, FileProblem(iconPath, icoCheck))) return false;
   for (const IconDesign& design : ThemeIconDesigns()) {
     const QString path = ThemeIconPath(folder, design);
     const auto check = [&](const QByteArray& bytes) { return PngProblem(bytes, design.side); };
     if (!NoProblem(path, FileProblem(path, check))) return false;
+  }
+  const QStringList pngs = QDir(folder.filePath("icons")).entryList({"*.png"}, QDir::Files);
+  if (pngs.size() != static_cast<qsizetype>(ThemeIconDesigns().size())) {
+    return NoProblem(folder.filePath("icons"), QString("holds %1 PNG files, expected one of each "
+                                                       "theme size")
+                                                   .arg(pngs.size()));
   }
   const QString svgPath = ScalableIconPath(folder);
   const auto check = [](const QByteArray& bytes) {
@@ -395,7 +313,7 @@ bool DrawThemeIcons(const QDir& folder) {
     if (!NoProblem(path, WritePng(DrawIcon(design), path))) return false;
   }
   const QString svgPath = ScalableIconPath(folder);
-  return NoProblem(svgPath, WriteText(IconSvg(ScalableIconDesign()), svgPath));
+  return NoProblem(svgPath, WriteBytes(IconSvg(ScalableIconDesign()).toUtf8(), svgPath));
 }
 
 // Every theme icon side by side at its own size, on white and on dark grey,
@@ -429,8 +347,7 @@ bool DrawAll(const QDir& folder) {
   return NoProblem(backgroundPath,
                    WriteJpeg(DrawBackground(), backgroundPath, kBackgroundFormat)) &&
          NoProblem(logoPath, WriteJpeg(DrawLogo(), logoPath, kLogoFormat)) &&
-         NoProblem(iconPath, WriteIco(DrawIcon(kWindowIconDesign), iconPath)) &&
-         DrawThemeIcons(folder);
+         NoProblem(iconPath, WriteBytes(IcoFile(IcoDesigns()), iconPath)) && DrawThemeIcons(folder);
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 #include <QPen>
 #include <QRectF>
 #include <QTextStream>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace quillomar {
 namespace {
+
+using enum IcoImage;
 
 const QColor kIvory(255, 251, 240);
 const QColor kNavy(0, 0, 128);
@@ -113,21 +117,33 @@ QString SvgLines(const std::vector<QLineF>& lines) {
 // clang-format off
 constexpr IconDesign kIconDesigns[] = {
     // side, band, corner radius, first stratum, spacing, stratum and bedding
-    // widths, stepped lines, smooth outline
-    {16,  4,  3,   5.5,  4,  1,  0,   true,  0},
-    {22,  5,  4,   7.5,  5,  1,  0,   true,  0},
-    {24,  5,  4.5, 7,    6,  2,  1,   false, 0},
-    {32,  7,  6,   9.5,  8,  2,  1.5, false, 0},
-    {48,  10, 9,   14.5, 12, 3,  2,   false, 2},
-    {64,  14, 12,  19,   16, 4,  3,   false, 2},
-    {128, 28, 24,  38,   32, 8,  6,   false, 4},
-    {256, 56, 48,  76,   64, 16, 12,  false, 8},
+    // widths, stepped lines, smooth outline, in the theme, in the ICO file
+    {16,  4,  3,   5.5,  4,  1,   0,   true,  0,   true,  ColoursAndAlpha},
+    {20,  4,  3.5, 6.5,  5,  1,   0,   true,  0,   false, ColoursAndAlpha},
+    {22,  5,  4,   7.5,  5,  1,   0,   true,  0,   true,  None},
+    {24,  5,  4.5, 7,    6,  2,   1,   false, 0,   true,  ColoursAndAlpha},
+    // In the ICO file as every reader of the format knows it: colours and mask.
+    {32,  7,  6,   9.5,  8,  2,   1.5, false, 0,   true,  MaskedColours},
+    {40,  9,  7.5, 12,   10, 2.5, 2,   false, 1.5, false, ColoursAndAlpha},
+    {48,  10, 9,   14.5, 12, 3,   2,   false, 2,   true,  ColoursAndAlpha},
+    {64,  14, 12,  19,   16, 4,   3,   false, 2,   true,  ColoursAndAlpha},
+    {128, 28, 24,  38,   32, 8,   6,   false, 4,   true,  None},
+    {256, 56, 48,  76,   64, 16,  12,  false, 8,   true,  Png},
 };
 // clang-format on
 
-const IconDesign kWindowIconDesign = kIconDesigns[3];
+std::vector<IconDesign> ThemeIconDesigns() {
+  std::vector<IconDesign> designs;
+  std::ranges::copy_if(kIconDesigns, std::back_inserter(designs), &IconDesign::themeIcon);
+  return designs;
+}
 
-std::span<const IconDesign> ThemeIconDesigns() { return kIconDesigns; }
+std::vector<IconDesign> IcoDesigns() {
+  std::vector<IconDesign> designs;
+  std::ranges::copy_if(kIconDesigns, std::back_inserter(designs),
+                       [](const IconDesign& design) { return design.icoImage != IcoImage::None; });
+  return designs;
+}
 
 // Alpha is 0 outside the panel and, for a masked design, 255 inside.
 QImage DrawIcon(const IconDesign& design) {

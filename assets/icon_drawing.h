@@ -2,9 +2,17 @@
 
 #include <QImage>
 #include <QString>
-#include <span>
+#include <vector>
 
 namespace quillomar {
+
+// How the ICO file holds a size of the icon.
+enum class IcoImage {
+  None,             // not at all
+  MaskedColours,    // 24-bit colours under a 1-bit transparency mask
+  ColoursAndAlpha,  // 32-bit colours with their alpha, and the mask for old readers
+  Png,              // a PNG file, as Windows takes the 256-pixel size
+};
 
 // How the program's icon is drawn at one size, in pixels of that size: an
 // ivory panel with rounded lower corners under a navy band, crossed by three
@@ -22,18 +30,21 @@ struct IconDesign {
   // Strata and bedding as whole pixels, stepping, where antialiased one-pixel
   // lines would fade to a pale pink.
   bool steppedLines;
-  // 0: the panel is cut out by a 1-bit mask, as an ICO holds it, and edged by
+  // 0: the panel is cut out by a 1-bit mask, as an ICO mask holds it, and edged by
   // the one-pixel navy outline that steps with the mask; otherwise its edge is
   // smooth and its navy outline this wide.
   qreal smoothOutline;
+  bool themeIcon;  // the desktop's icon theme gets a picture of this size
+  IcoImage icoImage;
 };
-
-// The window's own icon, the one picture of the ICO.
-extern const IconDesign kWindowIconDesign;
 
 // Every size the desktop's icon theme gets a picture for, smallest first; the
 // largest is also the design of the scalable icon.
-std::span<const IconDesign> ThemeIconDesigns();
+std::vector<IconDesign> ThemeIconDesigns();
+
+// Every size the ICO file holds, smallest first: those Windows shows, from
+// the 16-pixel title bar to Explorer's 256-pixel view.
+std::vector<IconDesign> IcoDesigns();
 
 QImage DrawIcon(const IconDesign& design);
 

@@ -15,10 +15,25 @@ class WindowIconTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const QIcon icon = WindowIcon();
-    QVERIFY2(!icon.isNull(), "no :/quillomar.ico resource");
-    picture_ = icon.pixmap(QSize(32, 32)).toImage();
-    QCOMPARE(picture_.size(), QSize(32, 32));
+    icon_ = WindowIcon();
+    QVERIFY2(!icon_.isNull(), "no :/icons resources");
+  }
+
+  // A title bar, a task bar and a high-dpi screen each get the picture drawn
+  // for their size, not another one scaled.
+  void everySizeShowsItsOwnPicture_data() {
+    QTest::addColumn<int>("side");
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      QTest::newRow(qPrintable(QString::number(side))) << side;
+    }
+  }
+
+  void everySizeShowsItsOwnPicture() {
+    QFETCH(int, side);
+    const QImage drawn(QString(":/icons/quillomar_%1.png").arg(side));
+    QCOMPARE(drawn.size(), QSize(side, side));
+    const QImage shown = icon_.pixmap(QSize(side, side), 1.0).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
   }
 
   void pixels_data() {
@@ -29,7 +44,6 @@ class WindowIconTest : public QObject {
     QTest::addColumn<QColor>("expected");
     QTest::newRow("lower left corner") << QPoint(0, 31) << transparent;
     QTest::newRow("lower right corner") << QPoint(31, 31) << transparent;
-    // The mask is stored bottom row first; read top down, these would vanish.
     QTest::newRow("square upper left corner") << QPoint(0, 0) << navy;
     QTest::newRow("square upper right corner") << QPoint(31, 0) << navy;
     QTest::newRow("band") << QPoint(16, 3) << navy;
@@ -40,11 +54,11 @@ class WindowIconTest : public QObject {
   void pixels() {
     QFETCH(QPoint, at);
     QFETCH(QColor, expected);
-    QCOMPARE(picture_.pixelColor(at), expected);
+    QCOMPARE(icon_.pixmap(QSize(32, 32), 1.0).toImage().pixelColor(at), expected);
   }
 
  private:
-  QImage picture_;
+  QIcon icon_;
 };
 
 }  // namespace quillomar
