@@ -78,8 +78,10 @@ void Form1::paintEvent(QPaintEvent*) {
 }
 
 void Form1::resizeEvent(QResizeEvent*) {
-  // At its designed size the window shows a fifth of the page: decoding no
-  // more than is shown keeps start-up lean, and enlarging decodes the rest.
+  // At its designed size the window shows a quarter of the page: decoding no
+  // more than is shown keeps the rest, some 1.5 MB of the 2 MB that the whole
+  // 595 x 842 page takes at 4 bytes a pixel, out of memory. Enlarging decodes
+  // more.
   const bool covered = background_.width() >= width() && background_.height() >= height();
   if (covered || backgroundComplete_) return;
   QImageReader reader(QStringLiteral(":/background.jpg"));

@@ -26,16 +26,6 @@ bool PasteConverted(QLineEdit& box, QClipboard::Mode mode) {
   return true;
 }
 
-// The Paste entry of the box's standard menu, known by its caption, which
-// the menu takes from the same translation.
-QAction* PasteAction(const QMenu& menu) {
-  const QString caption = QLineEdit::tr("&Paste");
-  for (QAction* action : menu.actions()) {
-    if (action->text().section(u'\t', 0, 0) == caption) return action;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 InputBox::InputBox(QWidget* parent) : QLineEdit(parent) {}
@@ -105,9 +95,13 @@ void InputBox::dropEvent(QDropEvent* event) {
 void InputBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  if (QAction* paste = PasteAction(*menu)) {
-    disconnect(paste, nullptr, this, nullptr);
-    connect(paste, &QAction::triggered, this, &InputBox::Paste);
+  // The menu's Paste entry is known by what it does, whatever its caption in
+  // the user's language: it is the one that Qt connects, by the names of the
+  // signal and the slot, to the box's paste(), and only it is disconnected.
+  for (QAction* action : menu->actions()) {
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+      connect(action, &QAction::triggered, this, &InputBox::Paste);
+    }
   }
   menu->popup(event->globalPos());
 }

@@ -26,8 +26,8 @@ int CaptionWidth(const QString& title) {
 
 void ShowMessage(QWidget* parent, const QString& prompt, const QString& title,
                  QMessageBox::Icon icon) {
-  // Shown with plain line feeds: a CR that is not part of a CR LF pair would
-  // draw as a glyph of its own, so none is left to chance.
+  // The About text breaks its lines with CR LF, and the CR of each pair would
+  // draw as a glyph of its own; each pair becomes a plain line feed.
   QString shown = prompt;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QMessageBox box(icon, title, shown, QMessageBox::Ok, parent);
