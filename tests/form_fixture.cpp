@@ -9,6 +9,8 @@ bool FormFixture::OpenForm() {
   form_ = std::make_unique<Form1>();
   watchdog_ = std::make_unique<MessageWatchdog>(form_.get());
   form_->show();
+  // Where no window manager activates it, as on a bare X server.
+  form_->activateWindow();
   return QTest::qWaitForWindowActive(form_.get());
 }
 

@@ -7,14 +7,16 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 
 #include "form_fixture.h"
 #include "window/numeral_characters.h"
+#include "window/qt_translation.h"
 
 namespace quillomar {
 
 // How a text gets into a box.
-enum class Entry { Typed, InputMethod, Pasted, ContextMenu, Dropped };
+enum class Entry { Typed, InputMethod, Pasted, ContextMenu, MiddleClick, Dropped };
 
 }  // namespace quillomar
 
@@ -23,11 +25,14 @@ Q_DECLARE_METATYPE(quillomar::Entry)
 namespace quillomar {
 
 // Numerals as a Chinese input method gives them in full-width mode, entered
-// into the real boxes in every way a user can.
+// into the real boxes in every way a user can, with Qt's Chinese texts
+// installed as the program installs them.
 class FullWidthInputTest : public QObject, private FormFixture {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { InstallQtChineseTranslation(*QCoreApplication::instance()); }
+
   void init() { QVERIFY(OpenForm()); }
 
   void cleanup() { QVERIFY2(CloseForm(), "the window showed a message no test expected"); }
@@ -57,6 +62,8 @@ class FullWidthInputTest : public QObject, private FormFixture {
     QTest::newRow("factor with a full-width point, pasted from the menu")
         << "Text1" << ContextMenu << "２．５" << "2.5";
     QTest::newRow("factor dropped") << "Text1" << Dropped << "２。５" << "2.5";
+    QTest::newRow("true dip pasted by a middle click") << "Text4" << MiddleClick << "３０"
+                                                       << "30";
     // A lone minus reads as a factor of 0, as "-" does.
     QTest::newRow("factor minus") << "Text1" << Typed << "－" << "-";
     // Other full-width characters stay: the comma ends the numeral there.
@@ -72,6 +79,7 @@ class FullWidthInputTest : public QObject, private FormFixture {
   void fullWidthNumeralsReadAsTheirAsciiForms() {
     QFETCH(QString, box);
     QFETCH(Entry, entry);
+    if (!Offered(entry)) QSKIP("this platform has no selection to paste with a middle click");
     QFETCH(QString, entered);
     QFETCH(QString, shown);
     Box("Text2")->setText("0");
@@ -102,10 +110,12 @@ class FullWidthInputTest : public QObject, private FormFixture {
     QTest::newRow("typed") << Entry::Typed;
     QTest::newRow("from the input method") << Entry::InputMethod;
     QTest::newRow("pasted") << Entry::Pasted;
+    QTest::newRow("pasted by a middle click") << Entry::MiddleClick;
   }
 
   void aConvertedEntryIsOneEdit() {
     QFETCH(Entry, entry);
+    if (!Offered(entry)) QSKIP("this platform has no selection to paste with a middle click");
     QLineEdit* edit = Box("Text2");
     edit->setText("15");
     edit->setCursorPosition(1);
@@ -121,6 +131,13 @@ class FullWidthInputTest : public QObject, private FormFixture {
   }
 
  private:
+  // Whether the platform offers that way of entering text: the offscreen one
+  // has no selection.
+  static bool Offered(Entry entry) {
+    return entry != Entry::MiddleClick || QGuiApplication::clipboard()->supportsSelection();
+  }
+
+  // Enters `text` into the box at its caret.
   static void Enter(QLineEdit* edit, Entry entry, const QString& text) {
     edit->setFocus();
     switch (entry) {
@@ -142,6 +159,10 @@ class FullWidthInputTest : public QObject, private FormFixture {
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         break;
       case Entry::ContextMenu: PasteFromContextMenu(edit, text); break;
+      case Entry::MiddleClick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        break;
       case Entry::Dropped: {
         QMimeData dragged;
         dragged.setText(text);
@@ -161,6 +182,11 @@ class FullWidthInputTest : public QObject, private FormFixture {
     QApplication::sendEvent(edit, &open);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    QVERIFY2(std::ranges::any_of(actions, [](const QAction* action) {
+               return action->text().startsWith(QStringLiteral("粘贴(&P)"));
+             }),
+             "the menu is not in Chinese");
     QTest::keyClick(menu, Qt::Key_P);  // the entry's access key, as a user would choose it
     QVERIFY(!menu->isVisible());
   }
