@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillomar {
@@ -85,30 +86,37 @@ TEST(DipRecalculation, OnlyAChangeOfWhatTheLabelsShowIsAnnounced) {
 }
 
 TEST(DipRecalculation, ARejectionShowsTheMessageOverTheOldResultThenBlanksResetsAndReruns) {
-  FakeForm form;
-  form.Type(InputField::Text4, "9");
-  form.Type(InputField::Text4, "90");
-  EXPECT_EQ(form.TakeLog(), (Log{
-      "type 9", "Label2=9", "Label6=\\", "say 视倾角 9 度，向剖面右端倾斜",
-      "type 90", "message 输入数据有误！ / 输入数据有误！ over Label2=9 Label6=\\",
-      "Label2=", "Label6=",
-      // The nested run on the reset box; the outer run writes nothing after it.
-      "Label2=0", "Label6=-", "say 视倾角 0 度，水平"}));
-  EXPECT_EQ(form.Box(InputField::Text4), "");
-}
-
-TEST(DipRecalculation, ARejectedFactorIsResetToOne) {
-  FakeForm form;
-  form.Type(InputField::Text4, "45");
-  form.Type(InputField::Text1, "-");
-  form.Type(InputField::Text1, "-2");
-  const Log log = form.TakeLog();
-  EXPECT_EQ(Log(log.begin() + 4, log.end()), (Log{
-      "type -", "Label2=0", "Label6=-", "say 视倾角 0 度，水平",
-      "type -2", "message 输入数据有误！ / 输入数据有误！ over Label2=0 Label6=-",
-      "Label2=", "Label6=", "Label2=45", "Label6=\\",
-      "say 视倾角 45 度，向剖面右端倾斜"}));
-  EXPECT_EQ(form.Box(InputField::Text1), "1");
+  using enum InputField;
+  struct Case {
+    const char* why;
+    std::vector<std::pair<InputField, std::string>> typed;  // the last one is refused
+    Log log;                                                 // of the last one
+    InputField refused;
+    std::string reset;
+  };
+  const std::string message = "message 输入数据有误！ / 输入数据有误！ over ";
+  const Case cases[] = {
+      {"a true dip of 90 is emptied, which leaves a true dip of 0",
+       {{Text4, "9"}, {Text4, "90"}},
+       {"type 90", message + "Label2=9 Label6=\\", "Label2=", "Label6=",
+        // The nested run on the reset box; the outer run writes nothing after it.
+        "Label2=0", "Label6=-", "say 视倾角 0 度，水平"},
+       Text4, ""},
+      {"a negative factor is reset to 1; a lone minus read as 0 before",
+       {{Text4, "45"}, {Text1, "-"}, {Text1, "-2"}},
+       {"type -2", message + "Label2=0 Label6=-", "Label2=", "Label6=", "Label2=45", "Label6=\\",
+        "say 视倾角 45 度，向剖面右端倾斜"},
+       Text1, "1"},
+  };
+  for (const Case& c : cases) {
+    FakeForm form;
+    for (const auto& [box, text] : c.typed) {
+      form.TakeLog();
+      form.Type(box, text);
+    }
+    EXPECT_EQ(form.TakeLog(), c.log) << c.why;
+    EXPECT_EQ(form.Box(c.refused), c.reset) << c.why;
+  }
 }
 
 TEST(DipRecalculation, EveryBoxOutOfRangeGetsItsOwnMessageInTurn) {

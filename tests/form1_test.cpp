@@ -5,7 +5,11 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRawFont>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionTitleBar>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -153,24 +157,21 @@ class Form1Test : public QObject, private FormFixture {
     QCOMPARE(edit->text(), boxText);
   }
 
-  void messagesSpeakChinese() {
+  // The error message answers in Chinese, and a title bar as wide as the box
+  // shows its whole title: one drawn by Qt's Fusion style, with the window's
+  // icon and three buttons beside the title, draws as much of it as one with
+  // room to spare.
+  void theErrorMessageSpeaksChineseUnderItsWholeTitle() {
     QTest::keyClicks(Box("Text4"), "95");
     const QList<ShownMessage> shown = watchdog_->Take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].okText, "确定");
-  }
-
-  void theErrorMessageIsAsWideAsItsTitleNeeds() {
-    QTest::keyClicks(Box("Text4"), "95");
-    const QList<ShownMessage> shown = watchdog_->Take();
-    QCOMPARE(shown.size(), 1);
-    // Window managers draw the title in the title-bar font, most of them
-    // bold, beside the window's icon and up to three buttons, each some 24 px.
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const int title = QFontMetrics(font).horizontalAdvance(shown[0].title);
-    qInfo("the box is %d px wide; the title takes %d px", shown[0].width, title);
-    QVERIFY(shown[0].width >= title + 4 * 24);
+    const int drawn = TitleInkWidth(shown[0].title, shown[0].width);
+    const int whole = TitleInkWidth(shown[0].title, 4 * shown[0].width);
+    qInfo("the box is %d px wide; its title bar draws %d px of the title's %d", shown[0].width,
+          drawn, whole);
+    QVERIFY(whole > 0);
+    QCOMPARE(drawn, whole);
   }
 
   void doubleClickOnTheLogoShowsAbout() {
@@ -375,6 +376,41 @@ class Form1Test : public QObject, private FormFixture {
   }
 
  private:
+  // How wide the ink of `title` is in a title bar `width` pixels wide, as
+  // Qt's Fusion style draws one in the caption font: the pixels that differ
+  // from the same bar drawn without a title.
+  static int TitleInkWidth(const QString& title, int width) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto draw = [&](const QString& text) {
+      QStyleOptionTitleBar bar;
+      bar.text = text;
+      bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+      bar.subControls = QStyle::SC_All;
+      bar.state = QStyle::State_Active | QStyle::State_Enabled;
+      bar.titleBarState = Qt::WindowActive;
+      bar.palette = fusion->standardPalette();
+      bar.rect = QRect(0, 0, width, fusion->pixelMetric(QStyle::PM_TitleBarHeight, &bar));
+      QImage image(bar.rect.size(), QImage::Format_ARGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setFont(QApplication::font("QMdiSubWindowTitleBar"));
+      fusion->drawComplexControl(QStyle::CC_TitleBar, &bar, &painter);
+      return image;
+    };
+    const QImage withTitle = draw(title);
+    const QImage without = draw(QString());
+    int left = width, right = -1;
+    for (int y = 0; y < withTitle.height(); ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (withTitle.pixel(x, y) == without.pixel(x, y)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return right - left + 1;
+  }
+
   static QFont FontOfEightPoint() {
     QFont font(QApplication::font().family());
     font.setPixelSize(11);
