@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "drawn_contrast.h"
+#include "message_watchdog.h"
 #include "window/form1.h"
 #include "window/form_fonts.h"
 
@@ -123,14 +124,17 @@ class ColourSchemeTest : public QObject {
                  scheme.color(QPalette::HighlightedText));
   }
 
-  // Shown with text in every box and both results.
+  // Shown with text in every box and both results; a message, which none of
+  // these entries should bring, would be answered and fail the test.
   static void ShowWithResults(Form1& form) {
+    MessageWatchdog watchdog(&form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const auto& [box, text] :
          {std::pair{"Text2", "0"}, std::pair{"Text3", "60"}, std::pair{"Text4", "45"}}) {
       QTest::keyClicks(form.findChild<QLineEdit*>(box), text);
     }
+    QCOMPARE(watchdog.Take().size(), 0);
   }
 
   QPalette light_;
