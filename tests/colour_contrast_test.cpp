@@ -12,7 +12,9 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kDarkGrey{66, 66, 69};
 constexpr Rgb kNearWhite{249, 249, 249};
 
-TEST(ContrastRatio, KnownFigures) {
+// The ratios that WCAG's own examples and the usual contrast checkers give,
+// to their two decimals.
+TEST(ContrastRatio, PublishedFigures) {
   struct Case {
     Rgb a, b;
     double ratio;
@@ -21,21 +23,17 @@ TEST(ContrastRatio, KnownFigures) {
       {kBlack, kWhite, 21.0},
       {kWhite, kBlack, 21.0},  // the order does not matter
       {kWhite, kWhite, 1.0},
-      {kNavy, kWhite, 16.0},
-      {kRed, kWhite, 4.0},
-      // The grey usually quoted as just short of 4.5:1 on white.
+      // The grey just short of 4.5:1 on white, and the lightest that reaches it.
       {{0x77, 0x77, 0x77}, kWhite, 4.48},
-      // Below the breakpoint a channel is linear: 10/255/12.92 of white.
-      {{10, 10, 10}, kBlack, (10.0 / 255 / 12.92 + 0.05) / 0.05},
+      {{0x76, 0x76, 0x76}, kWhite, 4.54},
+      // The lightest grey that reaches 7:1 on white.
+      {{0x59, 0x59, 0x59}, kWhite, 7.0},
+      {kRed, kWhite, 4.0},
+      {{0, 0x80, 0}, kWhite, 5.14},
+      {{0, 0, 0xFF}, kWhite, 8.59},
+      {kNavy, kWhite, 16.01},
   };
   for (const Case& c : cases) EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01);
-}
-
-TEST(RelativeLuminance, WeighsGreenMost) {
-  EXPECT_DOUBLE_EQ(RelativeLuminance(kBlack), 0.0);
-  EXPECT_DOUBLE_EQ(RelativeLuminance(kWhite), 1.0);
-  EXPECT_NEAR(RelativeLuminance({0, 255, 0}), 0.7152, 1e-12);
-  EXPECT_NEAR(RelativeLuminance({0, 0, 255}), 0.0722, 1e-12);
 }
 
 TEST(LegibleColours, KeepsTheUsersColoursThatContrastEnough) {

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,13 +82,38 @@ double CheckedReading(const std::string& text) {
   return read;
 }
 
-// The first box whose value is out of range, in the order they are validated.
-std::optional<InputField> FirstOutOfRange(const std::array<double, 4>& values) {
-  const auto outsideCircle = [](double degrees) { return degrees < 0 || degrees > 360; };
-  if (values[0] < 0 || std::isinf(values[0])) return InputField::Text1;
-  if (outsideCircle(values[1])) return InputField::Text2;
-  if (outsideCircle(values[2])) return InputField::Text3;
-  if (values[3] < 0 || values[3] >= 90) return InputField::Text4;
+// What each box accepts, as calc/apparent_dip.h documents it, and the text a
+// refused box is reset to; Text1 to Text4, the order they are validated in.
+// Written unlike ComputeApparentDip on purpose, as one rule for every box and
+// as what is accepted rather than what is refused: from `lowest` up to
+// `highest`, which itself is accepted only where `highestAccepted`. A value
+// that compares with nothing, NaN, falls outside every range.
+struct BoxRange {
+  InputField field;
+  double lowest;
+  double highest;
+  bool highestAccepted;
+  std::string_view resetText;
+};
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::array<BoxRange, 4> kBoxRanges{{
+    {InputField::Text1, 0, kInfinity, false, "1"},  // any finite factor from 0
+    {InputField::Text2, 0, 360, true, ""},
+    {InputField::Text3, 0, 360, true, ""},
+    {InputField::Text4, 0, 90, false, ""},
+}};
+
+bool Accepts(const BoxRange& range, double value) {
+  return range.lowest <= value &&
+         (value < range.highest || (range.highestAccepted && value == range.highest));
+}
+
+// The range of the first box whose value it does not accept.
+std::optional<BoxRange> FirstOutOfRange(const std::array<double, 4>& values) {
+  for (std::size_t box = 0; box < values.size(); ++box) {
+    if (!Accepts(kBoxRanges[box], values[box])) return kBoxRanges[box];
+  }
   return std::nullopt;
 }
 
@@ -95,16 +121,16 @@ DipOutcome Compute(const BoxTexts& texts) {
   return ComputeApparentDip(texts[0], texts[1], texts[2], texts[3]);
 }
 
-void CheckRejection(const BoxTexts& texts, const DipRejection& rejection, InputField expected) {
-  Require(rejection.field == expected, "the rejection names the first box out of range");
-  Require(rejection.resetText == (expected == InputField::Text1 ? "1" : ""),
+void CheckRejection(const BoxTexts& texts, const DipRejection& rejection, const BoxRange& expected) {
+  Require(rejection.field == expected.field, "the rejection names the first box out of range");
+  Require(rejection.resetText == expected.resetText,
           "the reset text is \"1\" for Text1 and empty for the others");
 
   BoxTexts reset = texts;
-  reset[static_cast<std::size_t>(expected)] = rejection.resetText;
+  reset[static_cast<std::size_t>(expected.field)] = rejection.resetText;
   const DipOutcome again = Compute(reset);
   const auto* stillRejected = std::get_if<DipRejection>(&again);
-  Require(stillRejected == nullptr || stillRejected->field != expected,
+  Require(stillRejected == nullptr || stillRejected->field != expected.field,
           "the reset text is accepted in place of the rejected one");
 }
 
@@ -152,7 +178,7 @@ void CheckAll(const BoxTexts& texts) {
 
   const DipOutcome outcome = Compute(texts);
   Require(!outcome.valueless_by_exception(), "the outcome holds a result or a rejection");
-  const std::optional<InputField> outOfRange = FirstOutOfRange(values);
+  const std::optional<BoxRange> outOfRange = FirstOutOfRange(values);
   if (outOfRange) {
     const auto* rejection = std::get_if<DipRejection>(&outcome);
     Require(rejection != nullptr, "a box out of range is rejected");
