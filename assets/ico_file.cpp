@@ -22,7 +22,8 @@ quint32 RowBytes(int pixels, int bitsPerPixel) {
 }
 
 quint32 BitmapSize(int side, quint16 bitCount) {
-  return kBitmapHeaderSize + (RowBytes(side, bitCount) + RowBytes(side, 1)) * side;
+  return kBitmapHeaderSize +
+         (RowBytes(side, bitCount) + RowBytes(side, 1)) * static_cast<quint32>(side);
 }
 
 // A bitmap as an ICO file holds one: a 40-byte header that gives twice the
