@@ -36,6 +36,26 @@ TEST(ContrastRatio, PublishedFigures) {
   for (const Case& c : cases) EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01);
 }
 
+TEST(RelativeLuminance, WeighsGreenMost) {
+  EXPECT_DOUBLE_EQ(RelativeLuminance(kBlack), 0.0);
+  EXPECT_DOUBLE_EQ(RelativeLuminance(kWhite), 1.0);
+  EXPECT_NEAR(RelativeLuminance({0, 255, 0}), 0.7152, 1e-12);
+  EXPECT_NEAR(RelativeLuminance({0, 0, 255}), 0.0722, 1e-12);
+}
+
+// Through the breakpoint between the linear and the power segment, near
+// channel value 10, a grey still brightens step by step and by about as much
+// as its neighbours' steps.
+TEST(RelativeLuminance, RisesSmoothlyThroughTheBreakpoint) {
+  const auto grey = [](int v) { return RelativeLuminance({v, v, v}); };
+  for (int v = 1; v <= 255; ++v) EXPECT_GT(grey(v), grey(v - 1)) << v;
+  for (int v = 6; v <= 14; ++v) {
+    const double step = grey(v) - grey(v - 1);
+    const double next = grey(v + 1) - grey(v);
+    EXPECT_NEAR(next / step, 1.0, 0.1) << v;
+  }
+}
+
 TEST(LegibleColours, KeepsTheUsersColoursThatContrastEnough) {
   const ColourPair kept = LegibleColours({kWhite, kBlack}, {kDarkGrey, kWhite}, 4.5);
   EXPECT_EQ(kept.text, kWhite);
