@@ -1,0 +1,131 @@
+#include "table/csv_reader.h"
+
+namespace quillomar {
+namespace {
+
+constexpr char kSeparators[3] = {',', ';', '\t'};
+
+bool IsAnySeparator(char c) { return c == ',' || c == ';' || c == '\t'; }
+
+}  // namespace
+
+bool CsvReader::Refill() {
+  pos_ = 0;
+  return input_.Next(buffer_);
+}
+
+// Reads one record's text up to its line ending, which it takes too.
+// Quotes open only at the start of a field, so the reader must know what
+// separates fields: the table's separator, or for the header, which decides
+// it, any of the three.
+bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
+  record.raw.clear();
+  record.line = line_;
+  bool fieldStart = true;
+  bool quoted = false;
+  bool quoteJustClosed = false;  // inside quotes, a quote that may be the first of two
+  bool anything = false;
+  crLf = false;
+  while (true) {
+    if (pos_ == buffer_.size() && !Refill()) {
+      if (record.raw.ends_with('\r')) record.raw.pop_back();
+      return anything;
+    }
+    const std::size_t start = pos_;
+    while (pos_ < buffer_.size()) {
+      const char c = buffer_[pos_++];
+      if (quoted) {
+        if (quoteJustClosed) {
+          quoteJustClosed = false;
+          if (c == '"') continue;
+          quoted = false;
+        } else {
+          if (c == '"') quoteJustClosed = true;
+          if (c == '\n') ++line_;
+          continue;
+        }
+      }
+      if (c == '\n') {
+        ++line_;
+        record.raw.append(buffer_, start, pos_ - 1 - start);
+        if (record.raw.ends_with('\r')) {
+          record.raw.pop_back();
+          crLf = true;
+        }
+        return true;
+      }
+      const bool separates = anySeparator ? IsAnySeparator(c) : c == separator_;
+      if (separates) {
+        if (anySeparator) {
+          for (int k = 0; k < 3; ++k) separatorCounts_[k] += c == kSeparators[k];
+        }
+        fieldStart = true;
+      } else {
+        if (c == '"' && fieldStart) quoted = true;
+        fieldStart = false;
+      }
+    }
+    anything = true;
+    record.raw.append(buffer_, start, pos_ - start);
+  }
+}
+
+// Splits the record's text into its fields' values.
+void CsvReader::Split(Record& record) const {
+  record.values.clear();
+  record.ends.clear();
+  const std::string& raw = record.raw;
+  std::size_t i = 0;
+  while (true) {
+    if (i < raw.size() && raw[i] == '"') {
+      ++i;
+      while (i < raw.size()) {
+        const char c = raw[i++];
+        if (c != '"') {
+          record.values += c;
+        } else if (i < raw.size() && raw[i] == '"') {
+          record.values += '"';
+          ++i;
+        } else {
+          break;
+        }
+      }
+    }
+    const std::size_t end = raw.find(separator_, i);
+    const std::size_t stop = end == std::string::npos ? raw.size() : end;
+    record.values.append(raw, i, stop - i);
+    record.ends.push_back(record.values.size());
+    if (end == std::string::npos) return;
+    i = end + 1;
+  }
+}
+
+bool CsvReader::ReadHeader(Record& header) {
+  bool crLf = false;
+  if (!ReadRaw(header, true, crLf)) return false;
+  lineEnding_ = crLf ? LineEnding::CrLf : LineEnding::Lf;
+  // The most frequent separator wins; of equal counts the first listed.
+  int best = 0;
+  for (int k = 1; k < 3; ++k) {
+    if (separatorCounts_[k] > separatorCounts_[best]) best = k;
+  }
+  separator_ = kSeparators[best];
+  Split(header);
+  return true;
+}
+
+bool CsvReader::Read(Record& record) {
+  bool crLf = false;
+  if (!ReadRaw(record, false, crLf)) return false;
+  Split(record);
+  return true;
+}
+
+bool CsvReader::IsBlankLine(const Record& record) const {
+  for (const char c : record.raw) {
+    if (c != ' ' && (c != '\t' || separator_ == '\t')) return false;
+  }
+  return true;
+}
+
+}  // namespace quillomar
