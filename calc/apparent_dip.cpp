@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/apparent_dip_values.h"
 #include "calc/display_text.h"
 #include "calc/profile_symbol.h"
 #include "calc/read_numeral.h"
@@ -40,11 +41,14 @@ DipOutcome ComputeApparentDip(std::string_view exaggerationText,
                               std::string_view sectionAzimuthText,
                               std::string_view dipDirectionText, std::string_view trueDipText,
                               std::string_view decimalMark) {
-  const double exaggeration = ReadNumeral(exaggerationText);
-  const double sectionAzimuth = ReadNumeral(sectionAzimuthText);
-  const double dipDirection = ReadNumeral(dipDirectionText);
-  const double trueDip = ReadNumeral(trueDipText);
+  return ComputeApparentDipOfValues(ReadNumeral(exaggerationText), ReadNumeral(sectionAzimuthText),
+                                    ReadNumeral(dipDirectionText), ReadNumeral(trueDipText),
+                                    decimalMark);
+}
 
+DipOutcome ComputeApparentDipOfValues(double exaggeration, double sectionAzimuth,
+                                      double dipDirection, double trueDip,
+                                      std::string_view decimalMark) {
   // An infinite factor would turn a level trace into 0 x infinity, so it is
   // refused like a negative one. Text1's three characters cannot reach it;
   // longer texts, as other callers may pass, can ("9e999").

@@ -91,11 +91,12 @@ void CsvReader::Split(Record& record) const {
         }
       }
     }
-    const std::size_t end = raw.find(separator_, i);
-    const std::size_t stop = end == std::string::npos ? raw.size() : end;
-    record.values.append(raw, i, stop - i);
+    // Fields are short: a plain loop beats a call to find one.
+    std::size_t end = i;
+    while (end < raw.size() && raw[end] != separator_) ++end;
+    record.values.append(raw, i, end - i);
     record.ends.push_back(record.values.size());
-    if (end == std::string::npos) return;
+    if (end == raw.size()) return;
     i = end + 1;
   }
 }

@@ -13,8 +13,11 @@ CsvWriter::CsvWriter(std::ostream& out, char separator, LineEnding lineEnding)
 }
 
 void CsvWriter::AppendField(std::string_view value) {
-  const char special[] = {separator_, '"', '\r', '\n'};
-  if (value.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+  bool plain = true;
+  for (const char c : value) {
+    plain = plain && c != separator_ && c != '"' && c != '\r' && c != '\n';
+  }
+  if (plain) {
     buffer_ += value;
     return;
   }

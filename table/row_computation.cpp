@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "calc/apparent_dip.h"
+#include "calc/apparent_dip_values.h"
 #include "calc/display_text.h"
 #include "calc/profile_symbol.h"
 #include "calc/read_numeral.h"
@@ -13,10 +13,10 @@
 namespace quillomar {
 namespace {
 
-// A text every range check of the computation refuses; it stands in for a
+// A value every range check of the computation refuses; it stands in for a
 // field that is no number, so that the computation's own order of checks
 // tells which field fails first.
-constexpr std::string_view kRefusedEverywhere = "-1";
+constexpr double kRefusedEverywhere = -1;
 
 // The dip direction of a strike by the right-hand rule, strike + 90 folded
 // into 0 to 360, as decimal text. The sum is taken on the strike's shortest
@@ -53,41 +53,37 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect) {
                                               Quantity::DipDirection, Quantity::Dip};
   const std::array<std::string_view, 4> fields = {texts.exaggeration, texts.sectionAzimuth,
                                                   texts.direction, texts.dip};
-  std::array<std::string, 4> numerals;
-  std::array<std::string_view, 4> boxes;
+  std::array<double, 4> values{};
   std::array<std::optional<RowError>, 4> errors;
   for (std::size_t i = 0; i < 4; ++i) {
-    const FieldReading reading = ReadStrictNumeral(fields[i], dialect.commaMark, numerals[i]);
-    boxes[i] = numerals[i];
+    const FieldReading reading = ReadStrictNumeral(fields[i], dialect.commaMark, values[i]);
     if (reading != FieldReading::Numeral) {
       errors[i] = RowError{kOrder[i], reading == FieldReading::Blank ? RowError::Kind::Blank
                                                                       : RowError::Kind::NotANumber};
-      boxes[i] = kRefusedEverywhere;
+      values[i] = kRefusedEverywhere;
     }
   }
-  if (dialect.directionIsStrike && !errors[2]) {
-    const double strike = ReadNumeral(numerals[2]);
-    if (strike < 0 || strike > 360) {
+  if (dialect.directionIsStrike) {
+    if (errors[2]) {
+      errors[2]->quantity = Quantity::Strike;
+    } else if (values[2] < 0 || values[2] > 360) {
       errors[2] = RowError{Quantity::Strike, RowError::Kind::OutOfRange};
-      boxes[2] = kRefusedEverywhere;
+      values[2] = kRefusedEverywhere;
     } else {
-      numerals[2] = DipDirectionOfStrike(strike);
-      boxes[2] = numerals[2];
+      values[2] = ReadNumeral(DipDirectionOfStrike(values[2]));
     }
   }
-  if (dialect.directionIsStrike && errors[2]) errors[2]->quantity = Quantity::Strike;
 
   const std::string_view decimalMark = dialect.commaMark ? "," : ".";
-  const DipOutcome outcome = ComputeApparentDip(boxes[0], boxes[1], boxes[2], boxes[3], decimalMark);
+  const DipOutcome outcome =
+      ComputeApparentDipOfValues(values[0], values[1], values[2], values[3], decimalMark);
   if (const auto* rejection = std::get_if<DipRejection>(&outcome)) {
     const auto i = static_cast<std::size_t>(rejection->field);
     if (errors[i]) return *errors[i];
     return RowError{kOrder[i], RowError::Kind::OutOfRange};
   }
   const DipResult& result = std::get<DipResult>(outcome);
-  if (result.apparentDip < 0) {
-    return Mended(result, ReadNumeral(boxes[1]), ReadNumeral(boxes[2]), decimalMark);
-  }
+  if (result.apparentDip < 0) return Mended(result, values[1], values[2], decimalMark);
   return RowResult{result.displayText, result.profileSymbol};
 }
 

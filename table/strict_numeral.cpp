@@ -1,5 +1,10 @@
 #include "table/strict_numeral.h"
 
+#include <charconv>
+#include <string>
+
+#include "calc/read_numeral.h"
+
 namespace quillomar {
 namespace {
 
@@ -13,7 +18,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-FieldReading ReadStrictNumeral(std::string_view field, bool commaToo, std::string& numeral) {
+FieldReading ReadStrictNumeral(std::string_view field, bool commaToo, double& value) {
   const std::size_t first = field.find_first_not_of(" \t");
   if (first == std::string_view::npos) return FieldReading::Blank;
   const std::string_view text = field.substr(first, field.find_last_not_of(" \t") + 1 - first);
@@ -40,8 +45,22 @@ FieldReading ReadStrictNumeral(std::string_view field, bool commaToo, std::strin
   }
   if (i != text.size()) return FieldReading::NotANumber;
 
-  numeral.assign(text);
-  if (mark != std::string_view::npos) numeral[mark] = '.';
+  const bool negative = text[0] == '-';
+  std::string_view magnitude = IsSign(text[0]) ? text.substr(1) : text;
+  std::string pointed;
+  if (mark != std::string_view::npos && text[mark] == ',') {
+    pointed.assign(magnitude);
+    pointed[mark - (text.size() - magnitude.size())] = '.';
+    magnitude = pointed;
+  }
+  // from_chars rounds as the window's reader does, which calls it too; past
+  // a double's range, and should it stop short, the window's reader decides.
+  double read = 0.0;
+  const auto [end, failure] = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), read);
+  if (failure != std::errc() || end != magnitude.data() + magnitude.size()) {
+    read = ReadNumeral(magnitude);
+  }
+  value = negative ? -read : read;
   return FieldReading::Numeral;
 }
 

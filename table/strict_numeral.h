@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace quillomar {
@@ -13,14 +12,14 @@ enum class FieldReading { Numeral, Blank, NotANumber };
 // ignored; what remains is an optional sign, digits with at most one decimal
 // mark among, before or after them, and an optional exponent (E or e, an
 // optional sign and digits). The decimal mark is "." and, where `commaToo`,
-// also ",". On success `numeral` is the number as the window's numeral
-// reader takes it, with "." for its mark.
+// also ",". On success `value` is the number as the window reads the same
+// numeral written with "." (beyond a double's range, infinity or zero).
 //
 //  Numeral:     "26.5"  " 26.5 "  "-0"  "+3"  ".5"  "5."  "1e3"  "2E-2"
-//               "26,5" (commaToo)
+//               "1e999" (infinity)  "26,5" (commaToo)
 //  Blank:       ""  "   "
 //  NotANumber:  "1 000"  "1,000.5"  "26,5" (without commaToo)  "26.5°"
 //               "inf"  "nan"  "0x10"  "1e"  "."  "+"  "１" (full width)
-FieldReading ReadStrictNumeral(std::string_view field, bool commaToo, std::string& numeral);
+FieldReading ReadStrictNumeral(std::string_view field, bool commaToo, double& value);
 
 }  // namespace quillomar

@@ -3,7 +3,7 @@
 #include <array>
 #include <variant>
 
-#include "calc/apparent_dip.h"
+#include "calc/apparent_dip_values.h"
 #include "table/columns.h"
 #include "table/csv_reader.h"
 #include "table/csv_writer.h"
@@ -35,11 +35,11 @@ struct RowSource {
 std::optional<TableProblem> CheckOption(const std::optional<std::string>& text,
                                         Quantity quantity) {
   if (!text) return std::nullopt;
-  std::string numeral;
-  const bool number = ReadStrictNumeral(*text, false, numeral) == FieldReading::Numeral;
+  double value = 0;
+  const bool number = ReadStrictNumeral(*text, false, value) == FieldReading::Numeral;
   const bool isExaggeration = quantity == Quantity::Exaggeration;
-  if (number && std::holds_alternative<DipResult>(ComputeApparentDip(
-                    isExaggeration ? numeral : "1", isExaggeration ? "0" : numeral, "0", "0"))) {
+  if (number && std::holds_alternative<DipResult>(ComputeApparentDipOfValues(
+                    isExaggeration ? value : 1, isExaggeration ? 0 : value, 0, 0))) {
     return std::nullopt;
   }
   return TableProblem{Problem::BadOption, *text, OptionOf(quantity)};
