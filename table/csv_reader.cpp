@@ -21,6 +21,7 @@ bool CsvReader::Refill() {
 bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   record.raw.clear();
   record.line = line_;
+  record.quoteUnclosed = false;
   bool fieldStart = true;
   bool quoted = false;
   bool quoteJustClosed = false;  // inside quotes, a quote that may be the first of two
@@ -28,6 +29,8 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   crLf = false;
   while (true) {
     if (pos_ == buffer_.size() && !Refill()) {
+      // A quote that may have been the first of two closed the field.
+      record.quoteUnclosed = quoted && !quoteJustClosed;
       if (record.raw.ends_with('\r')) record.raw.pop_back();
       return anything;
     }

@@ -13,6 +13,7 @@ struct Record {
   std::string values;             // the fields' values, quotes undone, one after another
   std::vector<std::size_t> ends;  // where each field's value ends in `values`
   long line = 0;                  // the line it starts on; the header is line 1
+  bool quoteUnclosed = false;     // its last field's quote runs to the end of the table
 
   std::size_t size() const { return ends.size(); }
 

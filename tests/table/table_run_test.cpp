@@ -149,5 +149,12 @@ TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
             "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
 }
 
+TEST(TableRun, ClosesAQuoteLeftOpenAtTheEndBeforeTheResults) {
+  const TableRunOutput run = RunOn("note,dipdir,dip\n\"open,60,45\n", kAzimuth0);
+  EXPECT_EQ(run.output,
+            "note,dipdir,dip,apparent_dip,symbol,error\n"
+            "\"open,60,45\n\",,,,,\"dipdir: blank, needs a number from 0 to 360\"\n");
+}
+
 }  // namespace
 }  // namespace quillomar
