@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"gb18030.csv", "0", kAllRowsComputed},
         // Every kind of bad field, the window's order of checks, the mended 90.
         FixtureCase{"bad_rows.csv", "0", kSomeRowsFailed},
-        FixtureCase{"strike_range.csv", std::nullopt, kSomeRowsFailed}));
+        FixtureCase{"strike_range.csv", std::nullopt, kSomeRowsFailed}),
+    [](const testing::TestParamInfo<FixtureCase>& param) {
+      const std::string file = param.param.input;
+      return file.substr(0, file.find('.'));
+    });
 
 struct UnusableCase {
   const char* name;
