@@ -1,6 +1,7 @@
 #include "table/strict_numeral.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "calc/read_numeral.h"
@@ -10,55 +11,84 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::size_t SkipDigits(std::string_view text, std::size_t i) {
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  return i;
-}
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+
+// A numeral's digits as one integer, and the power of ten it is scaled by.
+struct Digits {
+  std::uint64_t integer = 0;
+  std::int64_t scale = 0;
+  std::size_t count = 0;
+  bool fits = true;  // `integer` holds every digit, below 2^53
+
+  void Add(char digit) {
+    ++count;
+    const std::uint64_t next = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+    if (next >= kExactIntegers) fits = false;
+    if (fits) integer = next;
+  }
+};
 
 }  // namespace
 
 FieldReading ReadStrictNumeral(std::string_view field, bool commaToo, double& value) {
-  const std::size_t first = field.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return FieldReading::Blank;
-  const std::string_view text = field.substr(first, field.find_last_not_of(" \t") + 1 - first);
+  std::size_t first = 0;
+  std::size_t last = field.size();
+  while (first < last && IsBlank(field[first])) ++first;
+  while (last > first && IsBlank(field[last - 1])) --last;
+  if (first == last) return FieldReading::Blank;
+  const std::string_view text = field.substr(first, last - first);
 
+  Digits digits;
   std::size_t i = 0;
-  if (IsSign(text[i])) ++i;
-  const std::size_t wholeEnd = SkipDigits(text, i);
-  std::size_t digits = wholeEnd - i;
-  i = wholeEnd;
+  const bool negative = text[0] == '-';
+  if (IsSign(text[0])) ++i;
+  const std::size_t magnitudeStart = i;
+  for (; i < text.size() && IsDigit(text[i]); ++i) digits.Add(text[i]);
   std::size_t mark = std::string_view::npos;
   if (i < text.size() && (text[i] == '.' || (commaToo && text[i] == ','))) {
-    mark = i;
-    const std::size_t fractionEnd = SkipDigits(text, i + 1);
-    digits += fractionEnd - (i + 1);
-    i = fractionEnd;
+    mark = i++;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      digits.Add(text[i]);
+      --digits.scale;
+    }
   }
-  if (digits == 0) return FieldReading::NotANumber;
+  if (digits.count == 0) return FieldReading::NotANumber;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
+    const bool negativeExponent = i < text.size() && text[i] == '-';
     if (i < text.size() && IsSign(text[i])) ++i;
-    const std::size_t exponentEnd = SkipDigits(text, i);
-    if (exponentEnd == i) return FieldReading::NotANumber;
-    i = exponentEnd;
+    if (i == text.size() || !IsDigit(text[i])) return FieldReading::NotANumber;
+    std::int64_t exponent = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+    }
+    digits.scale += negativeExponent ? -exponent : exponent;
   }
   if (i != text.size()) return FieldReading::NotANumber;
 
-  const bool negative = text[0] == '-';
-  std::string_view magnitude = IsSign(text[0]) ? text.substr(1) : text;
-  std::string pointed;
-  if (mark != std::string_view::npos && text[mark] == ',') {
-    pointed.assign(magnitude);
-    pointed[mark - (text.size() - magnitude.size())] = '.';
-    magnitude = pointed;
-  }
-  // from_chars rounds as the window's reader does, which calls it too; past
-  // a double's range, and should it stop short, the window's reader decides.
+  // An integer below 2^53 and a power of ten up to 1e22 are both exact, so
+  // one multiplication or division rounds correctly: the very double that
+  // from_chars, and so the window's reader, gives. Other numerals go to
+  // from_chars itself.
   double read = 0.0;
-  const auto [end, failure] = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), read);
-  if (failure != std::errc() || end != magnitude.data() + magnitude.size()) {
-    read = ReadNumeral(magnitude);
+  if (digits.fits && digits.scale >= -22 && digits.scale <= 22) {
+    const auto integer = static_cast<double>(digits.integer);
+    read = digits.scale < 0 ? integer / kExactPowersOfTen[-digits.scale]
+                            : integer * kExactPowersOfTen[digits.scale];
+  } else {
+    std::string pointed(text.substr(magnitudeStart));
+    if (mark != std::string_view::npos) pointed[mark - magnitudeStart] = '.';
+    // Past a double's range, and should it stop short, the window's reader
+    // decides.
+    const char* end = pointed.data() + pointed.size();
+    const auto [stop, failure] = std::from_chars(pointed.data(), end, read);
+    if (failure != std::errc() || stop != end) read = ReadNumeral(pointed);
   }
   value = negative ? -read : read;
   return FieldReading::Numeral;

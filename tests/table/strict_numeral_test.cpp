@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+
+#include "calc/read_numeral.h"
 
 namespace quillomar {
 namespace {
@@ -61,6 +66,28 @@ TEST(StrictNumeral, TakesOnlyAFieldThatIsWhollyOneNumber) {
       EXPECT_EQ(value, c.value) << c.field;
       EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.field;
     }
+  }
+}
+
+TEST(StrictNumeral, ReadsEveryNumeralToTheWindowsValue) {
+  // Numerals of up to 20 digits and exponents up to 30 either way, about the
+  // limits of a double's exact integers and powers of ten, which decide how
+  // a numeral is read.
+  std::mt19937 random(17);
+  for (int i = 0; i < 300000; ++i) {
+    std::string text = random() % 2 ? "-" : "";
+    const std::size_t whole = random() % 21;
+    const std::size_t fraction = random() % (21 - whole);
+    for (std::size_t k = 0; k < whole; ++k) text += static_cast<char>('0' + random() % 10);
+    if (fraction > 0 || whole == 0) text += '.';
+    for (std::size_t k = 0; k < fraction || text.back() == '.'; ++k) {
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    double value = 0;
+    ASSERT_EQ(ReadStrictNumeral(text, false, value), FieldReading::Numeral) << text;
+    const double window = ReadNumeral(text);
+    ASSERT_EQ(std::memcmp(&value, &window, sizeof value), 0) << text;
   }
 }
 
