@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,10 @@ struct RowTexts {
 struct RowDialect {
   bool directionIsStrike = false;  // the direction is a strike, right-hand rule
   bool commaMark = false;
+  // Values that hold for every row, read once; their texts are then passed
+  // over.
+  std::optional<double> exaggeration;
+  std::optional<double> sectionAzimuth;
 };
 
 struct RowResult {

@@ -19,30 +19,27 @@ using Problem = TableProblem::Kind;
 
 std::size_t Slot(Quantity quantity) { return static_cast<std::size_t>(quantity); }
 
-// Where each quantity of a row comes from: a column, or one text for every
-// row.
+// Where each quantity of a row comes from: a column, or one value for every
+// row, which the dialect holds.
 struct RowSource {
   std::array<std::optional<std::size_t>, kQuantities> column;
-  std::array<std::string, kQuantities> fixed;
   std::array<std::string, kQuantities> header;  // the column's header as written
   RowDialect dialect;
   Language language = Language::English;
   std::size_t width = 0;  // the header's fields
 };
 
-// Checks an option's text as a field of the table would be checked, with
-// the window's own range.
-std::optional<TableProblem> CheckOption(const std::optional<std::string>& text,
-                                        Quantity quantity) {
-  if (!text) return std::nullopt;
+// The value of an option, read as a field of the table is and checked
+// against the window's own range; nothing when it is not one.
+std::optional<double> OptionValue(const std::string& text, Quantity quantity) {
   double value = 0;
-  const bool number = ReadStrictNumeral(*text, false, value) == FieldReading::Numeral;
+  if (ReadStrictNumeral(text, false, value) != FieldReading::Numeral) return std::nullopt;
   const bool isExaggeration = quantity == Quantity::Exaggeration;
-  if (number && std::holds_alternative<DipResult>(ComputeApparentDipOfValues(
-                    isExaggeration ? value : 1, isExaggeration ? 0 : value, 0, 0))) {
+  if (std::holds_alternative<DipRejection>(ComputeApparentDipOfValues(
+          isExaggeration ? value : 1, isExaggeration ? 0 : value, 0, 0))) {
     return std::nullopt;
   }
-  return TableProblem{Problem::BadOption, *text, OptionOf(quantity)};
+  return value;
 }
 
 // Combines the header's columns with the options; a problem when the table
@@ -77,20 +74,24 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     if (columns[quantity] && *option) {
       return problem(Problem::ColumnAndOption, source.header[Slot(quantity)], OptionOf(quantity));
     }
-    if (*option) source.fixed[Slot(quantity)] = **option;
   }
   if (!columns[Quantity::SectionAzimuth] && !options.sectionAzimuth) {
     return problem(Problem::NoSectionAzimuth);
   }
-  if (!columns[Quantity::Exaggeration] && !options.exaggeration) {
-    source.fixed[Slot(Quantity::Exaggeration)].assign(1, '1');  // no exaggeration
+  if (options.sectionAzimuth) {
+    source.dialect.sectionAzimuth = OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
+  }
+  if (options.exaggeration) {
+    source.dialect.exaggeration = OptionValue(*options.exaggeration, Quantity::Exaggeration);
+  } else if (!columns[Quantity::Exaggeration]) {
+    source.dialect.exaggeration = 1;  // no exaggeration
   }
   return source;
 }
 
 std::string_view Text(const RowSource& source, const Record& record, Quantity quantity) {
   const auto& column = source.column[Slot(quantity)];
-  return column ? record.field(*column) : std::string_view(source.fixed[Slot(quantity)]);
+  return column ? record.field(*column) : std::string_view();
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -111,8 +112,8 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   for (const auto& [text, quantity] :
        {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
         std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
-    if (const auto problem = CheckOption(*text, quantity)) {
-      return Refuse(errors, *problem, Language::English);
+    if (*text && !OptionValue(**text, quantity)) {
+      return Refuse(errors, {Problem::BadOption, **text, OptionOf(quantity)}, Language::English);
     }
   }
 

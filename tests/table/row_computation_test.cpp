@@ -70,7 +70,8 @@ TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
 }
 
 TEST(RowComputation, ReadsAStrikeAsTheDipDirectionNinetyDegreesOn) {
-  const RowDialect strike{true, false};
+  RowDialect strike;
+  strike.directionIsStrike = true;
   for (const auto& [strikeText, directionText] :
        {std::pair{"300.1", "30.1"}, std::pair{"0", "90"}, std::pair{"270", "0"},
         std::pair{"360", "90"}, std::pair{"269.99", "359.99"}, std::pair{"12.345e1", "213.45"},
@@ -99,7 +100,8 @@ TEST(RowComputation, GivesADipPastTheRightAngleAsTheDipsJustBelowIt) {
 }
 
 TEST(RowComputation, ReadsAndWritesTheCommaOfASemicolonTable) {
-  const RowDialect comma{false, true};
+  RowDialect comma;
+  comma.commaMark = true;
   EXPECT_EQ(ResultOf({"1,5", "120", "300", "35"}, comma).apparentDip, "46,41");
   EXPECT_EQ(ResultOf({"1.5", "120", "300", "35"}, comma).apparentDip, "46,41");
   const RowOutcome twoMarks = ComputeRow({"1", "0", "1,000.5", "35"}, comma);
