@@ -73,21 +73,24 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   }
 }
 
-// Splits the record's text into its fields' values.
+// Splits the record's text into its fields. An unquoted field's value is
+// its text; a quoted one's is written out with its quotes undone.
 void CsvReader::Split(Record& record) const {
-  record.values.clear();
-  record.ends.clear();
+  record.unquoted.clear();
+  record.fields.clear();
   const std::string& raw = record.raw;
   std::size_t i = 0;
   while (true) {
-    if (i < raw.size() && raw[i] == '"') {
+    const bool quoted = i < raw.size() && raw[i] == '"';
+    const std::size_t begin = quoted ? record.unquoted.size() : i;
+    if (quoted) {
       ++i;
       while (i < raw.size()) {
         const char c = raw[i++];
         if (c != '"') {
-          record.values += c;
+          record.unquoted += c;
         } else if (i < raw.size() && raw[i] == '"') {
-          record.values += '"';
+          record.unquoted += '"';
           ++i;
         } else {
           break;
@@ -97,8 +100,12 @@ void CsvReader::Split(Record& record) const {
     // Fields are short: a plain loop beats a call to find one.
     std::size_t end = i;
     while (end < raw.size() && raw[end] != separator_) ++end;
-    record.values.append(raw, i, end - i);
-    record.ends.push_back(record.values.size());
+    if (quoted) {
+      record.unquoted.append(raw, i, end - i);
+      record.fields.push_back({begin, record.unquoted.size(), true});
+    } else {
+      record.fields.push_back({begin, end, false});
+    }
     if (end == raw.size()) return;
     i = end + 1;
   }
