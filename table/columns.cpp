@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "table/trimmed.h"
+
 namespace quillomar {
 namespace {
 
@@ -28,12 +30,6 @@ constexpr Name kNames[] = {
     {"vertical_exaggeration", Quantity::Exaggeration, false},
     {"竖轴放大倍率", Quantity::Exaggeration, true},
 };
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-}
 
 // Only ASCII letters have case among the names.
 std::string LowerCase(std::string_view text) {

@@ -125,9 +125,23 @@ bool CsvReader::ReadHeader(Record& header) {
   return true;
 }
 
+bool CsvReader::ReadPlainLine(Record& record) {
+  const std::string_view rest = std::string_view(buffer_).substr(pos_);
+  const std::size_t end = rest.find('\n');
+  if (end == std::string_view::npos || rest.substr(0, end).find('"') != std::string_view::npos) {
+    return false;
+  }
+  record.line = line_++;
+  record.quoteUnclosed = false;
+  record.raw.assign(rest.substr(0, end));
+  if (record.raw.ends_with('\r')) record.raw.pop_back();
+  pos_ += end + 1;
+  return true;
+}
+
 bool CsvReader::Read(Record& record) {
   bool crLf = false;
-  if (!ReadRaw(record, false, crLf)) return false;
+  if (!ReadPlainLine(record) && !ReadRaw(record, false, crLf)) return false;
   Split(record);
   return true;
 }

@@ -33,6 +33,8 @@ class CsvReader {
 
  private:
   bool ReadRaw(Record& record, bool anySeparator, bool& crLf);
+  // Most lines hold no quote and end in the buffer: one search finds them.
+  bool ReadPlainLine(Record& record);
   void Split(Record& record) const;
   bool Refill();
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "calc/read_numeral.h"
+#include "table/trimmed.h"
 
 namespace quillomar {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The powers of ten that a double holds exactly.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -37,12 +37,8 @@ struct Digits {
 }  // namespace
 
 FieldReading ReadStrictNumeral(std::string_view field, bool commaToo, double& value) {
-  std::size_t first = 0;
-  std::size_t last = field.size();
-  while (first < last && IsBlank(field[first])) ++first;
-  while (last > first && IsBlank(field[last - 1])) --last;
-  if (first == last) return FieldReading::Blank;
-  const std::string_view text = field.substr(first, last - first);
+  const std::string_view text = Trimmed(field);
+  if (text.empty()) return FieldReading::Blank;
 
   Digits digits;
   std::size_t i = 0;

@@ -11,6 +11,7 @@
 #include "table/row_computation.h"
 #include "table/strict_numeral.h"
 #include "table/table_input.h"
+#include "table/trimmed.h"
 
 namespace quillomar {
 namespace {
@@ -92,12 +93,6 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
 std::string_view Text(const RowSource& source, const Record& record, Quantity quantity) {
   const auto& column = source.column[Slot(quantity)];
   return column ? record.field(*column) : std::string_view();
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
 ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language language) {

@@ -50,26 +50,35 @@ PY
 
 calc() { mawk "BEGIN { printf \"%.9g\", $1 }"; }
 
-# Runs a command on table $1 three times; prints the best time in seconds
-# (wall clock) and the peak resident memory in KiB.
+# Runs a command on table $1, $2 times in a row, three times over; prints the
+# best time of one run in seconds (wall clock, so that a small table's runs
+# count their start too) and, from one more run, the peak resident memory in
+# KiB.
 measure() {
   table=$1
-  shift
+  repeat=$2
+  shift 2
   best=""
-  for run in 1 2 3; do
+  for round in 1 2 3; do
     start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$work/memory" "$@" <"$table" >"$work/out"
-    seconds=$(calc "($(date +%s%N) - $start) / 1e9")
+    run=0
+    while [ "$run" -lt "$repeat" ]; do
+      "$@" <"$table" >"$work/out"
+      run=$((run + 1))
+    done
+    seconds=$(calc "($(date +%s%N) - $start) / 1e9 / $repeat")
     if [ -z "$best" ] || [ "$(calc "$seconds < $best")" = 1 ]; then best=$seconds; fi
   done
+  /usr/bin/time -f "%M" -o "$work/memory" "$@" <"$table" >"$work/out"
   echo "$best $(cat "$work/memory")"
 }
 
 printf '%9s  %-16s %12s %10s %14s\n' rows program rows/s "peak KiB" "table's speed"
 for rows in 10000 1000000; do
   generate "$rows" "$work/table.csv"
+  repeat=$((1000000 / rows))
   read -r ours ours_kib <<EOF2
-$(measure "$work/table.csv" "$program" --section-azimuth 30)
+$(measure "$work/table.csv" "$repeat" "$program" --section-azimuth 30)
 EOF2
   ours_rate=$(calc "$rows / $ours")
   printf '%9d  %-16s %12.0f %10d\n' "$rows" quillomar-table "$ours_rate" "$ours_kib"
@@ -80,7 +89,7 @@ EOF2
       set -- /usr/bin/python3 "$work/reference.py" 30
     fi
     read -r theirs theirs_kib <<EOF2
-$(measure "$work/table.csv" "$@")
+$(measure "$work/table.csv" "$repeat" "$@")
 EOF2
     rate=$(calc "$rows / $theirs")
     printf '%9d  %-16s %12.0f %10d %13.2fx\n' "$rows" "$reference" "$rate" "$theirs_kib" \
