@@ -19,7 +19,8 @@ bool CsvReader::Refill() {
 // separates fields: the table's separator, or for the header, which decides
 // it, any of the three.
 bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
-  record.raw.clear();
+  std::string& text = record.rawStorage;
+  text.clear();
   record.line = line_;
   record.quoteUnclosed = false;
   bool fieldStart = true;
@@ -31,7 +32,8 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
     if (pos_ == buffer_.size() && !Refill()) {
       // A quote that may have been the first of two closed the field.
       record.quoteUnclosed = quoted && !quoteJustClosed;
-      if (record.raw.ends_with('\r')) record.raw.pop_back();
+      if (text.ends_with('\r')) text.pop_back();
+      record.raw = text;
       return anything;
     }
     const std::size_t start = pos_;
@@ -50,11 +52,12 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
       }
       if (c == '\n') {
         ++line_;
-        record.raw.append(buffer_, start, pos_ - 1 - start);
-        if (record.raw.ends_with('\r')) {
-          record.raw.pop_back();
+        text.append(buffer_, start, pos_ - 1 - start);
+        if (text.ends_with('\r')) {
+          text.pop_back();
           crLf = true;
         }
+        record.raw = text;
         return true;
       }
       const bool separates = anySeparator ? IsAnySeparator(c) : c == separator_;
@@ -69,7 +72,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
       }
     }
     anything = true;
-    record.raw.append(buffer_, start, pos_ - start);
+    text.append(buffer_, start, pos_ - start);
   }
 }
 
@@ -78,7 +81,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
 void CsvReader::Split(Record& record) const {
   record.unquoted.clear();
   record.fields.clear();
-  const std::string& raw = record.raw;
+  const std::string_view raw = record.raw;
   std::size_t i = 0;
   while (true) {
     const bool quoted = i < raw.size() && raw[i] == '"';
@@ -101,7 +104,7 @@ void CsvReader::Split(Record& record) const {
     std::size_t end = i;
     while (end < raw.size() && raw[end] != separator_) ++end;
     if (quoted) {
-      record.unquoted.append(raw, i, end - i);
+      record.unquoted.append(raw.substr(i, end - i));
       record.fields.push_back({begin, record.unquoted.size(), true});
     } else {
       record.fields.push_back({begin, end, false});
@@ -133,8 +136,8 @@ bool CsvReader::ReadPlainLine(Record& record) {
   }
   record.line = line_++;
   record.quoteUnclosed = false;
-  record.raw.assign(rest.substr(0, end));
-  if (record.raw.ends_with('\r')) record.raw.pop_back();
+  record.raw = rest.substr(0, end);
+  if (record.raw.ends_with('\r')) record.raw.remove_suffix(1);
   pos_ += end + 1;
   return true;
 }

@@ -17,7 +17,10 @@ struct Record {
     bool quoted;
   };
 
-  std::string raw;            // the record's text, without its line ending
+  // The record's text, without its line ending: in the reader's buffer,
+  // until the next record is read, or in `rawStorage`.
+  std::string_view raw;
+  std::string rawStorage;
   std::string unquoted;       // the quoted fields' values, one after another
   std::vector<Field> fields;
   long line = 0;                  // the line it starts on; the header is line 1
@@ -29,7 +32,7 @@ struct Record {
   std::string_view field(std::size_t i) const {
     if (i >= fields.size()) return {};
     const Field& f = fields[i];
-    return std::string_view(f.quoted ? unquoted : raw).substr(f.begin, f.end - f.begin);
+    return (f.quoted ? std::string_view(unquoted) : raw).substr(f.begin, f.end - f.begin);
   }
 };
 
