@@ -30,7 +30,7 @@ std::string_view AllowedRange(Quantity quantity, Language language) {
 
 std::string Describe(const TableProblem& problem, Language language) {
   const bool chinese = language == Language::Chinese;
-  const std::string names = problem.names;
+  const std::string& names = problem.names;
   switch (problem.kind) {
     case Kind::Empty:
       return chinese ? "表格是空的" : "the table is empty";
