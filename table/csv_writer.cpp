@@ -8,7 +8,9 @@ constexpr std::size_t kFlushSize = 64 * 1024;
 }  // namespace
 
 CsvWriter::CsvWriter(std::ostream& out, char separator, LineEnding lineEnding)
-    : out_(out), separator_(separator), lineEnding_(lineEnding == LineEnding::CrLf ? "\r\n" : "\n") {
+    : out_(out),
+      separator_(separator),
+      lineEnding_(lineEnding == LineEnding::CrLf ? "\r\n" : "\n") {
   buffer_.reserve(2 * kFlushSize);
 }
 

@@ -41,8 +41,8 @@ std::size_t DecodeOne(const unsigned char* p, std::size_t n, char32_t& character
   if (IsFourByteDigit(second)) {
     if (n < 4) return 0;
     if (!IsLead(p[2]) || !IsFourByteDigit(p[3])) return 1;
-    const std::uint32_t index = (((p[0] - 0x81u) * 10 + (second - 0x30u)) * 126 + (p[2] - 0x81u)) * 10 +
-                                (p[3] - 0x30u);
+    const std::uint32_t index =
+        (((p[0] - 0x81u) * 10 + (second - 0x30u)) * 126 + (p[2] - 0x81u)) * 10 + (p[3] - 0x30u);
     character = FourByteCharacter(index);
     return 4;
   }

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr std::string_view kHelp = R"(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X] [-o OUTPUT] [FILE]
+constexpr std::string_view kHelp =
+    R"(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X] [-o OUTPUT] [FILE]
 
 Reads a table (FILE, or standard input when FILE is absent or -) and writes it
 to standard output, or to OUTPUT, with three columns appended: the apparent
@@ -95,8 +96,7 @@ bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& lin
 
 bool IsSameFile(const std::string& input, const std::string& output) {
   std::error_code failure;
-  return std::filesystem::equivalent(quillomar::PathOf(input), quillomar::PathOf(output),
-                                     failure);
+  return std::filesystem::equivalent(quillomar::PathOf(input), quillomar::PathOf(output), failure);
 }
 
 int Refuse(std::ostream& errors, const std::string& message) {
@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.input && line.output && IsSameFile(*line.input, *line.output)) {
-    return Refuse(errors, "the output " + *line.output + " is the table " + *line.input +
-                              " itself");
+    return Refuse(errors,
+                  "the output " + *line.output + " is the table " + *line.input + " itself");
   }
 
   std::ifstream file;
@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
   if (!output.Open(quillomar::PathOf(*line.output), error)) {
     return Refuse(errors, *line.output + ": " + error);
   }
-  const quillomar::ExitStatus status = quillomar::RunTable(in, output.stream(), errors, line.options);
+  const quillomar::ExitStatus status =
+      quillomar::RunTable(in, output.stream(), errors, line.options);
   if (status != quillomar::kTableUnusable && !output.Commit(error)) {
     return Refuse(errors, *line.output + ": " + error);
   }

@@ -19,12 +19,9 @@ std::string_view OptionOf(Quantity quantity) {
 std::string_view AllowedRange(Quantity quantity, Language language) {
   const bool chinese = language == Language::Chinese;
   switch (quantity) {
-    case Quantity::Exaggeration:
-      return chinese ? "不小于 0 的数" : "a number of 0 or more";
-    case Quantity::Dip:
-      return chinese ? "不小于 0 且小于 90 的数" : "a number from 0 to below 90";
-    default:
-      return chinese ? "介于 0 与 360 之间的数" : "a number from 0 to 360";
+    case Quantity::Exaggeration: return chinese ? "不小于 0 的数" : "a number of 0 or more";
+    case Quantity::Dip: return chinese ? "不小于 0 且小于 90 的数" : "a number from 0 to below 90";
+    default: return chinese ? "介于 0 与 360 之间的数" : "a number from 0 to 360";
   }
 }
 
@@ -32,8 +29,7 @@ std::string Describe(const TableProblem& problem, Language language) {
   const bool chinese = language == Language::Chinese;
   const std::string& names = problem.names;
   switch (problem.kind) {
-    case Kind::Empty:
-      return chinese ? "表格是空的" : "the table is empty";
+    case Kind::Empty: return chinese ? "表格是空的" : "the table is empty";
     case Kind::NoDip:
       return chinese ? "没有倾角列：表头须有 dip、true_dip 或 倾角"
                      : "no dip column: the header needs dip, true_dip or 倾角";
@@ -58,8 +54,7 @@ std::string Describe(const TableProblem& problem, Language language) {
     case Kind::HeaderTwice:
       return chinese ? "两列表示同一个量（" + names + "）：只留一列"
                      : "two columns stand for the same quantity (" + names + "): keep one";
-    case Kind::BadOption:
-      break;
+    case Kind::BadOption: break;
   }
   const Quantity quantity = problem.option == OptionOf(Quantity::Exaggeration)
                                 ? Quantity::Exaggeration
@@ -74,8 +69,7 @@ std::string Describe(const RowError& error, std::string_view header, std::string
   const std::string column(header);
   if (language == Language::Chinese) {
     switch (error.kind) {
-      case RowError::Kind::Blank:
-        return column + "：空白，应为" + range;
+      case RowError::Kind::Blank: return column + "：空白，应为" + range;
       case RowError::Kind::NotANumber:
         return column + "：" + Quoted(text, language) + " 不是数，应为" + range;
       case RowError::Kind::OutOfRange:
@@ -83,12 +77,10 @@ std::string Describe(const RowError& error, std::string_view header, std::string
     }
   }
   switch (error.kind) {
-    case RowError::Kind::Blank:
-      return column + ": blank, needs " + range;
+    case RowError::Kind::Blank: return column + ": blank, needs " + range;
     case RowError::Kind::NotANumber:
       return column + ": " + Quoted(text, language) + " is not a number, needs " + range;
-    case RowError::Kind::OutOfRange:
-      break;
+    case RowError::Kind::OutOfRange: break;
   }
   return column + ": " + std::string(text) + " is out of range, needs " + range;
 }

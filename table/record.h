@@ -21,10 +21,10 @@ struct Record {
   // until the next record is read, or in `rawStorage`.
   std::string_view raw;
   std::string rawStorage;
-  std::string unquoted;       // the quoted fields' values, one after another
+  std::string unquoted;  // the quoted fields' values, one after another
   std::vector<Field> fields;
-  long line = 0;                  // the line it starts on; the header is line 1
-  bool quoteUnclosed = false;     // its last field's quote runs to the end of the table
+  long line = 0;               // the line it starts on; the header is line 1
+  bool quoteUnclosed = false;  // its last field's quote runs to the end of the table
 
   std::size_t size() const { return fields.size(); }
 

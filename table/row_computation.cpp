@@ -55,8 +55,7 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect) {
                                                   texts.direction, texts.dip};
   std::array<double, 4> values{};
   std::array<std::optional<RowError>, 4> errors;
-  const std::array<std::optional<double>, 2> given = {dialect.exaggeration,
-                                                      dialect.sectionAzimuth};
+  const std::array<std::optional<double>, 2> given = {dialect.exaggeration, dialect.sectionAzimuth};
   for (std::size_t i = 0; i < 4; ++i) {
     if (i < given.size() && given[i]) {
       values[i] = *given[i];
@@ -65,7 +64,7 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect) {
     const FieldReading reading = ReadStrictNumeral(fields[i], dialect.commaMark, values[i]);
     if (reading != FieldReading::Numeral) {
       errors[i] = RowError{kOrder[i], reading == FieldReading::Blank ? RowError::Kind::Blank
-                                                                      : RowError::Kind::NotANumber};
+                                                                     : RowError::Kind::NotANumber};
       values[i] = kRefusedEverywhere;
     }
   }

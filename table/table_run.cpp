@@ -63,8 +63,8 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
   };
   if (!columns[Quantity::Dip]) return problem(Problem::NoDip);
   if (columns[Quantity::DipDirection] && columns[Quantity::Strike]) {
-    return problem(Problem::DirectionAndStrike, source.header[Slot(Quantity::DipDirection)] +
-                                                    ", " + source.header[Slot(Quantity::Strike)]);
+    return problem(Problem::DirectionAndStrike, source.header[Slot(Quantity::DipDirection)] + ", " +
+                                                    source.header[Slot(Quantity::Strike)]);
   }
   if (!columns[Quantity::DipDirection] && !columns[Quantity::Strike]) {
     return problem(Problem::NoDirection);
@@ -104,9 +104,8 @@ ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language la
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
                     const TableOptions& options) {
-  for (const auto& [text, quantity] :
-       {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
-        std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
+  for (const auto& [text, quantity] : {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
+                                       std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
     if (*text && !OptionValue(**text, quantity)) {
       return Refuse(errors, {Problem::BadOption, **text, OptionOf(quantity)}, Language::English);
     }
