@@ -12,7 +12,8 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    R"(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X] [-o OUTPUT] [FILE]
+    R"(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X]
+                       [-o OUTPUT] [FILE]
 
 Reads a table (FILE, or standard input when FILE is absent or -) and writes it
 to standard output, or to OUTPUT, with three columns appended: the apparent
