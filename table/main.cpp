@@ -139,9 +139,12 @@ int main(int argc, char** argv) {
   if (!output.Open(quillomar::PathOf(*line.output), error)) {
     return Refuse(errors, *line.output + ": " + error);
   }
+  quillomar::RemoveOnInterrupt(output.temporaryPath());
   const quillomar::ExitStatus status =
       quillomar::RunTable(in, output.stream(), errors, line.options);
-  if (status != quillomar::kTableUnusable && !output.Commit(error)) {
+  const bool committed = status != quillomar::kTableUnusable && output.Commit(error);
+  quillomar::KeepOnInterrupt();
+  if (status != quillomar::kTableUnusable && !committed) {
     return Refuse(errors, *line.output + ": " + error);
   }
   return status;

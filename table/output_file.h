@@ -22,6 +22,9 @@ class OutputFile {
 
   std::ostream& stream() { return stream_; }
 
+  // The file being written, until it takes the place of the target.
+  const std::filesystem::path& temporaryPath() const { return temporary_; }
+
   // Puts the written file in the place of `path`; on failure returns false
   // and says why in `error`.
   bool Commit(std::string& error);

@@ -19,4 +19,10 @@ void UseBinaryStandardStreams();
 // Standard error for UTF-8 text, shown right in a console too.
 std::ostream& ErrorStream();
 
+// Has an interrupting signal (Ctrl+C, a hang-up, a request to end) remove
+// the file `path` before the program ends, until KeepOnInterrupt. On
+// Windows, whose open files cannot be removed, nothing is done.
+void RemoveOnInterrupt(const std::filesystem::path& path);
+void KeepOnInterrupt();
+
 }  // namespace quillomar

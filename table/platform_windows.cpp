@@ -77,4 +77,8 @@ std::ostream& ErrorStream() {
   return stream;
 }
 
+void RemoveOnInterrupt(const std::filesystem::path&) {}
+
+void KeepOnInterrupt() {}
+
 }  // namespace quillomar

@@ -68,5 +68,22 @@ if [ -z "$drive" ]; then
     status=$?
   expect_status 0 "standard input"
   cmp -s "$work/stdout" "$fixtures/comma_lf.expected" || fail "standard input: wrong output"
+
+  # A run ended halfway leaves neither a half table nor the file it wrote.
+  mkfifo "$work/slow.csv"
+  "$@" --section-azimuth 0 -o "$work/ended.csv" "$work/slow.csv" 2>/dev/null &
+  pid=$!
+  exec 3>"$work/slow.csv"
+  printf 'dipdir,dip\n60,45\n' >&3
+  tries=0
+  until ls "$work" | grep -q '^ended\.csv\.'; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "the program did not start writing"
+    sleep 0.05
+  done
+  kill -TERM "$pid"
+  wait "$pid" || true
+  exec 3>&-
+  ! ls "$work" | grep -q '^ended\.csv' || fail "an ended run left $(ls "$work" | grep '^ended')"
 fi
 echo "ok: $test_name reads files and standard input, writes -o whole, refuses what it must"
