@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "calc/apparent_dip_values.h"
 #include "calc/display_text.h"
+#include "calc/profile_symbol.h"
 #include "calc/read_numeral.h"
 
 namespace quillomar {
@@ -14,18 +16,12 @@ namespace {
 // strike still shows a slope under a large exaggeration).
 constexpr double kPi = static_cast<double>(3.1415927f);
 
-// Below this many degrees the trace is drawn level: it would round to 0.00.
-constexpr double kLevelThreshold = 0.005;
-
 bool IsOutsideCircle(double degrees) { return degrees > 360 || degrees < 0; }
 
 // The apparent dip as drawn, for inputs that are all in range.
 DipResult ComputeResult(double exaggeration, double sectionAzimuth, double dipDirection,
                         double trueDip, std::string_view decimalMark) {
-  double angleDiff = std::abs(sectionAzimuth - dipDirection);
-  if (angleDiff > 180) angleDiff = 360 - angleDiff;
-
-  char profileSymbol = angleDiff < 90 ? '\\' : '/';
+  const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
 
   // Every step in double precision, in the order written; this library is
   // built without fused multiply-add contraction, which would change the last
@@ -35,9 +31,8 @@ DipResult ComputeResult(double exaggeration, double sectionAzimuth, double dipDi
   const double m = t * std::abs(c);
   const double apparentDip = (std::atan(exaggeration * m) * 180) / kPi;
 
-  if (apparentDip < kLevelThreshold) profileSymbol = '-';
-
-  return DipResult{apparentDip, DisplayText(apparentDip, decimalMark), profileSymbol};
+  return DipResult{apparentDip, DisplayText(apparentDip, decimalMark),
+                   ProfileSymbol(angleDiff, apparentDip)};
 }
 
 }  // namespace
@@ -46,11 +41,14 @@ DipOutcome ComputeApparentDip(std::string_view exaggerationText,
                               std::string_view sectionAzimuthText,
                               std::string_view dipDirectionText, std::string_view trueDipText,
                               std::string_view decimalMark) {
-  const double exaggeration = ReadNumeral(exaggerationText);
-  const double sectionAzimuth = ReadNumeral(sectionAzimuthText);
-  const double dipDirection = ReadNumeral(dipDirectionText);
-  const double trueDip = ReadNumeral(trueDipText);
+  return ComputeApparentDipOfValues(ReadNumeral(exaggerationText), ReadNumeral(sectionAzimuthText),
+                                    ReadNumeral(dipDirectionText), ReadNumeral(trueDipText),
+                                    decimalMark);
+}
 
+DipOutcome ComputeApparentDipOfValues(double exaggeration, double sectionAzimuth,
+                                      double dipDirection, double trueDip,
+                                      std::string_view decimalMark) {
   // An infinite factor would turn a level trace into 0 x infinity, so it is
   // refused like a negative one. Text1's three characters cannot reach it;
   // longer texts, as other callers may pass, can ("9e999").

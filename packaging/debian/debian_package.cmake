@@ -30,8 +30,10 @@ endif()
 # Debian wants manual pages and changelogs compressed with gzip -9, and -n
 # leaves out the name and time that would make each build differ.
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/quillomar.1.gz)
+set(table_man_page ${CMAKE_CURRENT_BINARY_DIR}/quillomar-table.1.gz)
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/${changelog_name})
-foreach(pair "quillomar.1|${man_page}" "debian/changelog|${changelog}")
+foreach(pair "quillomar.1|${man_page}" "quillomar-table.1|${table_man_page}"
+    "debian/changelog|${changelog}")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 compressed)
@@ -40,20 +42,22 @@ foreach(pair "quillomar.1|${man_page}" "debian/changelog|${changelog}")
     DEPENDS ${source}
     VERBATIM)
 endforeach()
-add_custom_target(compressed_docs ALL DEPENDS ${man_page} ${changelog})
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_target(compressed_docs ALL DEPENDS ${man_page} ${table_man_page} ${changelog})
+install(FILES ${man_page} ${table_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${changelog} ${debian_dir}/copyright DESTINATION ${doc_dir})
 install(FILES ${debian_dir}/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quillomar)
 
 # strip keeps the compilers' version notes in .comment; Debian's own
 # packaging tools drop them too.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quillomar>\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+foreach(program quillomar quillomar-table)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

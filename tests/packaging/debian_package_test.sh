@@ -157,14 +157,20 @@ awk 'NR == FNR { unpacked[$1] = 1; next } { name = $1; sub(/:.*/, "", name) } na
 $as_root cp "$work/marker" "$marker"
 
 entry=/usr/share/applications/$app_id.desktop
-for file in /usr/bin/quillomar "$entry" /usr/share/metainfo/$app_id.metainfo.xml \
-  /usr/share/man/man1/quillomar.1.gz /usr/share/doc/quillomar/copyright; do
+for file in /usr/bin/quillomar /usr/bin/quillomar-table "$entry" \
+  /usr/share/metainfo/$app_id.metainfo.xml /usr/share/man/man1/quillomar.1.gz \
+  /usr/share/man/man1/quillomar-table.1.gz /usr/share/doc/quillomar/copyright; do
   [ -f "$file" ] || fail "the package did not install $file"
 done
 set -- /usr/share/doc/quillomar/changelog*.gz
 [ -f "$1" ] || fail "the package did not install its changelog in /usr/share/doc/quillomar"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 problem=$(icon_theme_problem /usr/share/icons "$icon") || fail "Icon=$icon: $problem"
+
+printf 'dipdir,dip\n60,45\n' | /usr/bin/quillomar-table --section-azimuth 0 >"$work/table.csv" ||
+  fail "the installed quillomar-table failed"
+grep -qx '60,45,26.57,\\,' "$work/table.csv" ||
+  fail "the installed quillomar-table wrote $(cat "$work/table.csv")"
 
 start_virtual_display "$work"
 

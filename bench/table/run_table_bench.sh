@@ -1,0 +1,98 @@
+#!/bin/sh
+# Rows per second and peak memory of quillomar-table on generated tables of
+# 10 000 and 1 000 000 rows, beside mawk computing the same formula with
+# printf "%.2f" and Debian's python3 with its csv and math modules, on the
+# same file in the same run.
+#
+#   sh bench/table/run_table_bench.sh build/dev/table/quillomar-table
+set -eu
+
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A table of $1 stations with random dip directions and dips, in the file $2.
+generate() {
+  mawk -v rows="$1" 'BEGIN {
+    srand(17); print "station,dip_direction,dip"
+    for (i = 1; i <= rows; i++) printf "S%d,%.1f,%.1f\n", i, rand() * 360, rand() * 89.9
+  }' >"$2"
+}
+
+cat >"$work/reference.awk" <<'AWK'
+BEGIN { FS = ","; pi = 3.1415927410125732 }
+NR == 1 { print $0 ",apparent_dip,symbol,error"; next }
+{
+  d = $2 - azimuth; if (d < 0) d = -d; if (d > 180) d = 360 - d
+  c = cos(d * pi / 180); if (c < 0) c = -c
+  t = sin($3 * pi / 180) / cos($3 * pi / 180)
+  a = atan2(t * c, 1) * 180 / pi
+  printf "%s,%.2f,%s,\n", $0, a, a < 0.005 ? "-" : d < 90 ? "\\" : "/"
+}
+AWK
+
+cat >"$work/reference.py" <<'PY'
+import csv, math, sys
+pi = 3.1415927410125732
+azimuth = float(sys.argv[1])
+reader = csv.reader(sys.stdin)
+writer = csv.writer(sys.stdout, lineterminator="\n")
+writer.writerow(next(reader) + ["apparent_dip", "symbol", "error"])
+for row in reader:
+    d = abs(float(row[1]) - azimuth)
+    if d > 180:
+        d = 360 - d
+    c = abs(math.cos(d * pi / 180))
+    a = math.atan(math.tan(float(row[2]) * pi / 180) * c) * 180 / pi
+    symbol = "-" if a < 0.005 else "\\" if d < 90 else "/"
+    writer.writerow(row + ["%.2f" % a, symbol, ""])
+PY
+
+calc() { mawk "BEGIN { printf \"%.9g\", $1 }"; }
+
+# Runs a command on table $1, $2 times in a row, three times over; prints the
+# best time of one run in seconds (wall clock, so that a small table's runs
+# count their start too) and, from one more run, the peak resident memory in
+# KiB.
+measure() {
+  table=$1
+  repeat=$2
+  shift 2
+  best=""
+  for round in 1 2 3; do
+    start=$(date +%s%N)
+    run=0
+    while [ "$run" -lt "$repeat" ]; do
+      "$@" <"$table" >"$work/out"
+      run=$((run + 1))
+    done
+    seconds=$(calc "($(date +%s%N) - $start) / 1e9 / $repeat")
+    if [ -z "$best" ] || [ "$(calc "$seconds < $best")" = 1 ]; then best=$seconds; fi
+  done
+  /usr/bin/time -f "%M" -o "$work/memory" "$@" <"$table" >"$work/out"
+  echo "$best $(cat "$work/memory")"
+}
+
+printf '%9s  %-16s %12s %10s %14s\n' rows program rows/s "peak KiB" "table's speed"
+for rows in 10000 1000000; do
+  generate "$rows" "$work/table.csv"
+  repeat=$((1000000 / rows))
+  read -r ours ours_kib <<EOF2
+$(measure "$work/table.csv" "$repeat" "$program" --section-azimuth 30)
+EOF2
+  ours_rate=$(calc "$rows / $ours")
+  printf '%9d  %-16s %12.0f %10d\n' "$rows" quillomar-table "$ours_rate" "$ours_kib"
+  for reference in mawk python3; do
+    if [ "$reference" = mawk ]; then
+      set -- mawk -v azimuth=30 -f "$work/reference.awk"
+    else
+      set -- /usr/bin/python3 "$work/reference.py" 30
+    fi
+    read -r theirs theirs_kib <<EOF2
+$(measure "$work/table.csv" "$repeat" "$@")
+EOF2
+    rate=$(calc "$rows / $theirs")
+    printf '%9d  %-16s %12.0f %10d %13.2fx\n' "$rows" "$reference" "$rate" "$theirs_kib" \
+      "$(calc "$ours_rate / $rate")"
+  done
+done

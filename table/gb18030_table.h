@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace quillomar::gb18030 {
+
+// The two-byte codes: a lead byte 0x81 to 0xFE and a trail byte 0x40 to 0x7E
+// or 0x80 to 0xFE, lead by lead and trail by trail.
+inline constexpr std::size_t kTwoByteCodes = 126 * 190;
+
+// The four-byte codes from 81 30 81 30 on that stand for characters of the
+// Basic Multilingual Plane; those from 90 30 81 30 on run through the other
+// planes in order, and need no table.
+inline constexpr std::size_t kFourByteBmpCodes = 39420;
+
+// The code point of each code, 0 where the code stands for none. Generated
+// at build time from glibc's iconv, so the program maps GB18030 as the
+// system's own converter does, on every platform.
+extern const std::array<char32_t, kTwoByteCodes> kTwoByte;
+extern const std::array<char32_t, kFourByteBmpCodes> kFourByteBmp;
+
+}  // namespace quillomar::gb18030

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quillomar {
+
+// The command line's arguments as UTF-8, whatever the system's code page.
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// A file name given as UTF-8.
+std::filesystem::path PathOf(const std::string& utf8);
+
+// Standard input and output as bytes: no line ending is translated.
+void UseBinaryStandardStreams();
+
+// Standard error for UTF-8 text, shown right in a console too.
+std::ostream& ErrorStream();
+
+// Has an interrupting signal (Ctrl+C, a hang-up, a request to end) remove
+// the file `path` before the program ends, until KeepOnInterrupt. On
+// Windows, whose open files cannot be removed, nothing is done.
+void RemoveOnInterrupt(const std::filesystem::path& path);
+void KeepOnInterrupt();
+
+}  // namespace quillomar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillomar {
+
+// One record of a table: its text as it stands and its fields as read.
+struct Record {
+  // Where a field's value stands: in `raw`, or for a quoted field, whose
+  // quotes are undone, in `unquoted`.
+  struct Field {
+    std::size_t begin;
+    std::size_t end;
+    bool quoted;
+  };
+
+  // The record's text, without its line ending: in the reader's buffer,
+  // until the next record is read, or in `rawStorage`.
+  std::string_view raw;
+  std::string rawStorage;
+  std::string unquoted;  // the quoted fields' values, one after another
+  std::vector<Field> fields;
+  long line = 0;               // the line it starts on; the header is line 1
+  bool quoteUnclosed = false;  // its last field's quote runs to the end of the table
+
+  std::size_t size() const { return fields.size(); }
+
+  // The value of field `i`; a field beyond the record's last is blank.
+  std::string_view field(std::size_t i) const {
+    if (i >= fields.size()) return {};
+    const Field& f = fields[i];
+    return (f.quoted ? std::string_view(unquoted) : raw).substr(f.begin, f.end - f.begin);
+  }
+};
+
+}  // namespace quillomar

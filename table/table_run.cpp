@@ -1,0 +1,180 @@
+#include "table/table_run.h"
+
+#include <array>
+#include <variant>
+
+#include "calc/apparent_dip_values.h"
+#include "table/columns.h"
+#include "table/csv_reader.h"
+#include "table/csv_writer.h"
+#include "table/messages.h"
+#include "table/row_computation.h"
+#include "table/strict_numeral.h"
+#include "table/table_input.h"
+#include "table/trimmed.h"
+
+namespace quillomar {
+namespace {
+
+using Problem = TableProblem::Kind;
+
+std::size_t Slot(Quantity quantity) { return static_cast<std::size_t>(quantity); }
+
+// Where each quantity of a row comes from: a column, or one value for every
+// row, which the dialect holds.
+struct RowSource {
+  std::array<std::optional<std::size_t>, kQuantities> column;
+  std::array<std::string, kQuantities> header;  // the column's header as written
+  RowDialect dialect;
+  Language language = Language::English;
+  std::size_t width = 0;  // the header's fields
+};
+
+// The value of an option, read as a field of the table is and checked
+// against the window's own range; nothing when it is not one.
+std::optional<double> OptionValue(const std::string& text, Quantity quantity) {
+  double value = 0;
+  if (ReadStrictNumeral(text, false, value) != FieldReading::Numeral) return std::nullopt;
+  const bool isExaggeration = quantity == Quantity::Exaggeration;
+  if (std::holds_alternative<DipRejection>(ComputeApparentDipOfValues(
+          isExaggeration ? value : 1, isExaggeration ? 0 : value, 0, 0))) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Combines the header's columns with the options; a problem when the table
+// cannot be used.
+std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Record& header,
+                                               const CsvReader& reader,
+                                               const TableOptions& options) {
+  RowSource source;
+  for (std::size_t q = 0; q < kQuantities; ++q) {
+    source.column[q] = columns.index[q];
+    if (columns.index[q]) source.header[q] = HeaderName(header, *columns.index[q]);
+  }
+  source.width = header.size();
+  source.language = columns.chinese ? Language::Chinese : Language::English;
+  source.dialect.commaMark = reader.separator() == ';';
+  source.dialect.directionIsStrike = columns[Quantity::Strike].has_value();
+
+  const auto problem = [&](Problem kind, std::string names = {}, std::string_view option = {}) {
+    return TableProblem{kind, std::move(names), option};
+  };
+  if (!columns[Quantity::Dip]) return problem(Problem::NoDip);
+  if (columns[Quantity::DipDirection] && columns[Quantity::Strike]) {
+    return problem(Problem::DirectionAndStrike, source.header[Slot(Quantity::DipDirection)] + ", " +
+                                                    source.header[Slot(Quantity::Strike)]);
+  }
+  if (!columns[Quantity::DipDirection] && !columns[Quantity::Strike]) {
+    return problem(Problem::NoDirection);
+  }
+  for (const auto& [quantity, option] :
+       {std::pair{Quantity::SectionAzimuth, &options.sectionAzimuth},
+        std::pair{Quantity::Exaggeration, &options.exaggeration}}) {
+    if (columns[quantity] && *option) {
+      return problem(Problem::ColumnAndOption, source.header[Slot(quantity)], OptionOf(quantity));
+    }
+  }
+  if (!columns[Quantity::SectionAzimuth] && !options.sectionAzimuth) {
+    return problem(Problem::NoSectionAzimuth);
+  }
+  if (options.sectionAzimuth) {
+    source.dialect.sectionAzimuth = OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
+  }
+  if (options.exaggeration) {
+    source.dialect.exaggeration = OptionValue(*options.exaggeration, Quantity::Exaggeration);
+  } else if (!columns[Quantity::Exaggeration]) {
+    source.dialect.exaggeration = 1;  // no exaggeration
+  }
+  return source;
+}
+
+std::string_view Text(const RowSource& source, const Record& record, Quantity quantity) {
+  const auto& column = source.column[Slot(quantity)];
+  return column ? record.field(*column) : std::string_view();
+}
+
+ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language language) {
+  errors << "quillomar-table: " << Describe(problem, language) << '\n';
+  return kTableUnusable;
+}
+
+}  // namespace
+
+ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
+                    const TableOptions& options) {
+  for (const auto& [text, quantity] : {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
+                                       std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
+    if (*text && !OptionValue(**text, quantity)) {
+      return Refuse(errors, {Problem::BadOption, **text, OptionOf(quantity)}, Language::English);
+    }
+  }
+
+  TableInput input(in);
+  CsvReader reader(input);
+  Record record;
+  if (!reader.ReadHeader(record)) {
+    if (input.failed()) {
+      errors << "quillomar-table: cannot read the table\n";
+      return kTableUnusable;
+    }
+    return Refuse(errors, {Problem::Empty, {}, {}}, Language::English);
+  }
+  const auto found = FindColumns(record);
+  if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
+    return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
+                  Language::English);
+  }
+  const Columns& columns = std::get<Columns>(found);
+  const auto plan = PlanRows(columns, record, reader, options);
+  if (const auto* problem = std::get_if<TableProblem>(&plan)) {
+    return Refuse(errors, *problem, columns.chinese ? Language::Chinese : Language::English);
+  }
+  const RowSource& source = std::get<RowSource>(plan);
+  const bool chinese = source.language == Language::Chinese;
+
+  CsvWriter writer(out, reader.separator(), reader.lineEnding());
+  if (input.encoding() != Encoding::Utf8) writer.WriteByteOrderMark();
+  writer.WriteRecord(record, source.width,
+                     {chinese ? "视倾角" : "apparent_dip", chinese ? "绘图示意" : "symbol",
+                      chinese ? "错误" : "error"});
+
+  const Quantity direction =
+      source.dialect.directionIsStrike ? Quantity::Strike : Quantity::DipDirection;
+  ExitStatus status = kAllRowsComputed;
+  std::string message;
+  while (reader.Read(record)) {
+    if (reader.IsBlankLine(record)) {
+      writer.WriteLine(record);
+      continue;
+    }
+    const RowTexts texts{Text(source, record, Quantity::Exaggeration),
+                         Text(source, record, Quantity::SectionAzimuth),
+                         Text(source, record, direction), Text(source, record, Quantity::Dip)};
+    const RowOutcome outcome = ComputeRow(texts, source.dialect);
+    if (const auto* result = std::get_if<RowResult>(&outcome)) {
+      const char symbol[] = {result->symbol};
+      writer.WriteRecord(record, source.width,
+                         {result->apparentDip, std::string_view(symbol, 1), {}});
+      continue;
+    }
+    const RowError& error = std::get<RowError>(outcome);
+    message = Describe(error, source.header[Slot(error.quantity)],
+                       Trimmed(Text(source, record, error.quantity)), source.language);
+    writer.WriteRecord(record, source.width, {{}, {}, message});
+    errors << LinePrefix(record.line, source.language) << message << '\n';
+    status = kSomeRowsFailed;
+  }
+  if (input.failed()) {
+    errors << "quillomar-table: cannot read the table to its end\n";
+    return kTableUnusable;
+  }
+  if (!writer.Flush()) {
+    errors << "quillomar-table: cannot write the table\n";
+    return kTableUnusable;
+  }
+  return status;
+}
+
+}  // namespace quillomar

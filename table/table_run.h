@@ -1,0 +1,26 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace quillomar {
+
+// The values the command line gives for every row instead of a column.
+struct TableOptions {
+  std::optional<std::string> sectionAzimuth;  // degrees, 0 to 360
+  std::optional<std::string> exaggeration;    // ratio, 0 or more; 1 when neither given
+};
+
+// What the run tells its caller.
+enum ExitStatus { kAllRowsComputed = 0, kSomeRowsFailed = 1, kTableUnusable = 2 };
+
+// Reads a table from `in` and writes it to `out`, every field as read, with
+// three columns appended: the apparent dip, the profile symbol and the row's
+// error, which also goes to `errors` with its line number. When the table
+// cannot be used at all, one message goes to `errors` and nothing to `out`.
+ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
+                    const TableOptions& options);
+
+}  // namespace quillomar

@@ -1,0 +1,134 @@
+#include "table/row_computation.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "calc/apparent_dip.h"
+
+namespace quillomar {
+namespace {
+
+RowResult ResultOf(const RowTexts& texts, const RowDialect& dialect = {}) {
+  const RowOutcome outcome = ComputeRow(texts, dialect);
+  EXPECT_TRUE(std::holds_alternative<RowResult>(outcome));
+  return std::holds_alternative<RowResult>(outcome) ? std::get<RowResult>(outcome) : RowResult{};
+}
+
+// A plain numeral of at most `length` characters, as a user types into a box
+// of that length: digits with perhaps a point, now and then a sign, so that
+// both ranges' edges and both sides of them come up.
+std::string RandomNumeral(std::mt19937& random, std::size_t length) {
+  const std::string characters = "0123456789012345678901234567890123456789.-";
+  std::string text;
+  const std::size_t size = 1 + random() % length;
+  bool point = false;
+  while (text.size() < size) {
+    const char c = characters[random() % characters.size()];
+    if ((c == '.' && point) || (c == '-' && !text.empty())) continue;
+    point = point || c == '.';
+    text += c;
+  }
+  return text;
+}
+
+// The quantity of each of the window's boxes, Text1 to Text4.
+constexpr Quantity kBoxes[] = {Quantity::Exaggeration, Quantity::SectionAzimuth,
+                               Quantity::DipDirection, Quantity::Dip};
+
+TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
+  std::mt19937 random(17);
+  int compared = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const std::string exaggeration = RandomNumeral(random, 3);
+    const std::string azimuth = RandomNumeral(random, 6);
+    const std::string direction = RandomNumeral(random, 6);
+    const std::string dip = RandomNumeral(random, 4);
+    const RowTexts texts{exaggeration, azimuth, direction, dip};
+    const DipOutcome window = ComputeApparentDip(exaggeration, azimuth, direction, dip);
+    const RowOutcome row = ComputeRow(texts, {});
+    // A box's "-" or "." reads as 0 in the window; a table refuses it.
+    const auto noDigit = [](const std::string& text) {
+      return text.find_first_of("0123456789") == std::string::npos;
+    };
+    if (noDigit(exaggeration) || noDigit(azimuth) || noDigit(direction) || noDigit(dip)) continue;
+    ++compared;
+    if (const auto* result = std::get_if<DipResult>(&window)) {
+      ASSERT_TRUE(std::holds_alternative<RowResult>(row)) << exaggeration << " " << azimuth
+                                                          << " " << direction << " " << dip;
+      EXPECT_EQ(std::get<RowResult>(row).apparentDip, result->displayText);
+      EXPECT_EQ(std::get<RowResult>(row).symbol, result->profileSymbol);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<RowError>(row));
+      const RowError& error = std::get<RowError>(row);
+      EXPECT_EQ(error.quantity, kBoxes[static_cast<std::size_t>(std::get<DipRejection>(window).field)]);
+      EXPECT_EQ(error.kind, RowError::Kind::OutOfRange);
+    }
+  }
+  EXPECT_GT(compared, 150000);
+}
+
+TEST(RowComputation, ReadsAStrikeAsTheDipDirectionNinetyDegreesOn) {
+  RowDialect strike;
+  strike.directionIsStrike = true;
+  for (const auto& [strikeText, directionText] :
+       {std::pair{"300.1", "30.1"}, std::pair{"0", "90"}, std::pair{"270", "0"},
+        std::pair{"360", "90"}, std::pair{"269.99", "359.99"}, std::pair{"12.345e1", "213.45"},
+        std::pair{"-0", "90"}}) {
+    const RowResult fromStrike = ResultOf({"1", "10", strikeText, "35"}, strike);
+    const RowResult fromDirection = ResultOf({"1", "10", directionText, "35"});
+    EXPECT_EQ(fromStrike.apparentDip, fromDirection.apparentDip) << strikeText;
+    EXPECT_EQ(fromStrike.symbol, fromDirection.symbol) << strikeText;
+  }
+}
+
+TEST(RowComputation, GivesADipPastTheRightAngleAsTheDipsJustBelowIt) {
+  // The window's formula turns negative here (its display text is -90).
+  const DipOutcome window = ComputeApparentDip("1", "0", "0", "89.9999999");
+  ASSERT_LT(std::get<DipResult>(window).apparentDip, 0);
+
+  for (const auto& [exaggeration, direction, shown, symbol] :
+       {std::tuple{"1", "0", "90", '\\'}, std::tuple{"1", "180", "90", '/'},
+        std::tuple{"0", "0", "0", '-'}, std::tuple{"1e-12", "0", "0", '-'}}) {
+    const RowResult mended = ResultOf({exaggeration, "0", direction, "89.9999999"});
+    const RowResult below = ResultOf({exaggeration, "0", direction, "89.99999"});
+    EXPECT_EQ(mended.apparentDip, shown) << exaggeration << " " << direction;
+    EXPECT_EQ(below.apparentDip, shown) << exaggeration << " " << direction;
+    EXPECT_EQ(mended.symbol, symbol);
+  }
+}
+
+TEST(RowComputation, ReadsAndWritesTheCommaOfASemicolonTable) {
+  RowDialect comma;
+  comma.commaMark = true;
+  EXPECT_EQ(ResultOf({"1,5", "120", "300", "35"}, comma).apparentDip, "46,41");
+  EXPECT_EQ(ResultOf({"1.5", "120", "300", "35"}, comma).apparentDip, "46,41");
+  const RowOutcome twoMarks = ComputeRow({"1", "0", "1,000.5", "35"}, comma);
+  ASSERT_TRUE(std::holds_alternative<RowError>(twoMarks));
+  EXPECT_EQ(std::get<RowError>(twoMarks).kind, RowError::Kind::NotANumber);
+}
+
+TEST(RowComputation, RefusesTheFirstFieldInTheWindowsOrder) {
+  struct Case {
+    RowTexts texts;
+    Quantity quantity;
+    RowError::Kind kind;
+  };
+  for (const Case& c : {
+           Case{{"-1", "x", "", "95"}, Quantity::Exaggeration, RowError::Kind::OutOfRange},
+           Case{{"x", "400", "", "95"}, Quantity::Exaggeration, RowError::Kind::NotANumber},
+           Case{{"1", "400", "", "95"}, Quantity::SectionAzimuth, RowError::Kind::OutOfRange},
+           Case{{"1", "360", "", "95"}, Quantity::DipDirection, RowError::Kind::Blank},
+           Case{{"1", "360", "0", "90"}, Quantity::Dip, RowError::Kind::OutOfRange},
+           Case{{"1", "360", "0", " "}, Quantity::Dip, RowError::Kind::Blank},
+       }) {
+    const RowOutcome outcome = ComputeRow(c.texts, {});
+    ASSERT_TRUE(std::holds_alternative<RowError>(outcome));
+    EXPECT_EQ(std::get<RowError>(outcome).quantity, c.quantity);
+    EXPECT_EQ(std::get<RowError>(outcome).kind, c.kind);
+  }
+}
+
+}  // namespace
+}  // namespace quillomar

@@ -1,0 +1,164 @@
+#include "table/table_run.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace quillomar {
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+  std::ifstream file(std::string(QUILLOMAR_TABLE_FIXTURES) + "/" + name, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct TableRunOutput {
+  ExitStatus status;
+  std::string output;
+  std::string errors;
+};
+
+TableRunOutput RunOn(const std::string& input, const TableOptions& options) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream errors;
+  const ExitStatus status = RunTable(in, out, errors, options);
+  return {status, out.str(), errors.str()};
+}
+
+struct FixtureCase {
+  const char* input;  // in tests/table/fixtures, beside NAME.expected and NAME.errors
+  std::optional<std::string> sectionAzimuth;
+  ExitStatus status;
+};
+
+// Each fixture shows one dialect or one kind of row; what the program must
+// write for it is in the fixture's .expected file, its messages in .errors.
+class TableFixture : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(TableFixture, WritesTheExpectedTable) {
+  const FixtureCase& c = GetParam();
+  const std::string name = std::string(c.input).substr(0, std::string(c.input).find('.'));
+  const TableRunOutput run = RunOn(ReadFixture(c.input), TableOptions{c.sectionAzimuth, std::nullopt});
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.output, ReadFixture(name + ".expected"));
+  EXPECT_EQ(run.errors, ReadFixture(name + ".errors"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialects, TableFixture,
+    testing::Values(
+        // Quoted fields with separators, doubled quotes and a line break; a
+        // blank line; a short row and a long one; headers in odd case.
+        FixtureCase{"comma_lf.csv", "0", kAllRowsComputed},
+        // Chinese headers, comma decimal marks, columns for every quantity.
+        FixtureCase{"semicolon_bom_crlf.csv", std::nullopt, kAllRowsComputed},
+        // A strike of 300.1 must give what a dip direction of 30.1 gives.
+        FixtureCase{"tab_strike.tsv", "0", kAllRowsComputed},
+        // As a spreadsheet on a Chinese Windows saves it; comes out UTF-8 with a mark.
+        FixtureCase{"gb18030.csv", "0", kAllRowsComputed},
+        // Every kind of bad field, the window's order of checks, the mended 90.
+        FixtureCase{"bad_rows.csv", "0", kSomeRowsFailed},
+        FixtureCase{"strike_range.csv", std::nullopt, kSomeRowsFailed}),
+    [](const testing::TestParamInfo<FixtureCase>& param) {
+      const std::string file = param.param.input;
+      return file.substr(0, file.find('.'));
+    });
+
+struct UnusableCase {
+  const char* name;
+  std::string input;
+  TableOptions options;
+  std::string message;
+};
+
+class UnusableTable : public testing::TestWithParam<UnusableCase> {};
+
+TEST_P(UnusableTable, IsRefusedWithOneMessageAndNoOutput) {
+  const UnusableCase& c = GetParam();
+  const TableRunOutput run = RunOn(c.input, c.options);
+  EXPECT_EQ(run.status, kTableUnusable);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "quillomar-table: " + c.message + "\n");
+}
+
+const TableOptions kAzimuth0{"0", std::nullopt};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, UnusableTable,
+    testing::Values(
+        UnusableCase{"Empty", "", kAzimuth0, "the table is empty"},
+        UnusableCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", kAzimuth0, "the table is empty"},
+        UnusableCase{"NoDip", "dipdir,slope\n1,2\n", kAzimuth0,
+                     "no dip column: the header needs dip, true_dip or 倾角"},
+        UnusableCase{"NoDirection", "azimuth,dip\n1,2\n", kAzimuth0,
+                     "no dip direction or strike column: the header needs dip_direction, dip "
+                     "direction, dipdir, 倾向, strike or 走向"},
+        UnusableCase{"DirectionAndStrike", "Strike,dip,DipDir\n1,2,3\n", kAzimuth0,
+                     "both a dip direction and a strike column (DipDir, Strike): keep one"},
+        UnusableCase{"NoSectionAzimuth", "dipdir,dip\n1,2\n", {},
+                     "no section azimuth: the header needs section_azimuth, 剖面右端方位 or "
+                     "剖面方位, or give --section-azimuth DEG"},
+        UnusableCase{"AzimuthTwice", "dipdir,dip,section_azimuth\n1,2,3\n", kAzimuth0,
+                     "the column \"section_azimuth\" and --section-azimuth give the same "
+                     "quantity: use one"},
+        UnusableCase{"ExaggerationTwice", "dipdir,dip,Exaggeration\n1,2,3\n",
+                     {"0", "2"},
+                     "the column \"Exaggeration\" and --exaggeration give the same quantity: "
+                     "use one"},
+        UnusableCase{"HeaderTwice", "dip,dipdir, True_Dip \n1,2,3\n", kAzimuth0,
+                     "two columns stand for the same quantity (dip, True_Dip): keep one"},
+        UnusableCase{"ChineseHeaderTwice", "倾角,倾向,剖面方位,剖面右端方位\n1,2,3,4\n", {},
+                     "two columns stand for the same quantity (剖面方位, 剖面右端方位): keep one"},
+        UnusableCase{"ChineseNoDirection", "倾角,剖面方位\n1,2\n", {},
+                     "没有倾向或走向列：表头须有 dip_direction、dip direction、dipdir、倾向、strike "
+                     "或 走向"},
+        UnusableCase{"AzimuthNotANumber", "dipdir,dip\n1,2\n", {"north", std::nullopt},
+                     "--section-azimuth: \"north\" is not a number from 0 to 360"},
+        UnusableCase{"AzimuthOutOfRange", "dipdir,dip\n1,2\n", {"360.5", std::nullopt},
+                     "--section-azimuth: \"360.5\" is not a number from 0 to 360"},
+        UnusableCase{"ExaggerationNegative", "dipdir,dip\n1,2\n", {"0", "-1"},
+                     "--exaggeration: \"-1\" is not a number of 0 or more"},
+        UnusableCase{"ExaggerationInfinite", "dipdir,dip\n1,2\n", {"0", "1e999"},
+                     "--exaggeration: \"1e999\" is not a number of 0 or more"}),
+    [](const testing::TestParamInfo<UnusableCase>& param) { return param.param.name; });
+
+TEST(TableRun, TakesItsEncodingFromTheStartAndPassesLaterBytesThrough) {
+  // The first 64 KiB are UTF-8, so a GB18030 byte after them is kept as it
+  // is rather than taken as a sign of another encoding.
+  std::string input = "note,dipdir,dip\n";
+  while (input.size() < 70 * 1024) input += "测量,60,45\n";
+  input += "\xB2\xE2,60,45\n";
+  const TableRunOutput run = RunOn(input, kAzimuth0);
+  EXPECT_EQ(run.status, kAllRowsComputed);
+  EXPECT_TRUE(run.output.ends_with("\n\xB2\xE2,60,45,26.57,\\,\n"));
+  EXPECT_FALSE(run.output.starts_with("\xEF\xBB\xBF"));
+}
+
+TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
+  // 倾向 and 倾角 in GB18030; a UTF-8 character cut at the block's end would
+  // still count as UTF-8, these bytes do not.
+  const TableRunOutput run = RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n", kAzimuth0);
+  EXPECT_EQ(run.output, "\xEF\xBB\xBF倾向,倾角,视倾角,绘图示意,错误\n10,20,19.72,\\,\n");
+}
+
+TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
+  const TableRunOutput run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
+  EXPECT_EQ(run.errors,
+            "line 2: dip: \"x\" is not a number, needs a number from 0 to below 90\n"
+            "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
+}
+
+TEST(TableRun, ClosesAQuoteLeftOpenAtTheEndBeforeTheResults) {
+  const TableRunOutput run = RunOn("note,dipdir,dip\n\"open,60,45\n", kAzimuth0);
+  EXPECT_EQ(run.output,
+            "note,dipdir,dip,apparent_dip,symbol,error\n"
+            "\"open,60,45\n\",,,,,\"dipdir: blank, needs a number from 0 to 360\"\n");
+}
+
+}  // namespace
+}  // namespace quillomar
