@@ -16,12 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QScreen>
 #include <QThread>
 #include <QTextStream>
+#include <xcb/xcb.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "test_tool_main.h"
 #include "window/form1.h"
@@ -62,9 +63,28 @@ qsizetype CountDifferentPixels(const QImage& a, const QImage& b) {
   return count;
 }
 
+// The window's own pixels, asked of the window itself: a rootless X server,
+// as XWayland is under a Wayland compositor, keeps no picture of its screen
+// to copy the window's place from. A null image where the window cannot be
+// read.
 QImage GrabWindow(WId window) {
-  return QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(
-      QImage::Format_RGB32);
+  xcb_connection_t* connection =
+      qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const auto id = static_cast<xcb_window_t>(window);
+  const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+  if (geometry == nullptr) return {};
+  const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+      xcb_get_image_reply(connection,
+                          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0,
+                                        geometry->width, geometry->height, ~0U),
+                          nullptr),
+      &std::free);
+  // A depth of 24 comes as 32 bits a pixel, as RGB32 lays them out.
+  if (reply == nullptr || reply->depth != 24) return {};
+  return QImage(xcb_get_image_data(reply.get()), geometry->width, geometry->height,
+                QImage::Format_RGB32)
+      .copy();
 }
 
 // The reasons why `shown` differs from `expected` in the result labels, one
