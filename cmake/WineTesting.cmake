@@ -1,6 +1,8 @@
 # Runs the tests of a Windows build under Wine, in a Wine prefix of the build
 # folder's own, with the DLLs of Qt and of the MinGW runtime on its search path.
+# Every test of the build is labelled `wine`.
 find_program(WINE wine REQUIRED)
+set_property(DIRECTORY PROPERTY LABELS wine)
 
 set(WINE_TEST_PREFIX ${CMAKE_BINARY_DIR}/wine)
 # Wine writes menu entries and file types for the desktop into the home and
