@@ -66,10 +66,11 @@ qsizetype CountDifferentPixels(const QImage& a, const QImage& b) {
 // The window's own pixels, asked of the window itself: a rootless X server,
 // as XWayland is under a Wayland compositor, keeps no picture of its screen
 // to copy the window's place from. A null image where the window cannot be
-// read.
+// read, or the checker does not run on X11.
 QImage GrabWindow(WId window) {
-  xcb_connection_t* connection =
-      qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return {};
+  xcb_connection_t* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(window);
   const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
@@ -90,6 +91,7 @@ QImage GrabWindow(WId window) {
 // The reasons why `shown` differs from `expected` in the result labels, one
 // a line; empty when it does not.
 QStringList Differences(const Form1& form, const QImage& expected, const QImage& shown) {
+  if (shown.isNull()) return {QStringLiteral("the window's pixels cannot be read")};
   if (shown.size() != expected.size()) {
     return {QStringLiteral("the window is %1 x %2 pixels, the form %3 x %4")
                 .arg(shown.width())
