@@ -8,9 +8,11 @@
 # honours the window's hints must not even offer to maximise it, nor let it
 # grow for a moment. In a Wayland session the program, left to choose, opens
 # on XWayland; it is then started as a native Wayland window as well, which
-# must name the desktop entry as its app_id.
+# must name the desktop entry as its app_id and come back from the
+# compositor's maximise.
 #
-#   desktop_test.sh mutter|kwin x11|wayland QUILLOMAR SHOWN_RESULT_CHECK DESKTOP_ENTRY
+#   desktop_test.sh mutter|kwin x11|wayland QUILLOMAR SHOWN_RESULT_CHECK MUTTER_MAXIMISE_KEY
+#     DESKTOP_ENTRY
 #
 # Exits 77 (skipped) where the desktop or a tool of the test is not
 # installed, or a Wayland compositor cannot start on this machine.
@@ -24,7 +26,8 @@ desktop=$1
 session=$2
 program=$3
 check=$4
-entry=$5
+maximise_key=$5
+entry=$6
 begin_display_test "desktop_test ($desktop, $session)" end_strays
 
 # Ends what may outlive the processes the exit trap stopped: the daemons
@@ -44,6 +47,12 @@ end_strays() {
     for pid in $strays; do ! kill -0 "$pid" 2>/dev/null || return 1; done
   }
   wait_for ended || true
+}
+
+# Runs a checker or other tool of the test, on X11 where it has a choice.
+# Its leaks are not looked for (see real_window_test.sh).
+tool() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=xcb "$@"
 }
 
 case $desktop-$session in
@@ -132,10 +141,7 @@ xdotool key Tab
 xdotool type 60
 xdotool key Tab
 xdotool type 45
-# The checker is a tool of the test; its leaks are not looked for (see
-# real_window_test.sh).
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=xcb \
-  "$check" "desktop-$desktop-$session" "$window" 1 0 60 45 26.57 "\\" ||
+tool "$check" "desktop-$desktop-$session" "$window" 1 0 60 45 26.57 "\\" ||
   fail "the window does not show the result of 0, 60 and 45"
 
 allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
@@ -191,40 +197,57 @@ wayland_window_shown() {
 }
 wait_for wayland_window_shown || fail "quillomar showed the compositor no window"
 app_id=$(requested toplevel set_app_id)
-echo "app_id $app_id, window geometry $(requested surface set_window_geometry)"
+start=$(requested surface set_window_geometry | sed 's/^0, 0, \([0-9]*\), \([0-9]*\)$/\1x\2/')
+echo "app_id $app_id, window $start"
 [ "$app_id" = "\"$(basename "$entry" .desktop)\"" ] ||
   fail "the app_id $app_id does not name the desktop entry $(basename "$entry")"
-[ "$desktop" = kwin ] || exit 0
 
-# KWin draws this window's frame, and offers to maximise it; a script in
-# KWin tells which desktop entry KWin matched it to, and maximises it.
-before=$(wc -l <"$work/quillomar-wayland.log")
-for method in loadScript start; do
-  case $method in
-    loadScript) set -- "string:$here/kwin_maximise.js" string:quillomar ;;
-    start) set -- ;;
-  esac
-  dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-    "org.kde.kwin.Scripting.$method" "$@" >/dev/null || fail "KWin took no script"
-done
-matched() {
-  grep -q '^js: quillomar: desktop entry' "$work/desktop.log"
-}
-wait_for matched || fail "KWin's script found no window titled Quillomar"
-matched=$(sed -n 's/^js: quillomar: desktop entry //p' "$work/desktop.log" | tail -n 1)
-echo "KWin matched the window to the desktop entry $matched"
-[ "$matched.desktop" = "$(basename "$entry")" ] ||
-  fail "KWin did not match the window to the desktop entry $(basename "$entry")"
+# What the compositor's maximise does to the window, each size it commits,
+# from line $before of its log on.
 geometries() {
   tail -n +"$before" "$work/quillomar-wayland.log" |
-    sed -n 's/.* -> xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1x\2/p' |
-    tr '\n' ' '
+    sed -n 's/.* -> xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1x\2/p'
 }
+before=$(wc -l <"$work/quillomar-wayland.log")
+case $desktop in
+  mutter)
+    # Mutter draws no frame for the window; Qt draws its own, with a
+    # maximise button, which does what mutter's maximise key does.
+    # The key acts on the active window; mutter tells the window it is
+    # active in the first configure event that carries a state.
+    activated() {
+      grep -q ' xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*, array\[[1-9]' \
+        "$work/quillomar-wayland.log"
+    }
+    wait_for activated || fail "mutter did not make the window active"
+    tool "$maximise_key" || fail "mutter took no maximise key"
+    ;;
+  kwin)
+    # KWin draws the window's frame and offers to maximise it; a script in
+    # KWin tells which desktop entry KWin matched it to, and maximises it.
+    for method in loadScript start; do
+      case $method in
+        loadScript) set -- "string:$here/kwin_maximise.js" string:quillomar ;;
+        start) set -- ;;
+      esac
+      dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        "org.kde.kwin.Scripting.$method" "$@" >/dev/null || fail "KWin took no script"
+    done
+    matched() {
+      grep -q '^js: quillomar: desktop entry' "$work/desktop.log"
+    }
+    wait_for matched || fail "KWin's script found no window titled Quillomar"
+    matched=$(sed -n 's/^js: quillomar: desktop entry //p' "$work/desktop.log" | tail -n 1)
+    echo "KWin matched the window to the desktop entry $matched"
+    [ "$matched.desktop" = "$(basename "$entry")" ] ||
+      fail "KWin did not match the window to the desktop entry $(basename "$entry")"
+    ;;
+esac
+# Back at its first size, after some other.
 restored() {
-  case $(geometries) in
-    *[0-9]x[0-9]*" 356x356 ") ;;
-    *) return 1 ;;
-  esac
+  geometries | awk -v start="$start" '{ last = $0; if ($0 != start) moved = 1 }
+    END { exit !(moved && last == start) }'
 }
-wait_for restored || fail "the window did not return from being maximised: $(geometries)"
-echo "after KWin's maximise, the window geometries committed: $(geometries)"
+wait_for restored ||
+  fail "the window did not return from being maximised: $(geometries | tr '\n' ' ')"
+echo "after $desktop's maximise, the window geometries committed:" $(geometries)
