@@ -142,7 +142,8 @@ xdotool type 60
 xdotool key Tab
 xdotool type 45
 tool "$check" "desktop-$desktop-$session" "$window" 1 0 60 45 26.57 "\\" ||
-  fail "the window does not show the result of 0, 60 and 45"
+  fail "the window does not show the result of 0, 60 and 45;" \
+    $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height|Map State')
 
 allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 echo "$allowed"
