@@ -29,6 +29,17 @@ check=$4
 maximise_key=$5
 entry=$6
 begin_display_test "desktop_test ($desktop, $session)" end_strays
+# The desktop ends first, while its X server still runs: KWin, when its X
+# server goes from under it, may crash, and its crash handler starts it again
+# on the same display number, where by then another test's X server may be.
+# (The subshell hands the script's status on to the exit trap.)
+trap 'status=$?; end_desktop; (exit "$status"); clean_up_on_exit end_strays' EXIT
+end_desktop() {
+  [ -n "${desktop_pid-}" ] || return 0
+  kill "$desktop_pid" 2>/dev/null || return 0
+  desktop_ended() { ! kill -0 "$desktop_pid" 2>/dev/null; }
+  wait_for desktop_ended || true
+}
 
 # Ends what may outlive the processes the exit trap stopped: the daemons
 # that the session bus started when a desktop asked for them (KWin asks for
