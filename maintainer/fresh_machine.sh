@@ -6,6 +6,7 @@
 # what each took: time, packages installed, disk used.
 #
 #   sh maintainer/fresh_machine.sh [--run-only] ROOT [REPOSITORY [BRANCH]]
+#   sh maintainer/fresh_machine.sh --test-again ROOT
 #   sh maintainer/fresh_machine.sh --remove ROOT
 #
 # ROOT is a folder that does not exist yet (or is empty), outside the project.
@@ -13,7 +14,9 @@
 # local folder is bind-mounted read-only into the root for the clone alone.
 # BRANCH is the branch to clone, by default that repository's current one.
 # --run-only stops after the run command. The root is left behind for a look
-# inside; --remove removes it, once nothing is mounted below it any more.
+# inside; --test-again runs the test command there once more (a later run,
+# which finds everything installed and built), and --remove removes it, once
+# nothing is mounted below it any more.
 #
 # Run as root, on a Debian machine with these maintainer's tools, which no
 # package list of the project holds:
@@ -29,6 +32,7 @@ set -eu
 
 usage() {
   echo "usage: sh maintainer/fresh_machine.sh [--run-only] ROOT [REPOSITORY [BRANCH]]" >&2
+  echo "       sh maintainer/fresh_machine.sh --test-again ROOT" >&2
   echo "       sh maintainer/fresh_machine.sh --remove ROOT" >&2
   exit 2
 }
@@ -92,17 +96,99 @@ root_folder() {
   echo "$folder"
 }
 
+# Seconds since the epoch, for the timings.
+now() { date +%s; }
+
+# Runs the command "$@" and waits for it. The shell takes a signal only
+# between commands, and a long one would keep it waiting; the wait is cut
+# short by a signal, which then goes to the exit trap.
+waited() {
+  "$@" &
+  wait "$!"
+}
+
+# Runs the command line $1 in the root as its root user, in a login-like
+# environment of its own: the host's variables stay out. Further arguments
+# are VARIABLE=value settings to add.
+in_root() {
+  command_line=$1
+  shift
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" \
+    /bin/sh -c "$command_line"
+}
+
+# The packages the root has installed, one a line.
+installed_packages() {
+  in_root "dpkg-query -W -f='\${db:Status-Abbrev} \${Package}\n'" | awk '$1 == "ii" { print $2 }' | sort
+}
+
+# The disk space the root takes, in MiB, the mounted file systems left out.
+disk_used() {
+  du -sxm "$root" | cut -f1
+}
+
+# What the programs in the root need of the host's: its processes, devices
+# and kernel settings, and shared memory of its own.
+mount_system() {
+  mount -t proc proc "$root/proc"
+  mount -t sysfs sysfs "$root/sys"
+  mount --bind /dev "$root/dev"
+  mount --bind /dev/pts "$root/dev/pts"
+  mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
+}
+
+# The exit trap: stops the virtual display, if one runs, and unmounts all
+# below the root.
+display_pid=""
+work=""
+clean_up() {
+  status=$?
+  [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
+  [ -z "$work" ] || rm -rf "$work"
+  unmount_below "$root" || status=1
+  exit "$status"
+}
+
+# Runs the test command in the clone in the root and says what it took.
+run_test_command() {
+  log=$root/root/fresh-machine-test$1.log
+  say "running sh scripts/test.sh (log: $log)"
+  installed_packages >"$work/packages-before-test"
+  start=$(now)
+  test_status=0
+  waited in_root "cd /root/quillomar && exec sh scripts/test.sh" >"$log" 2>&1 || test_status=$?
+  installed_packages >"$work/packages-after-test"
+  say "the test command: $(($(now) - start)) s, exit status $test_status;" \
+    "$(comm -13 "$work/packages-before-test" "$work/packages-after-test" | grep -c .) packages installed;" \
+    "the root now takes $(disk_used) MiB"
+  grep -E 'tests passed|tests failed|\((Failed|Timeout|Not Run|Subprocess aborted)\)' "$log" || true
+  return "$test_status"
+}
+
 [ "$(id -u)" -eq 0 ] || die "run as root: debootstrap, chroot and mount need it"
 
-if [ "${1-}" = --remove ]; then
-  [ "$#" -eq 2 ] || usage
-  root=$(root_folder "$2")
-  [ -f "$root/etc/debian_version" ] || die "$root does not look like a Debian root; left alone"
-  unmount_below "$root" || die "not removing $root while something is mounted below it"
-  rm -rf --one-file-system "$root"
-  say "removed $root"
-  exit 0
-fi
+case ${1-} in
+  --remove | --test-again)
+    [ "$#" -eq 2 ] || usage
+    root=$(root_folder "$2")
+    [ -f "$root/etc/debian_version" ] || die "$root does not look like a Debian root; left alone"
+    if [ "$1" = --remove ]; then
+      unmount_below "$root" || die "not removing $root while something is mounted below it"
+      rm -rf --one-file-system "$root"
+      say "removed $root"
+      exit 0
+    fi
+    [ -d "$root/root/quillomar" ] || die "there is no clone in $root"
+    [ -z "$(mounts_below "$root")" ] || die "something is mounted below $root already"
+    work=$(mktemp -d)
+    trap clean_up EXIT
+    trap 'exit 1' HUP INT TERM
+    mount_system
+    run_test_command -again
+    exit
+    ;;
+esac
 
 run_only=""
 if [ "${1-}" = --run-only ]; then
@@ -127,46 +213,14 @@ case $root/ in
 esac
 [ -z "$(ls -A "$root")" ] || die "$root is not empty; remove it with --remove first"
 
-display_pid=""
 work=$(mktemp -d)
-clean_up() {
-  status=$?
-  [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
-  rm -rf "$work"
-  unmount_below "$root" || status=1
-  exit "$status"
-}
 trap clean_up EXIT
 trap 'exit 1' HUP INT TERM
-
-# Seconds since the epoch, for the timings.
-now() { date +%s; }
-
-# Runs the command line $1 in the root as its root user, in a login-like
-# environment of its own: the host's variables stay out. Further arguments
-# are VARIABLE=value settings to add.
-in_root() {
-  command_line=$1
-  shift
-  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" \
-    /bin/sh -c "$command_line"
-}
-
-# The packages the root has installed, one a line.
-installed_packages() {
-  in_root "dpkg-query -W -f='\${db:Status-Abbrev} \${Package}\n'" | awk '$1 == "ii" { print $2 }' | sort
-}
-
-# The disk space the root takes, in MiB, the mounted file systems left out.
-disk_used() {
-  du -sxm "$root" | cut -f1
-}
 
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 say "making a minimal Debian 12 root in $root"
 start=$(now)
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+waited debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
   { tail -n 20 "$work/debootstrap.log" >&2; die "debootstrap failed"; }
 cp "$work/debootstrap.log" "$root/root/fresh-machine-debootstrap.log"
 say "debootstrap: $(($(now) - start)) s, $(installed_packages | wc -l) packages, $(disk_used) MiB"
@@ -176,15 +230,10 @@ say "debootstrap: $(($(now) - start)) s, $(installed_packages | wc -l) packages,
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
 echo >>"$root/etc/machine-id"
-
-mount -t proc proc "$root/proc"
-mount -t sysfs sysfs "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
+mount_system
 
 say "adding git"
-in_root "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git" \
+waited in_root "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git" \
   >"$root/root/fresh-machine-git.log" 2>&1 || die "installing git failed; see $root/root/fresh-machine-git.log"
 before_packages=$work/packages-before
 installed_packages >"$before_packages"
@@ -216,7 +265,7 @@ display_pid=$!
 tries=100
 until grep -q '^[0-9][0-9]*$' "$work/display"; do
   tries=$((tries - 1))
-  [ "$tries" -gt 0 ] && kill -0 "$display_pid" 2>/dev/null || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+  { [ "$tries" -gt 0 ] && kill -0 "$display_pid" 2>/dev/null; } || die "Xvfb did not start: $(cat "$work/xvfb.log")"
   sleep 0.1
 done
 display=:$(cat "$work/display")
@@ -230,7 +279,7 @@ until DISPLAY=$display xdotool search --onlyvisible --name '^Quillomar$' >/dev/n
   sleep 0.2
 done
 first_window=$(($(now) - start))
-kill "$run_pid"
+stop_processes_in "$root"
 wait "$run_pid" 2>/dev/null || true
 kill "$display_pid"
 display_pid=""
@@ -244,15 +293,4 @@ say "the run command installed $(echo "$added" | grep -c .) packages, $added_siz
   "$(du -sxm "$root/root/quillomar" | cut -f1) MiB and apt's downloaded archives" \
   "$(du -sxm "$root/var/cache/apt/archives" | cut -f1) MiB"
 [ -z "$run_only" ] || exit 0
-
-say "running sh scripts/test.sh (log: $root/root/fresh-machine-test.log)"
-start=$(now)
-test_status=0
-in_root "cd /root/quillomar && exec sh scripts/test.sh" >"$root/root/fresh-machine-test.log" 2>&1 ||
-  test_status=$?
-installed_packages >"$work/packages-after-test"
-say "the test command: $(($(now) - start)) s, exit status $test_status;" \
-  "$(comm -13 "$work/packages-after-run" "$work/packages-after-test" | grep -c .) more packages;" \
-  "the root now takes $(disk_used) MiB"
-grep -E 'tests passed|tests failed|\(Failed\)|\(Timeout\)|\(Not Run\)' "$root/root/fresh-machine-test.log" || true
-exit "$test_status"
+run_test_command ""

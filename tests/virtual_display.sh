@@ -28,7 +28,7 @@ wait_for() {
 # laid out for, on a display no one uses, and exports what an X client needs
 # to reach it, with a runtime folder, a home and XDG folders of its own, so
 # that no setting of this machine's user counts and nothing is written into
-# that user's home. Its files go into the folder WORK; its process id is added
+# that user's home; the user's session bus is left out too. Its files go into the folder WORK; its process id is added
 # to $started, for the exit trap to stop, and left in $display_server. Skips
 # the test where Xvfb or xauth is missing; exits the script if the server
 # does not start.
@@ -69,6 +69,7 @@ start_virtual_display() {
   export XDG_RUNTIME_DIR HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_CACHE_HOME
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME"
+  unset DBUS_SESSION_BUS_ADDRESS
 }
 
 # start_session_bus WORK: starts a D-Bus session bus of the test's own, its

@@ -5,6 +5,8 @@
 # it.
 #
 #   install_tree_test.sh CMAKE BUILD_DIR
+#
+# Exits 77 (skipped) where file or the hicolor icon theme is not installed.
 set -eu
 . "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/icon_theme.sh"
@@ -12,6 +14,8 @@ set -eu
 cmake=$1
 build=$2
 test_name=install_tree_test
+need file
+[ -f /usr/share/icons/hicolor/index.theme ] || skip "hicolor-icon-theme is not installed"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
