@@ -99,6 +99,14 @@ root_folder() {
 # Seconds since the epoch, for the timings.
 now() { date +%s; }
 
+# Runs the command "$@" and waits for it. The shell takes a signal only
+# between commands, and a long one would keep it waiting; the wait is cut
+# short by a signal, which then goes to the exit trap.
+waited() {
+  "$@" &
+  wait "$!"
+}
+
 # Runs the command line $1 in the root as its root user, in a login-like
 # environment of its own: the host's variables stay out. Further arguments
 # are VARIABLE=value settings to add.
@@ -149,7 +157,7 @@ run_test_command() {
   installed_packages >"$work/packages-before-test"
   start=$(now)
   test_status=0
-  in_root "cd /root/quillomar && exec sh scripts/test.sh" >"$log" 2>&1 || test_status=$?
+  waited in_root "cd /root/quillomar && exec sh scripts/test.sh" >"$log" 2>&1 || test_status=$?
   installed_packages >"$work/packages-after-test"
   say "the test command: $(($(now) - start)) s, exit status $test_status;" \
     "$(comm -13 "$work/packages-before-test" "$work/packages-after-test" | grep -c .) packages installed;" \
@@ -212,7 +220,7 @@ trap 'exit 1' HUP INT TERM
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 say "making a minimal Debian 12 root in $root"
 start=$(now)
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+waited debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
   { tail -n 20 "$work/debootstrap.log" >&2; die "debootstrap failed"; }
 cp "$work/debootstrap.log" "$root/root/fresh-machine-debootstrap.log"
 say "debootstrap: $(($(now) - start)) s, $(installed_packages | wc -l) packages, $(disk_used) MiB"
@@ -225,7 +233,7 @@ echo >>"$root/etc/machine-id"
 mount_system
 
 say "adding git"
-in_root "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git" \
+waited in_root "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git" \
   >"$root/root/fresh-machine-git.log" 2>&1 || die "installing git failed; see $root/root/fresh-machine-git.log"
 before_packages=$work/packages-before
 installed_packages >"$before_packages"
@@ -271,7 +279,7 @@ until DISPLAY=$display xdotool search --onlyvisible --name '^Quillomar$' >/dev/n
   sleep 0.2
 done
 first_window=$(($(now) - start))
-kill "$run_pid"
+stop_processes_in "$root"
 wait "$run_pid" 2>/dev/null || true
 kill "$display_pid"
 display_pid=""

@@ -16,12 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QScreen>
 #include <QThread>
 #include <QTextStream>
+#include <xcb/xcb.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "test_tool_main.h"
 #include "window/form1.h"
@@ -62,9 +63,51 @@ qsizetype CountDifferentPixels(const QImage& a, const QImage& b) {
   return count;
 }
 
-QImage GrabWindow(WId window) {
-  return QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(
-      QImage::Format_RGB32);
+// What xcb hands over, to be given back with free().
+struct FreeDeleter {
+  void operator()(void* memory) const { std::free(memory); }
+};
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, FreeDeleter>;
+
+// The window's own pixels, asked of the window itself: a rootless X server,
+// as XWayland is under a Wayland compositor, keeps no picture of its screen
+// to copy the window's place from. A null image where the window cannot be
+// read, and why in `why`.
+QImage GrabWindow(WId window, QString* why) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) {
+    *why = QStringLiteral("the checker does not run on X11");
+    return {};
+  }
+  xcb_connection_t* connection = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window);
+  xcb_generic_error_t* error = nullptr;
+  const Owned<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), &error));
+  Owned<xcb_get_image_reply_t> image;
+  if (geometry != nullptr) {
+    image.reset(xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, geometry->width,
+                      geometry->height, ~0U),
+        &error));
+  }
+  const Owned<xcb_generic_error_t> ownedError(error);
+  if (image == nullptr) {
+    *why = error != nullptr ? QStringLiteral("the X server refused to read the window: error %1")
+                                  .arg(error->error_code)
+                            : QStringLiteral("the X server did not answer");
+    return {};
+  }
+  // A depth of 24 comes as 32 bits a pixel, as RGB32 lays them out.
+  if (image->depth != 24) {
+    *why = QStringLiteral("the window is %1 bits deep, not 24").arg(image->depth);
+    return {};
+  }
+  return QImage(xcb_get_image_data(image.get()), geometry->width, geometry->height,
+                QImage::Format_RGB32)
+      .copy();
 }
 
 // The reasons why `shown` differs from `expected` in the result labels, one
@@ -134,8 +177,9 @@ int Check(const QStringList& args) {
   QImage shown;
   QStringList differences;
   for (;;) {
-    shown = GrabWindow(window);
-    differences = Differences(form, expected, shown);
+    QString why;
+    shown = GrabWindow(window, &why);
+    differences = shown.isNull() ? QStringList{why} : Differences(form, expected, shown);
     if (differences.isEmpty()) return EXIT_SUCCESS;
     if (deadline.hasExpired()) break;
     QThread::msleep(kPollMilliseconds);
