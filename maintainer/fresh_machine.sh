@@ -21,7 +21,7 @@
 # Run as root, on a Debian machine with these maintainer's tools, which no
 # package list of the project holds:
 #
-#   apt-get install --no-install-recommends debootstrap xvfb xdotool
+#   apt-get install --no-install-recommends debootstrap xvfb xdotool git
 #
 # The archive is $DEBIAN_MIRROR, by default http://deb.debian.org/debian.
 # Inside the root the programs run as root, with /proc, /sys, /dev,
