@@ -1,12 +1,20 @@
 # Runs the tests of a Windows build under Wine, in a Wine prefix of the build
 # folder's own, with the DLLs of Qt and of the MinGW runtime on its search path.
+# Every test of the build is labelled `wine`.
 find_program(WINE wine REQUIRED)
+set_property(DIRECTORY PROPERTY LABELS wine)
 
 set(WINE_TEST_PREFIX ${CMAKE_BINARY_DIR}/wine)
+# Wine writes menu entries and file types for the desktop into the home and
+# its XDG folders; it gets a home of its own here, so the user's stays as it is.
+set(WINE_TEST_HOME ${CMAKE_BINARY_DIR}/wine_home)
+file(MAKE_DIRECTORY ${WINE_TEST_HOME})
 if(NOT EXISTS ${WINE_TEST_PREFIX}/system.reg)
   message(STATUS "Creating the Wine prefix for the tests")
   # Without Wine's .NET and HTML engines, which wineboot would offer to download.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${WINE_TEST_PREFIX} WINEDEBUG=-all
+                    HOME=${WINE_TEST_HOME} --unset=XDG_CONFIG_HOME --unset=XDG_DATA_HOME
+                    --unset=XDG_CACHE_HOME --unset=XDG_STATE_HOME
                     WINEDLLOVERRIDES=mscoree,mshtml=
                     wineboot -i
                   COMMAND_ERROR_IS_FATAL ANY)

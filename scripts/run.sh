@@ -1,9 +1,10 @@
 #!/bin/sh
-# Sets up what is missing, builds Quillomar and opens its window.
+# Sets up what building and running need, builds the program alone (no tests)
+# in build/program and opens its window.
 set -eu
 
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev
-exec build/dev/app/quillomar
+sh scripts/setup.sh run
+cmake -S . -B build/program -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/program --target quillomar
+exec build/program/app/quillomar

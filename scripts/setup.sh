@@ -1,16 +1,25 @@
 #!/bin/sh
-# Installs the Debian packages of scripts/packages.txt that are missing, with
-# sudo when not run as root. Does nothing when all are there.
+# Installs the Debian packages of the lists named that are missing, with sudo
+# when not run as root; does nothing when all are there. The lists are
+# scripts/LIST-packages.txt: `run` for building and running the program,
+# `test` for the tests, the benchmarks and the Windows build on top.
+#
+#   sh scripts/setup.sh run [test]
 set -eu
 
 here=$(dirname "$0")
+[ "$#" -gt 0 ] || { echo "usage: sh scripts/setup.sh run [test]" >&2; exit 2; }
 missing=""
-for package in $(grep -v '^#' "$here/packages.txt"); do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  case "$status" in
-    *" installed") ;;
-    *) missing="$missing $package" ;;
-  esac
+for list in "$@"; do
+  file=$here/$list-packages.txt
+  [ -f "$file" ] || { echo "setup.sh: no package list $file" >&2; exit 2; }
+  for package in $(grep -v '^#' "$file"); do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    case "$status" in
+      *" installed") ;;
+      *) missing="$missing $package" ;;
+    esac
+  done
 done
 [ -z "$missing" ] && exit 0
 

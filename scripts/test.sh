@@ -1,12 +1,12 @@
 #!/bin/sh
-# Sets up what is missing, builds Quillomar and runs every test: the release
-# build's suite, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer together with a bounded fuzz run, then the
-# Windows build's suite under Wine.
+# Sets up what is missing, builds Quillomar and runs every test: the dev
+# build's suite (warnings as errors), then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer together with a bounded fuzz
+# run, then the Windows build's suite under Wine.
 set -eu
 
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
+sh scripts/setup.sh run test
 jobs=$(nproc)
 
 cmake --preset dev >/dev/null

@@ -6,7 +6,7 @@
 set -eu
 
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
+sh scripts/setup.sh run test
 qt=$(sh scripts/windows_qt.sh)
 jobs=$(nproc)
 build=build/windows

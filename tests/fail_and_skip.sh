@@ -13,3 +13,10 @@ skip() {
   echo "$test_name: skipped: $*"
   exit 77
 }
+
+# need TOOL...: skips the test unless every TOOL is a command on the PATH.
+need() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+  done
+}

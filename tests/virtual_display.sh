@@ -26,10 +26,14 @@ wait_for() {
 
 # start_virtual_display WORK: starts Xvfb at 96 dpi, the resolution the form is
 # laid out for, on a display no one uses, and exports what an X client needs
-# to reach it. Its files go into the folder WORK; its process id is added to
-# $started, for the exit trap to stop, and left in $display_server. Exits the
-# script if the server does not start.
+# to reach it, with a runtime folder, a home and XDG folders of its own, so
+# that no setting of this machine's user counts and nothing is written into
+# that user's home. Its files go into the folder WORK; its process id is added
+# to $started, for the exit trap to stop, and left in $display_server. Skips
+# the test where Xvfb or xauth is missing; exits the script if the server
+# does not start.
 start_virtual_display() {
+  need Xvfb xauth
   # The server takes any cookie in the file; a client needs the one listed for
   # its display, which is known only once the server has picked a free one.
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
@@ -57,8 +61,27 @@ start_virtual_display() {
 
   export QT_QPA_PLATFORM=xcb
   XDG_RUNTIME_DIR="$1/runtime"
-  export XDG_RUNTIME_DIR
+  HOME="$1/home"
+  XDG_CONFIG_HOME="$HOME/.config"
+  XDG_DATA_HOME="$HOME/.local/share"
+  XDG_STATE_HOME="$HOME/.local/state"
+  XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_RUNTIME_DIR HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_CACHE_HOME
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME"
+}
+
+# start_session_bus WORK: starts a D-Bus session bus of the test's own, its
+# files in the folder WORK, exports its address and adds its process id to
+# $started. Programs that find no bus would otherwise start one through
+# dbus-launch, which a minimal system lacks, or reach the user's.
+start_session_bus() {
+  need dbus-daemon
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$1/bus.address" 4>"$1/bus.pid" 2>"$1/bus.log" || fail "no session bus: $(cat "$1/bus.log")"
+  DBUS_SESSION_BUS_ADDRESS=$(cat "$1/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+  started="$(cat "$1/bus.pid") $started"
 }
 
 # window_shown PID TITLE: whether a window titled TITLE (a pattern that

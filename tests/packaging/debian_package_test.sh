@@ -28,6 +28,7 @@ marker=$marker_dir/installed
 # remove should this one be killed.
 work_note=$marker_dir/work
 
+need Xvfb xauth xdotool
 if [ "$(id -u)" -eq 0 ]; then
   as_root=""
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then

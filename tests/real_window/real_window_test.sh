@@ -9,7 +9,8 @@
 #   real_window_test.sh QUILLOMAR SHOWN_RESULT_CHECK SCHEME_CONTRAST_CHECK
 #
 # A failed check leaves crops of what was expected and what was shown as PNG
-# files in the working folder.
+# files in the working folder. Exits 77 (skipped) where a tool of the test or
+# qt6ct's colour schemes are not installed.
 set -eu
 . "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
@@ -25,6 +26,9 @@ checker() {
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"
 }
 begin_display_test real_window_test
+need xdotool xmodmap
+darker=/usr/share/qt6ct/colors/darker.conf
+[ -f "$darker" ] || skip "qt6ct is not installed: there is no $darker"
 
 # start_program LOG: starts quillomar, its errors going to the file LOG, and
 # waits until its window shows; leaves its id in $window.
@@ -70,10 +74,7 @@ wait "$program_pid" || true
 
 # The scheme is set as qt6ct's own settings dialog sets it: a new qt6ct.conf
 # renamed over the old one, which programs running under the theme notice.
-darker=/usr/share/qt6ct/colors/darker.conf
-[ -f "$darker" ] || fail "no $darker: the qt6ct package is missing (sh scripts/setup.sh installs it)"
-XDG_CONFIG_HOME="$work/config"
-export XDG_CONFIG_HOME QT_QPA_PLATFORMTHEME=qt6ct
+export QT_QPA_PLATFORMTHEME=qt6ct
 mkdir -p "$XDG_CONFIG_HOME/qt6ct"
 set_scheme() {
   if [ "$1" = light ]; then

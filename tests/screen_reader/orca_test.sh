@@ -14,9 +14,7 @@ set -eu
 program=$1
 begin_display_test orca_test
 
-for tool in orca speech-dispatcher dbus-daemon xdotool; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need orca speech-dispatcher dbus-daemon xdotool
 
 # What Orca has had the speech service say so far, an utterance (or a line of
 # one) a line, numbered "N:text". The service logs what it gets as it comes;
@@ -48,26 +46,15 @@ $(spoken | awk -F: -v after="$1" '$1 > after')"
 
 start_virtual_display "$work"
 
-# A home of its own, so that no setting of this machine's user counts, and a
-# speech service that speaks into nothing, for want of a sound card.
-HOME="$work/home"
-XDG_CONFIG_HOME="$HOME/.config"
-XDG_DATA_HOME="$HOME/.local/share"
-XDG_CACHE_HOME="$HOME/.cache"
-export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/speechd"
+# A speech service that speaks into nothing, for want of a sound card.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/speechd"
 echo 'AudioOutputMethod "libao"' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo 'default_driver=null' >"$HOME/.libao"
 export GSETTINGS_BACKEND=memory QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The decimal point of the results, and Orca's own words in English.
 export LC_ALL=C.UTF-8
 
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
-  3>"$work/bus.address" 4>"$work/bus.pid" 2>"$work/bus.log" ||
-  skip "no session bus: $(cat "$work/bus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
-started="$(cat "$work/bus.pid") $started"
+start_session_bus "$work"
 
 # Orca waits forever on its first utterance unless the service already runs.
 speech-dispatcher -d -l 5 -L "$work/speechd" -P "$work/speechd.pid" \

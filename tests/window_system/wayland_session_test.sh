@@ -11,7 +11,8 @@
 #
 #   wayland_session_test.sh QUILLOMAR DESKTOP_ENTRY
 #
-# Exits 77 (skipped) where weston cannot start on this machine.
+# Exits 77 (skipped) where weston or a tool of the test is not installed, or
+# weston cannot start on this machine.
 set -eu
 . "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
@@ -21,8 +22,7 @@ program=$1
 entry=$2
 begin_display_test wayland_session_test
 
-command -v weston >/dev/null || skip "weston is not installed"
-command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+need weston Xwayland xdotool xprop xwininfo xev wmctrl
 
 start_virtual_display "$work"
 unset QT_QPA_PLATFORM

@@ -9,7 +9,8 @@
 #
 #   window_manager_test.sh WINDOW_MANAGER HONOURS_HINTS(yes|no) QUILLOMAR
 #
-# Exits 77 (skipped) where the window manager is not installed.
+# Exits 77 (skipped) where the window manager or a tool of the test is not
+# installed.
 set -eu
 . "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
@@ -20,9 +21,11 @@ honours=$2
 program=$3
 begin_display_test "window_manager_test ($manager)"
 
-command -v "$manager" >/dev/null || skip "the window manager $manager is not installed"
+need "$manager" xdotool xprop xwininfo xev wmctrl
 
 start_virtual_display "$work"
+# xfwm4 keeps its settings in xfconf, which it reaches over the session bus.
+start_session_bus "$work"
 
 case $manager in
   xfwm4) set -- xfwm4 --compositor=off ;;

@@ -8,7 +8,7 @@
 #
 # It leaves installed-window.png, the window after the first case, in the
 # working folder, and where a check fails, what was expected and what was
-# shown.
+# shown. Exits 77 (skipped) where a tool of the test is not installed.
 set -eu
 . "$(dirname "$0")/../fail_and_skip.sh"
 . "$(dirname "$0")/../virtual_display.sh"
@@ -28,9 +28,7 @@ stop_wine() {
   wineserver -k 2>/dev/null || true
 }
 
-for tool in wine wineserver import compare localedef; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need wine wineserver winepath import compare localedef xdotool
 rm -f installed-*.png
 
 # Wine takes the user's language and regional settings from the Unix locale:
