@@ -69,6 +69,14 @@ xdotool key ctrl+a
 xdotool type ３０
 checker "$check" full-width "$window" 1 0 60 30 16.1 "\\" ||
   fail "full-width digits do not read as the digits they are"
+
+# The dip direction with a comma: where the regional decimal mark is one,
+# "60,5" reads as 60.5; elsewhere the comma ends the numeral.
+xdotool key shift+Tab ctrl+a
+xdotool type 60,5
+if [ "$(locale decimal_point)" = , ]; then shown=15.87; else shown=16.1; fi
+checker "$check" comma "$window" 1 0 60,5 30 "$shown" "\\" ||
+  fail "a comma does not read as the regional settings write numbers"
 kill "$program_pid"
 wait "$program_pid" || true
 
