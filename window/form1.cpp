@@ -14,6 +14,7 @@
 #include "window/form_controls.h"
 #include "window/maker_details.h"
 #include "window/message_box.h"
+#include "window/result_selection.h"
 #include "window/window_icon.h"
 
 namespace quillomar {
@@ -51,6 +52,7 @@ Form1::Form1(QWidget* parent)
     inputBoxes_[static_cast<std::size_t>(box.field)] = BuildInputBox(box, this);
   }
   notice_ = new SpokenNotice(this);
+  new ResultSelection(resultLabels_, inputBoxes_, this);
 
   // Tab moves through the tab stops by their tab index, and the first of them
   // starts with the focus.
@@ -109,6 +111,7 @@ void Form1::SetInputText(InputField box, std::string_view text) {
 void Form1::SetCaption(ResultLabel label, std::string_view caption) {
   QLabel* shown = resultLabels_[static_cast<std::size_t>(label)];
   shown->setText(FromUtf8(caption));
+  shown->setSelection(0, 0);  // nothing of the old caption stays selected to be copied
   if (label != ResultLabel::Label6) return;
   // The symbol is drawn as a glyph and spoken as what it shows. Renamed only
   // when it changes: every new name is an event for a screen reader.
