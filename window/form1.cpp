@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "window/colours/dark_picture.h"
 #include "window/cycle/spoken_result.h"
 #include "window/form1_layout.h"
 #include "window/form_controls.h"
@@ -89,12 +90,17 @@ void Form1::resizeEvent(QResizeEvent*) {
   QImageReader reader(QStringLiteral(":/background.jpg"));
   const QSize shown = size().boundedTo(reader.size());
   reader.setClipRect(QRect(QPoint(0, 0), shown));
-  background_ = QPixmap::fromImageReader(&reader);
+  picture_ = reader.read();
+  background_ = PictureUnderScheme(picture_, palette());
   backgroundComplete_ = shown == reader.size();
 }
 
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    background_ = PictureUnderScheme(picture_, palette());
+    update();
+  }
   // Not every window manager honours the missing maximise button: some still
   // maximise on a double-click of the caption. Undo it once the state settles.
   if (event->type() == QEvent::WindowStateChange && isMaximized()) {
