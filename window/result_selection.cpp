@@ -59,9 +59,9 @@ bool ResultSelection::eventFilter(QObject* watched, QEvent* event) {
       ShowMenu(label, static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     case QEvent::KeyPress: {
+      // Only the boxes, which take the focus, get keys.
       const QLabel* selected = SelectedLabel();
-      if (label != nullptr || selected == nullptr ||
-          !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      if (selected == nullptr || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         return false;
       }
       CopySelection(*selected);
@@ -87,9 +87,9 @@ void ResultSelection::KeepOnlySelection(const QLabel* selected) {
 void ResultSelection::ShowMenu(QLabel* label, const QPoint& globalPosition) {
   auto* menu = new QMenu(label);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* copy = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
-                                  MenuCaption("&Copy", QKeySequence::Copy),
-                                  [label] { CopySelection(*label); });
+  QAction* copy =
+      menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
+                      MenuCaption("&Copy", QKeySequence::Copy), [label] { CopySelection(*label); });
   copy->setEnabled(label->hasSelectedText());
   menu->addSeparator();
   QAction* all = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-select-all")),

@@ -40,9 +40,12 @@ Lab ToLab(Rgb colour) {
 
 // Outside sRGB, each channel is clipped into it.
 Rgb ToRgb(Lab colour) {
-  const double l = std::pow(colour.lightness + 0.3963377774 * colour.a + 0.2158037573 * colour.b, 3);
-  const double m = std::pow(colour.lightness - 0.1055613458 * colour.a - 0.0638541728 * colour.b, 3);
-  const double s = std::pow(colour.lightness - 0.0894841775 * colour.a - 1.2914855480 * colour.b, 3);
+  const double l =
+      std::pow(colour.lightness + 0.3963377774 * colour.a + 0.2158037573 * colour.b, 3);
+  const double m =
+      std::pow(colour.lightness - 0.1055613458 * colour.a - 0.0638541728 * colour.b, 3);
+  const double s =
+      std::pow(colour.lightness - 0.0894841775 * colour.a - 1.2914855480 * colour.b, 3);
   return {Encoded(4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s),
           Encoded(-1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s),
           Encoded(-0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s)};
@@ -84,8 +87,7 @@ Rgb WithContrast(Rgb colour, Rgb background, double minimum) {
   return NearestAccepted(lab, lab.lightness, end, onItsSide);
 }
 
-ColourPair ColoursOnDarkPage(SchemeColour text, SchemeColour background, Rgb page,
-                             double minimum) {
+ColourPair ColoursOnDarkPage(SchemeColour text, SchemeColour background, Rgb page, double minimum) {
   const Rgb behind = background.standard == kWhite ? page : background.user;
   // As legible as under the light scheme, up to the 4.5:1 that WCAG 2 asks of
   // body text: red keeps its 4:1, navy reaches 4.5:1 as a lighter blue.
@@ -97,7 +99,8 @@ ColourPair ColoursOnDarkPage(SchemeColour text, SchemeColour background, Rgb pag
 Rgb OnDarkPage(Rgb colour, Rgb page) {
   if (colour == kWhite) return page;
   const double pageLuminance = RelativeLuminance(page);
-  const double wanted = std::min(1.0, ContrastRatio(colour, kWhite) * (pageLuminance + 0.05) - 0.05);
+  const double wanted =
+      std::min(1.0, ContrastRatio(colour, kWhite) * (pageLuminance + 0.05) - 0.05);
   // The page's tint, in proportion to how light the colour is.
   const double weight = RelativeLuminance(colour);
   const Lab lab = ToLab(colour);

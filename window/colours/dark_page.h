@@ -29,8 +29,7 @@ Rgb WithContrast(Rgb colour, Rgb background, double minimum);
 // that background as much as under the light scheme, or by 4.5:1 where that
 // is more, and by `minimum` at least; otherwise it is moved away from it
 // just that far (WithContrast).
-ColourPair ColoursOnDarkPage(SchemeColour text, SchemeColour background, Rgb page,
-                             double minimum);
+ColourPair ColoursOnDarkPage(SchemeColour text, SchemeColour background, Rgb page, double minimum);
 
 // A colour of a picture drawn on a white page, as it is drawn on the dark
 // `page` instead: the white of the page becomes `page`, and every other

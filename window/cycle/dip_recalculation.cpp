@@ -22,8 +22,8 @@ void DipRecalculation::RecalculateDip() {
     return WithDecimalPoint(form_.InputText(box), decimalMark_);
   };
   const DipOutcome outcome =
-      ComputeApparentDip(read(InputField::Text1), read(InputField::Text2),
-                         read(InputField::Text3), read(InputField::Text4), decimalMark_);
+      ComputeApparentDip(read(InputField::Text1), read(InputField::Text2), read(InputField::Text3),
+                         read(InputField::Text4), decimalMark_);
 
   if (const auto* result = std::get_if<DipResult>(&outcome)) {
     const std::string_view symbol(&result->profileSymbol, 1);
