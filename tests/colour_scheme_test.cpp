@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QHash>
+#include <QSet>
 #include <QLineEdit>
 #include <QtTest>
 #include <algorithm>
@@ -6,7 +8,9 @@
 
 #include "drawn_contrast.h"
 #include "message_watchdog.h"
+#include "window/colours/colour_contrast.h"
 #include "window/form1.h"
+#include "window/form1_layout.h"
 #include "window/form_fonts.h"
 
 namespace quillomar {
@@ -81,26 +85,91 @@ class ColourSchemeTest : public QObject {
     }
   }
 
-  void aDarkSchemeIsFollowedWhereItIsLegible() {
-    QApplication::setPalette(DarkScheme(QColor(0xf9, 0xf9, 0xf9)));
+  // Under a dark scheme the form is one dark page, the window background of
+  // the scheme: the page of the picture, and every label that shows white on
+  // the white page. Only what stands out under the light scheme stands out:
+  // the button faces of Label5(1) and the contact line, and the boxes.
+  void aDarkSchemeIsOneDarkPage_data() {
+    QTest::addColumn<QPalette>("scheme");
+    QTest::newRow("white selection text") << DarkScheme(QColor(0xf9, 0xf9, 0xf9));
+    QTest::newRow("dark selection text") << DarkScheme(QColor(0x30, 0x30, 0x30));
+  }
+
+  void aDarkSchemeIsOneDarkPage() {
+    QFETCH(QPalette, scheme);
+    QApplication::setPalette(scheme);
     Form1 form;
     ShowWithResults(form);
-    const QList<DrawnContrast> measured = MeasureDrawnContrast(form, form.grab().toImage());
-    const auto find = [&](const QString& name) {
-      return *std::ranges::find(measured, name, &DrawnContrast::name);
+    const QImage shown = form.grab().toImage();
+    const QColor page = scheme.color(QPalette::Base);
+
+    QCOMPARE(UncoveredPageColours(form, shown), QSet<QRgb>{page.rgb()});
+
+    const QList<DrawnContrast> measured = MeasureDrawnContrast(form, shown);
+    const auto behind = [&](const QString& name) {
+      return std::ranges::find(measured, name, &DrawnContrast::name)->behind;
     };
-    // Light text on dark buttons and boxes, as the scheme has it...
-    QVERIFY(find("Label5(1)").drawn.lightness() > 200);
-    QCOMPARE(find("Label5(1)").behind, QColor(0x42, 0x42, 0x45));
-    QCOMPARE(find("Text2").behind, QColor(0x3d, 0x3d, 0x3d));
-    QCOMPARE(find("Text1").behind, QColor(0x5e, 0x5c, 0x5b));
-    // ...but the standard black on the white labels and for the lines.
-    QVERIFY(find("Label5(8)").drawn.lightness() < 40);
-    QCOMPARE(find("Label5(8)").behind, QColor(0xf9, 0xf9, 0xf9));
-    QCOMPARE(find("Line1(0)").drawn, QColor(0, 0, 0));
-    // The button face beyond the background picture follows too.
+    for (const LabelLayout& label : FormLabels()) {
+      const bool ownFace = label.background == kButtonFace;
+      QCOMPARE(behind(label.name), ownFace ? scheme.color(QPalette::Button) : page);
+    }
+    QCOMPARE(behind("Text1"), scheme.color(QPalette::Midlight));
+    QCOMPARE(behind("Text2"), page);
+
+    // The picture's blue mark still shows, lighter than the page and bluish,
+    // and beyond the picture the button face.
     form.resize(700, 900);
-    QTRY_COMPARE(form.grab().toImage().pixelColor(650, 100), QColor(0x42, 0x42, 0x45));
+    QTRY_COMPARE(form.grab().toImage().pixelColor(650, 100), scheme.color(QPalette::Button));
+    const QImage large = form.grab().toImage();
+    QColor mark = page;
+    for (int y = 650; y < 720; ++y) {
+      for (int x = 20; x < 160; ++x) {
+        if (large.pixelColor(x, y).lightness() > mark.lightness()) mark = large.pixelColor(x, y);
+      }
+    }
+    QVERIFY2(mark.blue() > mark.red() + 30 && mark.lightness() > page.lightness() + 60,
+             qPrintable(mark.name()));
+  }
+
+  // The logo lies on the dark page as it lies on the white one: its tile
+  // barely stands out from the page, and its drawing stands out from the tile
+  // as much as under the light scheme.
+  void theLogoReadsOnTheDarkPage() {
+    const LogoContrast light = MeasureLogo(light_);
+    const QPalette dark = DarkScheme(QColor(0xf9, 0xf9, 0xf9));
+    const LogoContrast onDark = MeasureLogo(dark);
+    qInfo("logo tile on the page %.2f:1 light, %.2f:1 dark; drawing on the tile %.2f:1 light, "
+          "%.2f:1 dark",
+          light.tileOnPage, onDark.tileOnPage, light.drawingOnTile, onDark.drawingOnTile);
+    QVERIFY(onDark.tileOnPage < 1.2);
+    QVERIFY(onDark.drawingOnTile > light.drawingOnTile - 0.5);
+  }
+
+  // A change of scheme while the window is shown repaints all of it at once,
+  // as it would look started under the new scheme.
+  void aChangeOfSchemeLooksAsAStartUnderIt_data() {
+    QTest::addColumn<QPalette>("from");
+    QTest::addColumn<QPalette>("to");
+    QTest::newRow("light to dark") << light_ << DarkScheme(QColor(0xf9, 0xf9, 0xf9));
+    QTest::newRow("dark to light") << DarkScheme(QColor(0xf9, 0xf9, 0xf9)) << light_;
+  }
+
+  void aChangeOfSchemeLooksAsAStartUnderIt() {
+    QFETCH(QPalette, from);
+    QFETCH(QPalette, to);
+    QApplication::setPalette(to);
+    QImage started;
+    {
+      Form1 form;
+      ShowWithResults(form);
+      started = form.grab().toImage();
+    }
+    QApplication::setPalette(from);
+    Form1 form;
+    ShowWithResults(form);
+    QVERIFY(form.grab().toImage() != started);
+    QApplication::setPalette(to);
+    QTRY_COMPARE(form.grab().toImage(), started);
   }
 
   void theLightSchemeComesBackPixelForPixel() {
@@ -115,13 +184,41 @@ class ColourSchemeTest : public QObject {
 
  private:
   // A new application palette reaches the widgets through posted events;
-  // the labels show its highlighted-text colour once they are through.
+  // the top-left corner shows the page of the new scheme once they are
+  // through: under a dark scheme its window background, else white.
   static void SetScheme(Form1& form, const QPalette& scheme) {
     QApplication::setPalette(scheme);
-    const auto* label = form.findChild<QWidget*>("Label5(8)");
-    const QPoint inside = label->geometry().bottomRight() - QPoint(1, 1);
-    QTRY_COMPARE(form.grab().toImage().pixelColor(inside),
-                 scheme.color(QPalette::HighlightedText));
+    const bool dark = scheme.color(QPalette::Text).lightness() > scheme.color(QPalette::Base).lightness();
+    QTRY_COMPARE(form.grab().toImage().pixelColor(1, 1),
+                 dark ? scheme.color(QPalette::Base) : QColor(Qt::white));
+  }
+
+  struct LogoContrast {
+    double tileOnPage;     // the colour filling most of the logo, on the page
+    double drawingOnTile;  // its colour that stands out most from that
+  };
+
+  static LogoContrast MeasureLogo(const QPalette& scheme) {
+    QApplication::setPalette(scheme);
+    Form1 form;
+    ShowWithResults(form);
+    const QImage shown = form.grab().toImage();
+    const QWidget* logo = form.findChild<QWidget*>("Image1");
+    const QColor page = shown.pixelColor(1, 1);
+    QHash<QRgb, int> counts;
+    const QRect rect = logo->geometry();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) ++counts[shown.pixel(x, y)];
+    }
+    // The logo's corners outside the tilted tile are page.
+    counts.remove(page.rgb());
+    const QRgb tile = std::ranges::max(counts.keys(), {}, [&](QRgb c) { return counts[c]; });
+    const QRgb drawn = std::ranges::max(counts.keys(), {}, [&](QRgb c) { return Ratio(c, tile); });
+    return {Ratio(tile, page.rgb()), Ratio(drawn, tile)};
+  }
+
+  static double Ratio(QRgb a, QRgb b) {
+    return ContrastRatio({qRed(a), qGreen(a), qBlue(a)}, {qRed(b), qGreen(b), qBlue(b)});
   }
 
   // Shown with text in every box and both results; a message, which none of

@@ -15,7 +15,9 @@ namespace {
 // QLineEdit::setText does, and logs what the user would see.
 class FakeForm : public DipForm {
  public:
-  FakeForm() : recalculation_(*this, ".") { boxes_[0] = "1"; }
+  explicit FakeForm(std::string decimalMark = ".") : recalculation_(*this, std::move(decimalMark)) {
+    boxes_[0] = "1";
+  }
 
   // The user's edit of a box: a new text, then its Change.
   void Type(InputField box, const std::string& text) {
@@ -83,6 +85,32 @@ TEST(DipRecalculation, OnlyAChangeOfWhatTheLabelsShowIsAnnounced) {
                                  "type 360", "Label2=3", "Label6=\\",
                                  "type 180", "Label2=3", "Label6=/",
                                  "say 视倾角 3 度，向剖面左端倾斜"}));
+}
+
+// The boxes hold a factor of 1, an azimuth of 0 and a true dip of 45; the dip
+// direction is typed.
+TEST(DipRecalculation, TheRegionalDecimalMarkIsReadAsAPointToo) {
+  struct Case {
+    const char* mark;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {",", "60,5", "26,22"},  // as 60.5, in the mark it is written with
+      {",", "60.5", "26,22"},  // the point stays one
+      {",", "6,0,5", "44,84"}, // as 6.0.5: the second mark ends the numeral
+      {".", "60,5", "26.57"}, // as 60: the comma ends the numeral
+      {"\xD9\xAB", "60\xD9\xAB" "5", "26\xD9\xAB" "22"},  // the Arabic decimal separator
+  };
+  for (const Case& c : cases) {
+    FakeForm form(c.mark);
+    form.Preset(InputField::Text2, "0");
+    form.Preset(InputField::Text4, "45");
+    form.Type(InputField::Text3, c.typed);
+    const Log log = form.TakeLog();
+    ASSERT_GE(log.size(), 2U);
+    EXPECT_EQ(log[1], std::string("Label2=") + c.shown) << c.mark << " " << c.typed;
+  }
 }
 
 TEST(DipRecalculation, ARejectionShowsTheMessageOverTheOldResultThenBlanksResetsAndReruns) {

@@ -65,7 +65,27 @@ DrawnContrast MeasureLine(const QWidget& line, const QImage& image, const QImage
 
 }  // namespace
 
-QList<DrawnContrast> MeasureDrawnContrast(const QWidget& form, const QImage& image) {
+QImage RenderedPage(QWidget& form) {
+  QImage page(form.size(), QImage::Format_RGB32);
+  form.render(&page, {}, {}, QWidget::DrawWindowBackground);
+  return page;
+}
+
+QSet<QRgb> UncoveredPageColours(const QWidget& form, const QImage& image) {
+  QRegion page(form.rect());
+  for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    page -= control->geometry();
+  }
+  QSet<QRgb> colours;
+  for (const QRect& rect : page) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) colours << image.pixel(x, y);
+    }
+  }
+  return colours;
+}
+
+QList<DrawnContrast> MeasureDrawnContrast(QWidget& form, const QImage& image) {
   QList<DrawnContrast> measured;
   for (const LabelLayout& layout : FormLabels()) {
     const auto* label = form.findChild<QLabel*>(QString::fromUtf8(layout.name));
@@ -79,7 +99,7 @@ QList<DrawnContrast> MeasureDrawnContrast(const QWidget& form, const QImage& ima
     const QRect inside = box->geometry().adjusted(4, 4, -4, -4);
     measured << MeasureText(*box, Uncovered(*box, inside), image, 4.5);
   }
-  const QImage page(QStringLiteral(":/background.jpg"));
+  const QImage page = RenderedPage(form);
   for (const LineLayout& layout : FormLines()) {
     measured << MeasureLine(*form.findChild<QWidget*>(QString::fromUtf8(layout.name)), image, page);
   }

@@ -1,26 +1,11 @@
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
-#include <algorithm>
 
 #include "form_fixture.h"
+#include "text_entry.h"
 #include "window/numeral_characters.h"
 #include "window/qt_translation.h"
-
-namespace quillomar {
-
-// How a text gets into a box.
-enum class Entry { Typed, InputMethod, Pasted, ContextMenu, MiddleClick, Dropped };
-
-}  // namespace quillomar
-
-Q_DECLARE_METATYPE(quillomar::Entry)
 
 namespace quillomar {
 
@@ -88,11 +73,11 @@ class FullWidthInputTest : public QObject, private FormFixture {
     QLineEdit* edit = Box(box);
     edit->clear();
 
-    Enter(edit, entry, entered);
+    QVERIFY(Enter(edit, entry, entered));
 
     QCOMPARE(edit->text(), shown);
     // The same as the text in ASCII shows in a window of its own, whatever the
-    // decimal mark: where it is a comma, "2.5" reads as 2 in both.
+    // decimal mark.
     Form1 ascii;
     ascii.findChild<QLineEdit*>("Text2")->setText("0");
     ascii.findChild<QLineEdit*>("Text3")->setText("60");
@@ -121,74 +106,13 @@ class FullWidthInputTest : public QObject, private FormFixture {
     edit->setCursorPosition(1);
     QSignalSpy changes(edit, &QLineEdit::textChanged);
 
-    Enter(edit, entry, "２");
+    QVERIFY(Enter(edit, entry, "２"));
 
     QCOMPARE(edit->text(), "125");
     QCOMPARE(changes.size(), 1);
     QCOMPARE(edit->cursorPosition(), 2);
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), "15");
-  }
-
- private:
-  // Whether the platform offers that way of entering text: the offscreen one
-  // has no selection.
-  static bool Offered(Entry entry) {
-    return entry != Entry::MiddleClick || QGuiApplication::clipboard()->supportsSelection();
-  }
-
-  // Enters `text` into the box at its caret.
-  static void Enter(QLineEdit* edit, Entry entry, const QString& text) {
-    edit->setFocus();
-    switch (entry) {
-      case Entry::Typed:
-        // One key a character, as a full-width keyboard layout would send.
-        for (const QChar c : text) {
-          QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-          QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-        break;
-      case Entry::InputMethod: {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(edit, &commit);
-        break;
-      }
-      case Entry::Pasted:
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        break;
-      case Entry::ContextMenu: PasteFromContextMenu(edit, text); break;
-      case Entry::MiddleClick:
-        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
-        break;
-      case Entry::Dropped: {
-        QMimeData dragged;
-        dragged.setText(text);
-        QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &dragged, Qt::LeftButton,
-                        Qt::NoModifier);
-        // Straight to the box: outside a drag the application passes no drop on.
-        static_cast<QObject*>(edit)->event(&drop);
-        break;
-      }
-    }
-  }
-
-  static void PasteFromContextMenu(QLineEdit* edit, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QContextMenuEvent open(QContextMenuEvent::Keyboard, edit->rect().center(),
-                           edit->mapToGlobal(edit->rect().center()));
-    QApplication::sendEvent(edit, &open);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
-    const QList<QAction*> actions = menu->actions();
-    QVERIFY2(std::ranges::any_of(actions, [](const QAction* action) {
-               return action->text().startsWith(QStringLiteral("粘贴(&P)"));
-             }),
-             "the menu is not in Chinese");
-    QTest::keyClick(menu, Qt::Key_P);  // the entry's access key, as a user would choose it
-    QVERIFY(!menu->isVisible());
   }
 };
 

@@ -9,11 +9,13 @@
 #include <iterator>
 #include <vector>
 
+#include "window/colours/dark_picture.h"
 #include "window/cycle/spoken_result.h"
 #include "window/form1_layout.h"
 #include "window/form_controls.h"
 #include "window/maker_details.h"
 #include "window/message_box.h"
+#include "window/result_selection.h"
 #include "window/window_icon.h"
 
 namespace quillomar {
@@ -51,6 +53,7 @@ Form1::Form1(QWidget* parent)
     inputBoxes_[static_cast<std::size_t>(box.field)] = BuildInputBox(box, this);
   }
   notice_ = new SpokenNotice(this);
+  new ResultSelection(resultLabels_, inputBoxes_, this);
 
   // Tab moves through the tab stops by their tab index, and the first of them
   // starts with the focus.
@@ -87,12 +90,17 @@ void Form1::resizeEvent(QResizeEvent*) {
   QImageReader reader(QStringLiteral(":/background.jpg"));
   const QSize shown = size().boundedTo(reader.size());
   reader.setClipRect(QRect(QPoint(0, 0), shown));
-  background_ = QPixmap::fromImageReader(&reader);
+  picture_ = reader.read();
+  background_ = PictureUnderScheme(picture_, palette());
   backgroundComplete_ = shown == reader.size();
 }
 
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    background_ = PictureUnderScheme(picture_, palette());
+    update();
+  }
   // Not every window manager honours the missing maximise button: some still
   // maximise on a double-click of the caption. Undo it once the state settles.
   if (event->type() == QEvent::WindowStateChange && isMaximized()) {
@@ -109,6 +117,7 @@ void Form1::SetInputText(InputField box, std::string_view text) {
 void Form1::SetCaption(ResultLabel label, std::string_view caption) {
   QLabel* shown = resultLabels_[static_cast<std::size_t>(label)];
   shown->setText(FromUtf8(caption));
+  shown->setSelection(0, 0);  // nothing of the old caption stays selected to be copied
   if (label != ResultLabel::Label6) return;
   // The symbol is drawn as a glyph and spoken as what it shows. Renamed only
   // when it changes: every new name is an event for a screen reader.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -36,7 +37,9 @@ class Form1 : public QWidget, private DipForm {
 
   QLineEdit* Box(InputField box) const { return inputBoxes_[static_cast<std::size_t>(box)]; }
 
-  // As much of the background picture as the window has shown so far.
+  // As much of the background picture as the window has shown so far, and
+  // that part as the colour scheme shows it.
+  QImage picture_;
   QPixmap background_;
   bool backgroundComplete_ = false;  // the whole page is decoded
   std::array<QLineEdit*, 4> inputBoxes_{};

@@ -69,7 +69,7 @@ QWidget* BuildLine(const LineLayout& layout, QWidget* form) {
 }
 
 PictureBox* BuildPicture(const PictureLayout& layout, QWidget* form) {
-  auto* picture = new PictureBox(QPixmap(QString::fromUtf8(layout.resource)), form);
+  auto* picture = new PictureBox(QImage(QString::fromUtf8(layout.resource)), form);
   picture->setObjectName(QString::fromUtf8(layout.name));
   picture->setGeometry(layout.rect.ToPixels());
   picture->setAccessibleName(QString::fromUtf8(layout.accessibleName));

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 namespace quillomar {
 
 // Shows a picture stretched to fill the widget, without a border, and reports
-// double-clicks. A single click does nothing.
+// double-clicks. A single click does nothing. Drawn on white, the picture is
+// shown on the dark page under a dark scheme (PictureUnderScheme).
 class PictureBox : public QWidget {
   Q_OBJECT
 
  public:
-  PictureBox(const QPixmap& picture, QWidget* parent);
+  PictureBox(const QImage& picture, QWidget* parent);
 
  signals:
   void doubleClicked();
@@ -19,9 +21,11 @@ class PictureBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  QPixmap picture_;
+  QImage picture_;
+  QPixmap shown_;
 };
 
 }  // namespace quillomar

@@ -1,12 +1,13 @@
 #!/bin/sh
-# Runs quillomar on an X server of its own, types an example into it as a user
-# would and checks that the window shows the result. Then, under a dark colour
-# scheme set as a user of a desktop without Qt settings of its own sets one
-# (the qt6ct platform theme and its "darker" scheme), checks that every
-# caption and frame line still shows: once started under the scheme, once
-# changed to it while running.
+# Runs quillomar on an X server of its own, types examples into it as a user
+# would and checks that the window shows their results, and that the result
+# dragged over with the mouse is copied. Then, under a dark colour scheme set
+# as a user of a desktop without Qt settings of its own sets one (the qt6ct
+# platform theme and its "darker" scheme), checks that the window is one dark
+# page on which every caption and frame line shows: once started under the
+# scheme, once changed to it while running.
 #
-#   real_window_test.sh QUILLOMAR SHOWN_RESULT_CHECK SCHEME_CONTRAST_CHECK
+#   real_window_test.sh QUILLOMAR SHOWN_RESULT_CHECK SCHEME_CONTRAST_CHECK CLIPBOARD_CHECK
 #
 # A failed check leaves crops of what was expected and what was shown as PNG
 # files in the working folder. Exits 77 (skipped) where a tool of the test or
@@ -18,6 +19,7 @@ set -eu
 program=$1
 check=$2
 scheme_check=$3
+clipboard_check=$4
 # The checkers are tools of this test, not the program under test. Under
 # LeakSanitizer their exit now and then fails in its own tracer ("Tracer
 # caught signal 11") on a busy machine, which says nothing of the program, so
@@ -69,6 +71,22 @@ xdotool key ctrl+a
 xdotool type ３０
 checker "$check" full-width "$window" 1 0 60 30 16.1 "\\" ||
   fail "full-width digits do not read as the digits they are"
+
+# The dip direction with a comma: where the regional decimal mark is one,
+# "60,5" reads as 60.5; elsewhere the comma ends the numeral.
+xdotool key shift+Tab ctrl+a
+xdotool type 60,5
+if [ "$(locale decimal_point)" = , ]; then shown=15.87; else shown=16.1; fi
+checker "$check" comma "$window" 1 0 60,5 30 "$shown" "\\" ||
+  fail "a comma does not read as the regional settings write numbers"
+
+# The apparent dip dragged over with the mouse and copied with Ctrl+C: Label2
+# spans 104 to 144 pixels across, 292 to 308 down, and the caption 视倾角 to
+# its left ends under it.
+xdotool mousemove --window "$window" 105 300 mousedown 1 \
+  mousemove --window "$window" 125 300 mousemove --window "$window" 160 300 mouseup 1
+xdotool key ctrl+c
+checker "$clipboard_check" "$shown" || fail "the apparent dip selected with the mouse is not copied"
 kill "$program_pid"
 wait "$program_pid" || true
 

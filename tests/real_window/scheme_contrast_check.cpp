@@ -5,8 +5,9 @@
 //   scheme_contrast_check WINDOW_ID
 //
 // A form of the checker's own gives the places of the controls; the window
-// WINDOW_ID (an X window on this display) must show the scheme, with the
-// button face of the scheme behind Label5(1), and the contrast that each
+// WINDOW_ID (an X window on this display) must show the scheme as one dark
+// page, the scheme's window background, behind every label but Label5(1) and
+// the contact line, which show its button face, and the contrast that each
 // control must keep. Prints the contrast of each; on failure leaves
 // scheme-shown.png in the working folder.
 
@@ -14,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QScreen>
+#include <QSet>
 #include <QTextStream>
 #include <QThread>
 #include <cstdio>
@@ -36,7 +38,7 @@ QTextStream& Out() {
 }
 
 // What keeps the shown window from passing; empty once nothing does.
-QStringList Faults(const Form1& form, const QImage& shown, const QColor& buttonFace) {
+QStringList Faults(Form1& form, const QImage& shown, const QColor& buttonFace) {
   if (shown.size() != form.size()) {
     return {QStringLiteral("the window is %1 x %2 pixels, the form %3 x %4")
                 .arg(shown.width())
@@ -45,10 +47,23 @@ QStringList Faults(const Form1& form, const QImage& shown, const QColor& buttonF
                 .arg(form.height())};
   }
   QStringList faults;
+  // One dark page, the scheme's window background, under every label but
+  // those on the button face.
+  const QColor page = QApplication::palette().color(QPalette::Base);
+  const QSet<QRgb> pageColours = UncoveredPageColours(form, shown);
+  if (pageColours != QSet<QRgb>{page.rgb()}) {
+    faults << QStringLiteral("the page shows %1 colours, not only the scheme's window background %2")
+                  .arg(pageColours.size())
+                  .arg(page.name());
+  }
   for (const DrawnContrast& control : MeasureDrawnContrast(form, shown)) {
-    if (control.name == QLatin1String("Label5(1)") && control.behind != buttonFace) {
-      faults << QStringLiteral("Label5(1) shows %1, not the scheme's button face %2")
-                    .arg(control.behind.name(), buttonFace.name());
+    const bool onButtonFace = control.name == QLatin1String("Label5(1)") ||
+                              control.name == QLatin1String("Label1(1)");
+    const bool label = control.name.startsWith(QLatin1String("Label"));
+    const QColor wanted = onButtonFace ? buttonFace : page;
+    if (label && control.behind != wanted) {
+      faults << QStringLiteral("%1 shows %2, not %3")
+                    .arg(control.name, control.behind.name(), wanted.name());
     }
     if (control.ratio < control.minimum) {
       faults << QStringLiteral("%1: %2 on %3 is %4:1, less than %5:1")
@@ -76,7 +91,7 @@ int Check(const QStringList& args) {
   }
 
   InstallChineseFontSubstitutes();
-  const Form1 form;
+  Form1 form;
   // The window repaints on its own time, so a fault counts only once it has
   // lasted the whole wait.
   const QDeadlineTimer deadline(kWaitMilliseconds);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "window/colours/colour_contrast.h"
+#include "window/colours/dark_page.h"
 
 namespace quillomar {
 namespace {
@@ -61,10 +62,21 @@ double MinimumTextContrast(FormColour text) {
   return IsSystemColour(text) ? kSystemTextContrast : kFixedTextContrast;
 }
 
+std::optional<QColor> DarkPageOf(const QPalette& scheme) {
+  const std::optional<Rgb> page = DarkPage(ToRgb(ResolveColour(kWindowBackground, scheme)),
+                                           ToRgb(ResolveColour(kWindowText, scheme)));
+  if (!page) return std::nullopt;
+  return ToQColor(*page);
+}
+
 ControlColours ResolveLegibleColours(FormColour text, FormColour background, const QPalette& scheme,
                                      double minimum) {
+  const SchemeColour textColour = UnderBothSchemes(text, scheme);
+  const SchemeColour backgroundColour = UnderBothSchemes(background, scheme);
+  const std::optional<QColor> page = DarkPageOf(scheme);
   const ColourPair chosen =
-      LegibleColours(UnderBothSchemes(text, scheme), UnderBothSchemes(background, scheme), minimum);
+      page ? ColoursOnDarkPage(textColour, backgroundColour, ToRgb(*page), minimum)
+           : LegibleColours(textColour, backgroundColour, minimum);
   return {ToQColor(chosen.text), ToQColor(chosen.background)};
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
+#include <optional>
 
 namespace quillomar {
 
@@ -19,8 +20,8 @@ constexpr FormColour kButtonFace = 0x8000000F;        // system colour 15
 constexpr FormColour kButtonText = 0x80000012;        // system colour 18
 constexpr FormColour kNavy = 0x00800000;
 constexpr FormColour kRed = 0x000000FF;
-// The page of the background picture, behind the frame lines; white under
-// every scheme.
+// The page of the background picture, behind the frame lines: white, and
+// under a dark scheme the dark page it is drawn on (DarkPageOf).
 constexpr FormColour kBackgroundPage = 0x00FFFFFF;
 
 // The least contrast ratios kept under any scheme: text in a system colour
@@ -37,14 +38,21 @@ QColor ResolveColour(FormColour colour, const QPalette& palette);
 // The least contrast a caption in `text` keeps with what lies behind it.
 double MinimumTextContrast(FormColour text);
 
+// The colour that the white page of the background picture, and all that the
+// form paints to match it, takes under `scheme` where that is a dark one: its
+// window background. None under a light scheme, which shows the page white.
+std::optional<QColor> DarkPageOf(const QPalette& scheme);
+
 struct ControlColours {
   QColor text;
   QColor background;
 };
 
-// `text` on `background` as `scheme` resolves them where they contrast by at
-// least `minimum`; where they do not, the standard light scheme's colour
-// takes the place of one system colour, or of both.
+// `text` on `background` as `scheme` resolves them. Under a light scheme,
+// where they contrast by less than `minimum`, the standard light scheme's
+// colour takes the place of one system colour, or of both; under a dark one,
+// the form is one dark page and the text is moved away from its background
+// (ColoursOnDarkPage).
 ControlColours ResolveLegibleColours(FormColour text, FormColour background, const QPalette& scheme,
                                      double minimum);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calc/apparent_dip.h"
+#include "window/cycle/decimal_mark.h"
 #include "window/cycle/spoken_result.h"
 
 namespace quillomar {
@@ -17,9 +18,12 @@ DipRecalculation::DipRecalculation(DipForm& form, std::string decimalMark)
     : form_(form), decimalMark_(std::move(decimalMark)) {}
 
 void DipRecalculation::RecalculateDip() {
-  const DipOutcome outcome = ComputeApparentDip(
-      form_.InputText(InputField::Text1), form_.InputText(InputField::Text2),
-      form_.InputText(InputField::Text3), form_.InputText(InputField::Text4), decimalMark_);
+  const auto read = [this](InputField box) {
+    return WithDecimalPoint(form_.InputText(box), decimalMark_);
+  };
+  const DipOutcome outcome =
+      ComputeApparentDip(read(InputField::Text1), read(InputField::Text2), read(InputField::Text3),
+                         read(InputField::Text4), decimalMark_);
 
   if (const auto* result = std::get_if<DipResult>(&outcome)) {
     const std::string_view symbol(&result->profileSymbol, 1);

@@ -12,8 +12,9 @@ namespace quillomar {
 // labels show is also announced.
 class DipRecalculation {
  public:
-  // `decimalMark` is the one of the user's regional settings, used in the
-  // displayed apparent dip.
+  // `decimalMark` is the one of the user's regional settings: the displayed
+  // apparent dip is written with it, and the boxes are read with it as well
+  // as with "." (WithDecimalPoint).
   DipRecalculation(DipForm& form, std::string decimalMark);
 
   // Runs on every Change of Text1 to Text4. Resetting a rejected box raises
