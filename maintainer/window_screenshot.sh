@@ -24,12 +24,7 @@ export LC_ALL=C.UTF-8
 program_pid=$!
 started="$program_pid $started"
 wait_for_window "$program_pid" Quillomar
-xdotool windowfocus --sync "$window"
-xdotool type 0
-xdotool key Tab
-xdotool type 60
-xdotool key Tab
-xdotool type 45
+type_example
 sleep 1
 import -window "$window" -strip "png:$picture"
 echo "$picture"

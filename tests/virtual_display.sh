@@ -102,6 +102,19 @@ wait_for_window() {
   wait_for window_shown "$1" "$2" || fail "no window named $2 appeared"
 }
 
+# type_example: types the typical case into the window $window, focused
+# first, since there may be no window manager to hand out the focus: 0 for the
+# section azimuth, 60 for the dip direction and 45 for the true dip, which
+# shows 26.57 and "\".
+type_example() {
+  xdotool windowfocus --sync "$window"
+  xdotool type 0
+  xdotool key Tab
+  xdotool type 60
+  xdotool key Tab
+  xdotool type 45
+}
+
 # The exit trap of a script that uses start_virtual_display, set as
 # `clean_up_on_exit [HOOK]` (begin_display_test sets it so). Stops the
 # processes listed in $started and waits for them, runs the function HOOK if

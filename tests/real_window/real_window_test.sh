@@ -41,16 +41,6 @@ start_program() {
   wait_for_window "$program_pid" Quillomar
 }
 
-type_example() {
-  # There is no window manager to hand out the focus.
-  xdotool windowfocus --sync "$window"
-  xdotool type 0
-  xdotool key Tab
-  xdotool type 60
-  xdotool key Tab
-  xdotool type 45
-}
-
 rm -f blank-Label*.png result-Label*.png scheme-shown.png
 
 start_virtual_display "$work"

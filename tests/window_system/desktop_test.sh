@@ -126,17 +126,7 @@ desktop_running() {
 wait_for desktop_running || fail "$desktop did not take over the X screen"
 
 echo "- on X11 ($DISPLAY)"
-"$program" 2>"$work/quillomar-x11.log" &
-program_pid=$!
-started="$program_pid $started"
-window_framed() {
-  window_shown "$program_pid" Quillomar &&
-    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
-}
-wait_for window_framed || fail "no framed window named Quillomar appeared"
-
-echo "at start: client area $(client_size)"
-[ "$(client_size)" = 356x356 ] || fail "the client area is $(client_size) at start"
+start_framed_program "$work/quillomar-x11.log"
 class=$(xprop -id "$window" WM_CLASS)
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 echo "$class; icons: ${icons:-none}"
@@ -146,12 +136,7 @@ case $class in
 esac
 [ -n "$icons" ] || fail "the window has no icon"
 
-xdotool windowfocus --sync "$window"
-xdotool type 0
-xdotool key Tab
-xdotool type 60
-xdotool key Tab
-xdotool type 45
+type_example
 tool "$check" "desktop-$desktop-$session" "$window" 1 0 60 45 26.57 "\\" ||
   fail "the window does not show the result of 0, 60 and 45;" \
     $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height|Map State')

@@ -5,6 +5,23 @@ client_size() {
   xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
 }
 
+# start_framed_program LOG: starts $program with its messages in LOG, its
+# process id in $program_pid, and waits until the window manager has put its
+# frame around the window ($window); fails unless the client area is then
+# 356 x 356.
+start_framed_program() {
+  "$program" 2>"$1" &
+  program_pid=$!
+  started="$program_pid $started"
+  wait_for window_framed || fail "no framed window named Quillomar appeared"
+  echo "at start: client area $(client_size)"
+  [ "$(client_size)" = 356x356 ] || fail "the client area is $(client_size) at start"
+}
+window_framed() {
+  window_shown "$program_pid" Quillomar &&
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+
 # watch_sizes FILE: from now on, every size the window takes goes into FILE.
 watch_sizes() {
   xev -id "$window" -event structure >"$1" 2>&1 &

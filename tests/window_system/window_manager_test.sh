@@ -40,19 +40,7 @@ manager_running() {
 }
 wait_for manager_running || fail "the window manager did not take over the screen"
 
-"$program" 2>"$work/quillomar.log" &
-program_pid=$!
-started="$program_pid $started"
-
-# Managed once the window manager has put its frame around the window.
-window_framed() {
-  window_shown "$program_pid" Quillomar &&
-    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
-}
-wait_for window_framed || fail "no framed window named Quillomar appeared"
-
-echo "at start: client area $(client_size)"
-[ "$(client_size)" = 356x356 ] || fail "the client area is $(client_size) at start"
+start_framed_program "$work/quillomar.log"
 
 allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 echo "$allowed"
