@@ -18,3 +18,4 @@ cmake --build --preset sanitize
 ctest --preset sanitize --parallel "$jobs"
 
 sh scripts/windows.sh
+sh scripts/web.sh

@@ -23,8 +23,9 @@ QImage WithAndMask(QImage image, const QByteArray& file) {
   const int height = image.height();
   const qsizetype colourRowBytes = (qsizetype{width} * 3 + 3) / 4 * 4;
   const qsizetype maskRowBytes = (qsizetype{width} + 31) / 32 * 4;
-  const qsizetype maskAt = qFromLittleEndian<quint32>(file.constData() + kImageOffsetAt) +
-                           kBitmapHeaderSize + colourRowBytes * height;
+  // In 64 bits, where qsizetype is narrower, as in a WebAssembly build.
+  const qint64 maskAt = qint64{qFromLittleEndian<quint32>(file.constData() + kImageOffsetAt)} +
+                        kBitmapHeaderSize + colourRowBytes * height;
   if (maskAt + maskRowBytes * height > file.size()) return image;
 
   const auto* mask = reinterpret_cast<const uchar*>(file.constData() + maskAt);
