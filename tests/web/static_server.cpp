@@ -65,7 +65,12 @@ void StaticServer::Serve() {
   }
 }
 
-void StaticServer::Answer(int client) const {
+std::vector<std::string> StaticServer::Sent() const {
+  const std::lock_guard lock(sentLock_);
+  return sent_;
+}
+
+void StaticServer::Answer(int client) {
   std::string request;
   char buffer[4096];
   while (request.find("\r\n\r\n") == std::string::npos) {
@@ -85,6 +90,10 @@ void StaticServer::Answer(int client) const {
   }
   std::ostringstream body;
   body << file.rdbuf();
+  {
+    const std::lock_guard lock(sentLock_);
+    sent_.push_back(path);
+  }
   SendAll(client, "HTTP/1.1 200 OK\r\nContent-Type: " + ContentType(path) +
                       "\r\nContent-Length: " + std::to_string(body.str().size()) +
                       "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n" + body.str());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace quillomar {
 
@@ -19,16 +21,20 @@ class StaticServer {
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
   // Stops listening; afterwards the page's address refuses connections.
   void Stop();
+  // The files sent so far, as paths within the folder.
+  std::vector<std::string> Sent() const;
 
  private:
   void Serve();
-  void Answer(int client) const;
+  void Answer(int client);
 
   std::string folder_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::thread thread_;
+  mutable std::mutex sentLock_;
+  std::vector<std::string> sent_;
 };
 
 }  // namespace quillomar
