@@ -9,12 +9,17 @@
 // and message into its live regions for screen readers, and those are read
 // back here.
 //
+// Last, a new version of the page put on the server is taken at the next
+// visit.
+//
 // Usage: browser_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Chromium or
 // without the page.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -81,12 +86,16 @@ class Page {
   void Open(const std::string& url) {
     browser_.Call("Page.enable");
     browser_.Call("Page.navigate", R"({"url":")" + url + R"("})");
-    WaitFor("the calculator to start", "String(typeof loader !== 'undefined' && loader.status === 'Running')", "true");
+    WaitUntilRunning();
   }
 
   void Reload() {
-    browser_.Call("Page.reload", R"({"ignoreCache":true})");
-    WaitFor("the calculator to start again", "String(typeof loader !== 'undefined' && loader.status === 'Running')", "true");
+    browser_.Call("Page.reload");
+    WaitUntilRunning();
+  }
+
+  void WaitUntilRunning() {
+    WaitFor("the calculator to start", "String(typeof loader !== 'undefined' && loader.status === 'Running')", "true");
   }
 
   // Waits up to 30 s for `expression` to give `expected`.
@@ -146,6 +155,18 @@ class Page {
   DevToolsPipe& browser_;
 };
 
+// The page as a new version of it: a mark in index.html, and a service
+// worker that differs, as each new build's does.
+void WriteNextVersion(const std::filesystem::path& page, const std::filesystem::path& next) {
+  std::filesystem::copy(page, next, std::filesystem::copy_options::recursive);
+  std::ifstream in(next / "index.html");
+  std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  html.replace(html.find("</head>"), 0, "<meta name=\"page-version\" content=\"next\">\n");
+  std::ofstream(next / "index.html") << html;
+  std::ofstream(next / "service-worker.js", std::ios::app) << "// the next version\n";
+}
+
 // Types the case of the window's own example: dip direction 0, Tab, dip 60,
 // Tab, azimuth 45, and waits for the native program's result.
 void TypeTheCase(Page& page, const std::string& expected) {
@@ -194,7 +215,17 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
   server.Stop();
   page.Reload();
   TypeTheCase(page, result);
-  std::puts("browser_test: typed, rejected, reset and computed again offline, as the native program");
+
+  // A new version on the host is taken at the next visit.
+  WriteNextVersion(pageFolder, workFolder + "/next");
+  StaticServer next(workFolder + "/next", server.Port());
+  page.Reload();
+  page.WaitFor("the new version",
+               "String(document.querySelector('meta[name=page-version]') !== null)", "true");
+  page.WaitUntilRunning();
+  TypeTheCase(page, result);
+  std::puts("browser_test: typed, rejected, reset, computed again offline and in the next version,"
+            " as the native program");
   return 0;
 }
 

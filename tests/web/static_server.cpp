@@ -1,6 +1,7 @@
 #include "tests/web/static_server.h"
 
 #include <arpa/inet.h>
+#include <cstdint>
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
@@ -33,10 +34,13 @@ void SendAll(int socket, const std::string& data) {
 
 }  // namespace
 
-StaticServer::StaticServer(std::string folder) : folder_(std::move(folder)) {
+StaticServer::StaticServer(std::string folder, int port) : folder_(std::move(folder)) {
   listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  const int reuse = 1;
+  setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   sockaddr_in address{};
   address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
   if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||

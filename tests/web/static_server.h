@@ -12,13 +12,15 @@ namespace quillomar {
 // system's choosing, as a static web host does, from a thread of its own.
 class StaticServer {
  public:
-  // Throws std::runtime_error if it cannot listen.
-  explicit StaticServer(std::string folder);
+  // Listens at `port`, or at one of the system's choosing if 0. Throws
+  // std::runtime_error if it cannot.
+  explicit StaticServer(std::string folder, int port = 0);
   ~StaticServer() { Stop(); }
   StaticServer(const StaticServer&) = delete;
   StaticServer& operator=(const StaticServer&) = delete;
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  int Port() const { return port_; }
   // Stops listening; afterwards the page's address refuses connections.
   void Stop();
   // The files sent so far, as paths within the folder.
