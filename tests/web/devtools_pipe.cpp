@@ -17,7 +17,9 @@ DevToolsPipe::DevToolsPipe(const std::string& browser, const std::string& profil
   browser_ = fork();
   if (browser_ < 0) throw std::runtime_error("fork failed");
   if (browser_ == 0) {
-    // The browser reads commands on 3 and writes replies on 4.
+    // In a process group of its own, which ends with it. The browser reads
+    // commands on 3 and writes replies on 4.
+    setpgid(0, 0);
     dup2(commands[0], 3);
     dup2(replies[1], 4);
     for (int fd = 5; fd < 1024; ++fd) close(fd);
@@ -43,8 +45,12 @@ DevToolsPipe::~DevToolsPipe() {
   close(toBrowser_);
   close(fromBrowser_);
   if (browser_ > 0) {
-    kill(browser_, SIGTERM);
+    kill(-browser_, SIGTERM);
     waitpid(browser_, nullptr, 0);
+    // Its helper processes may outlive it by a moment; none may go on
+    // writing into its profile.
+    for (int tries = 0; tries < 50 && kill(-browser_, 0) == 0; ++tries) usleep(100'000);
+    kill(-browser_, SIGKILL);
   }
 }
 
