@@ -14,6 +14,7 @@
 //
 // Usage: browser_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Chromium or
 // without the page.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -67,12 +68,13 @@ class NativeForm : public DipForm {
 // As encodeURIComponent writes it, so that texts cross the pipe as ASCII.
 std::string UriEncoded(const std::string& text) {
   std::string encoded;
-  for (const unsigned char c : text) {
-    if (std::isalnum(c) || std::string_view("-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos) {
-      encoded += static_cast<char>(c);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::string_view("-_.!~*'()").find(c) != std::string_view::npos) {
+      encoded += c;
     } else {
       char escape[4];
-      std::snprintf(escape, sizeof escape, "%%%02X", c);
+      std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned>(byte));
       encoded += escape;
     }
   }
