@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace quillomar {
@@ -64,9 +65,15 @@ void StaticServer::Serve() {
     if (poll(&waiting, 1, 50) <= 0) continue;
     const int client = accept(listener_, nullptr, nullptr);
     if (client < 0) continue;
-    Answer(client);
-    close(client);
+    // An idle connection is given up after a while.
+    const timeval patience{2, 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    answering_.emplace_back([this, client] {
+      Answer(client);
+      close(client);
+    });
   }
+  for (std::thread& answer : answering_) answer.join();
 }
 
 std::vector<std::string> StaticServer::Sent() const {

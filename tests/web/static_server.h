@@ -8,8 +8,9 @@
 
 namespace quillomar {
 
-// Serves the files of one folder over HTTP on 127.0.0.1, at a port of the
-// system's choosing, as a static web host does, from a thread of its own.
+// Serves the files of one folder over HTTP on 127.0.0.1 as a static web host
+// does, each connection from a thread of its own, so that a connection the
+// browser opens ahead and leaves idle holds up no other.
 class StaticServer {
  public:
   // Listens at `port`, or at one of the system's choosing if 0. Throws
@@ -35,6 +36,7 @@ class StaticServer {
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::thread thread_;
+  std::vector<std::thread> answering_;  // one for each connection
   mutable std::mutex sentLock_;
   std::vector<std::string> sent_;
 };
