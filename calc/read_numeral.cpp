@@ -1,9 +1,8 @@
 #include "calc/read_numeral.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <limits>
+#include <cstdlib>
 #include <string>
 
 namespace quillomar {
@@ -36,36 +35,29 @@ class Cursor {
   std::string_view rest_;
 };
 
-// The numeral that a text begins with, without its blanks.
+// The numeral that a text begins with, without its blanks, as a whole number
+// of digits and a power of ten: "26.5e3" is 265 and 2.
 struct Numeral {
   bool negative = false;
-  bool hasDigits = false;
-  std::string magnitude;  // the digits, the point and the exponent, without the sign
-  // Where the first non-zero digit stands, counting the exponent: the number
-  // of digits from it to the point, or minus the zeros between the point and
-  // it. A non-zero magnitude is at least 1 exactly when this is positive:
-  // 2 for "26.5", 0 for ".5", -2 for ".005", 1 for ".5e1".
-  std::int64_t leadingPlace = 0;
+  std::string digits;
+  std::int64_t exponent = 0;
 };
 
 // Far beyond a double's range, and beyond the digits of any text that comes
-// here, so that leadingPlace keeps its sign.
+// here, so that moving the point cannot bring a capped exponent back into
+// range.
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
 void ScanMantissa(Cursor& cursor, Numeral& numeral) {
   bool pointSeen = false;
-  bool nonZeroSeen = false;
   while (IsDigit(cursor.Peek()) || (cursor.Peek() == '.' && !pointSeen)) {
     const char c = cursor.Take();
-    numeral.magnitude += c;
     if (c == '.') {
       pointSeen = true;
       continue;
     }
-    numeral.hasDigits = true;
-    nonZeroSeen = nonZeroSeen || c != '0';
-    if (nonZeroSeen && !pointSeen) ++numeral.leadingPlace;
-    if (!nonZeroSeen && pointSeen) --numeral.leadingPlace;
+    numeral.digits += c;
+    if (pointSeen) --numeral.exponent;
   }
 }
 
@@ -74,17 +66,12 @@ void ScanMantissa(Cursor& cursor, Numeral& numeral) {
 // numeral, so the cursor is a copy that moves on only here.
 void ScanExponent(Cursor cursor, Numeral& numeral) {
   if (cursor.Peek() != 'e' && cursor.Peek() != 'E') return;
-  std::string exponent(1, cursor.Take());
-  if (IsSign(cursor.Peek())) exponent += cursor.Take();
+  cursor.Take();
+  const bool negative = IsSign(cursor.Peek()) && cursor.Take() == '-';
   if (!IsDigit(cursor.Peek())) return;
   std::int64_t value = 0;
-  while (IsDigit(cursor.Peek())) {
-    const char digit = cursor.Take();
-    exponent += digit;
-    value = std::min(value * 10 + (digit - '0'), kExponentCap);
-  }
-  numeral.magnitude += exponent;
-  numeral.leadingPlace += exponent[1] == '-' ? -value : value;
+  while (IsDigit(cursor.Peek())) value = std::min(value * 10 + (cursor.Take() - '0'), kExponentCap);
+  numeral.exponent += negative ? -value : value;
 }
 
 Numeral Scan(std::string_view text) {
@@ -92,7 +79,7 @@ Numeral Scan(std::string_view text) {
   Cursor cursor(text);
   if (IsSign(cursor.Peek())) numeral.negative = cursor.Take() == '-';
   ScanMantissa(cursor, numeral);
-  if (numeral.hasDigits) ScanExponent(cursor, numeral);
+  if (!numeral.digits.empty()) ScanExponent(cursor, numeral);
   return numeral;
 }
 
@@ -100,16 +87,13 @@ Numeral Scan(std::string_view text) {
 
 double ReadNumeral(std::string_view text) {
   const Numeral numeral = Scan(text);
-  if (!numeral.hasDigits) return 0.0;
+  if (numeral.digits.empty()) return 0.0;
 
-  // from_chars rounds correctly, and beyond a double's range reports the
-  // numeral out of range without a value.
-  double magnitude = 0.0;
-  const char* begin = numeral.magnitude.data();
-  const char* end = begin + numeral.magnitude.size();
-  if (std::from_chars(begin, end, magnitude).ec == std::errc::result_out_of_range) {
-    magnitude = numeral.leadingPlace > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  }
+  // strtod rounds correctly, gives infinity beyond a double's range and zero
+  // below it. Written without a decimal point, the numeral reads the same in
+  // every locale.
+  const std::string written = numeral.digits + "e" + std::to_string(numeral.exponent);
+  const double magnitude = std::strtod(written.c_str(), nullptr);
   return numeral.negative ? -magnitude : magnitude;
 }
 

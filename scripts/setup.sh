@@ -2,7 +2,7 @@
 # Installs the Debian packages of the lists named that are missing, with sudo
 # when not run as root; does nothing when all are there. The lists are
 # scripts/LIST-packages.txt: `run` for building and running the program,
-# `test` for the tests, the benchmarks and the Windows build on top.
+# `test` for the tests, the benchmarks and the Windows and web builds on top.
 #
 #   sh scripts/setup.sh run [test]
 set -eu

@@ -2,7 +2,8 @@
 # Sets up what is missing, builds Quillomar and runs every test: the dev
 # build's suite (warnings as errors), then the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer together with a bounded fuzz
-# run, then the Windows build's suite under Wine.
+# run, then the Windows build's suite under Wine, then the web page's build
+# and its tests in headless Chromium.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -18,3 +19,4 @@ cmake --build --preset sanitize
 ctest --preset sanitize --parallel "$jobs"
 
 sh scripts/windows.sh
+sh scripts/web.sh

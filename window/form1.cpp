@@ -58,9 +58,11 @@ Form1::Form1(QWidget* parent)
   // Tab moves through the tab stops by their tab index, and the first of them
   // starts with the focus.
   std::vector<InputBoxLayout> tabStops;
-  std::ranges::copy_if(FormInputBoxes(), std::back_inserter(tabStops),
-                       [](const InputBoxLayout& box) { return box.tabStop; });
-  std::ranges::sort(tabStops, {}, &InputBoxLayout::tabIndex);
+  const auto& boxes = FormInputBoxes();
+  std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(tabStops),
+               [](const InputBoxLayout& box) { return box.tabStop; });
+  std::sort(tabStops.begin(), tabStops.end(),
+            [](const InputBoxLayout& a, const InputBoxLayout& b) { return a.tabIndex < b.tabIndex; });
   for (std::size_t i = 1; i < tabStops.size(); ++i) {
     setTabOrder(Box(tabStops[i - 1].field), Box(tabStops[i].field));
   }

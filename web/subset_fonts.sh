@@ -1,0 +1,29 @@
+#!/bin/sh
+# Cuts Debian's two Chinese faces down to the characters the window shows, for
+# the browser, where no Chinese face is installed: AR PL UMing CN for the
+# Song-style text and WenQuanYi Zen Hei for the Hei-style title. Run from the
+# top of the source tree after changing a text of the window; writes
+# web/fonts/*.ttf.
+set -eu
+
+cd "$(dirname "$0")/.."
+characters=$(mktemp)
+trap 'rm -f "$characters"' EXIT
+# Every character of the window's and the computation's sources, the printable
+# ASCII range, and the words of Qt's Chinese translation the window shows: the
+# message box's button and the input boxes' menu.
+{
+  cat window/*.cpp window/*.h calc/*.cpp calc/*.h
+  printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'
+  printf '%s' '确定撤销撤消重做剪切复制粘贴删除全选'
+} >"$characters"
+
+subset() {
+  /usr/bin/python3 -m fontTools.subset "$1" --font-number="$2" --text-file="$characters" \
+    --layout-features='*' --no-hinting --desubroutinize --output-file="$3"
+}
+subset /usr/share/fonts/truetype/arphic/uming.ttc 0 web/fonts/uming-subset.ttf
+subset /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc 0 web/fonts/zenhei-subset.ttf
+# Each face goes with its copyright and licence, as Debian ships them.
+cp /usr/share/doc/fonts-arphic-uming/copyright web/fonts/uming-subset.copyright
+cp /usr/share/doc/fonts-wqy-zenhei/copyright web/fonts/zenhei-subset.copyright
