@@ -70,8 +70,8 @@ FieldReading ReadStrictNumeral(std::string_view field, bool commaToo, double& va
 
   // An integer below 2^53 and a power of ten up to 1e22 are both exact, so
   // one multiplication or division rounds correctly: the very double that
-  // from_chars, and so the window's reader, gives. Other numerals go to
-  // from_chars itself.
+  // from_chars, and the window's reader, which rounds correctly too, give.
+  // Other numerals go to from_chars itself.
   double read = 0.0;
   if (digits.fits && digits.scale >= -22 && digits.scale <= 22) {
     const auto integer = static_cast<double>(digits.integer);

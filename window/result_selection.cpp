@@ -72,7 +72,8 @@ bool ResultSelection::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QLabel* ResultSelection::SelectedLabel() const {
-  const auto selected = std::ranges::find_if(labels_, &QLabel::hasSelectedText);
+  const auto selected = std::find_if(labels_.begin(), labels_.end(),
+                                     [](const QLabel* label) { return label->hasSelectedText(); });
   return selected != labels_.end() ? *selected : nullptr;
 }
 

@@ -28,7 +28,7 @@
 
 #include "tests/web/devtools_pipe.h"
 #include "tests/web/static_server.h"
-#include "window/dip_recalculation.h"
+#include "window/cycle/dip_recalculation.h"
 #include "window/form1_layout.h"
 
 namespace quillomar {

@@ -46,6 +46,16 @@ unmaximised() {
   [ "$(client_size)" = 356x356 ] && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED
 }
 
+# A double-click on the caption, which is centred above the client area in
+# the frame's top extent.
+double_click_caption() {
+  eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "left=" $4 }
+    /Absolute upper-left Y/ { print "top=" $4 }')"
+  caption=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')
+  xdotool mousemove $((left + 178)) $((top - caption / 2)) sleep 0.2 click --repeat 2 --delay 80 1
+  after_attempt "a double-click on the caption"
+}
+
 # The window manager's own maximise request, as a task bar or key binding
 # sends it.
 request_maximise() {

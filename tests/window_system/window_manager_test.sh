@@ -52,12 +52,7 @@ fi
 
 watch_sizes "$work/sizes.log"
 
-# The caption is centred above the client area, in the frame's top extent.
-eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "left=" $4 }
-  /Absolute upper-left Y/ { print "top=" $4 }')"
-caption=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')
-xdotool mousemove $((left + 178)) $((top - caption / 2)) sleep 0.2 click --repeat 2 --delay 80 1
-after_attempt "a double-click on the caption"
+double_click_caption
 request_maximise
 
 sizes=$(sizes_taken "$work/sizes.log")
