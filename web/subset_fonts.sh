@@ -13,7 +13,7 @@ trap 'rm -f "$characters"' EXIT
 # ASCII range, and the words of Qt's Chinese translation the window shows: the
 # message box's button and the input boxes' menu.
 {
-  cat window/*.cpp window/*.h calc/*.cpp calc/*.h
+  find window calc -name '*.cpp' -o -name '*.h' | sort | xargs cat
   printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'
   printf '%s' '确定撤销撤消重做剪切复制粘贴删除全选'
 } >"$characters"
