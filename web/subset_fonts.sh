@@ -24,6 +24,3 @@ subset() {
 }
 subset /usr/share/fonts/truetype/arphic/uming.ttc 0 web/fonts/uming-subset.ttf
 subset /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc 0 web/fonts/zenhei-subset.ttf
-# Each face goes with its copyright and licence, as Debian ships them.
-cp /usr/share/doc/fonts-arphic-uming/copyright web/fonts/uming-subset.copyright
-cp /usr/share/doc/fonts-wqy-zenhei/copyright web/fonts/zenhei-subset.copyright
