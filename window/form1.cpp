@@ -79,7 +79,7 @@ void Form1::paintEvent(QPaintEvent*) {
   // of the current colour scheme.
   QPainter painter(this);
   painter.fillRect(rect(), ResolveColour(kButtonFace, palette()));
-  painter.drawPixmap(QRect(QPoint(0, 0), background_.size()), background_);
+  painter.drawImage(QPoint(0, 0), background_);
 }
 
 void Form1::resizeEvent(QResizeEvent*) {

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -40,7 +39,7 @@ class Form1 : public QWidget, private DipForm {
   // As much of the background picture as the window has shown so far, and
   // that part as the colour scheme shows it.
   QImage picture_;
-  QPixmap background_;
+  QImage background_;
   bool backgroundComplete_ = false;  // the whole page is decoded
   std::array<QLineEdit*, 4> inputBoxes_{};
   std::array<QLabel*, 2> resultLabels_{};  // Label2 and Label6

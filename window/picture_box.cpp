@@ -14,7 +14,7 @@ PictureBox::PictureBox(const QImage& picture, QWidget* parent)
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(rect(), shown_);
+  painter.drawImage(rect(), shown_);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {

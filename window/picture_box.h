@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 namespace quillomar {
@@ -25,7 +24,7 @@ class PictureBox : public QWidget {
 
  private:
   QImage picture_;
-  QPixmap shown_;
+  QImage shown_;
 };
 
 }  // namespace quillomar

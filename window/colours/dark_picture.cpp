@@ -8,9 +8,9 @@
 
 namespace quillomar {
 
-QPixmap PictureUnderScheme(const QImage& picture, const QPalette& scheme) {
+QImage PictureUnderScheme(const QImage& picture, const QPalette& scheme) {
   const std::optional<QColor> page = DarkPageOf(scheme);
-  if (!page) return QPixmap::fromImage(picture);
+  if (!page) return picture;
   const Rgb pageRgb{page->red(), page->green(), page->blue()};
   QImage shown = picture.convertToFormat(QImage::Format_RGB32);
   // A picture has few colours of its own: mostly its page, and the edges of
@@ -28,7 +28,7 @@ QPixmap PictureUnderScheme(const QImage& picture, const QPalette& scheme) {
       line[x] = *found;
     }
   }
-  return QPixmap::fromImage(shown);
+  return shown;
 }
 
 }  // namespace quillomar
