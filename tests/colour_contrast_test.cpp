@@ -1,4 +1,4 @@
-#include "window/colours/colour_contrast.h"
+#include "window/colour_arithmetic/colour_contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +56,8 @@ TEST(RelativeLuminance, RisesSmoothlyThroughTheBreakpoint) {
   }
 }
 
-TEST(LegibleColours, KeepsTheUsersColoursThatContrastEnough) {
-  const ColourPair kept = LegibleColours({kWhite, kBlack}, {kDarkGrey, kWhite}, 4.5);
-  EXPECT_EQ(kept.text, kWhite);
-  EXPECT_EQ(kept.background, kDarkGrey);
-}
-
+// The user's colours where they are legible, else the standard scheme's, one
+// colour first.
 TEST(LegibleColours, FallsBackToTheStandardSchemeOneColourFirst) {
   struct Case {
     const char* why;
@@ -70,6 +66,8 @@ TEST(LegibleColours, FallsBackToTheStandardSchemeOneColourFirst) {
     Rgb text_shown, background_shown;
   };
   const Case cases[] = {
+      {"white text on a dark grey label: the user's own",
+       {kWhite, kBlack}, {kDarkGrey, kWhite}, 4.5, kWhite, kDarkGrey},
       {"light button text on a white label: the standard black text",
        {kWhite, kBlack}, {kNearWhite, kWhite}, 4.5, kBlack, kNearWhite},
       {"fixed navy on a dark label: the standard white background",
@@ -77,18 +75,14 @@ TEST(LegibleColours, FallsBackToTheStandardSchemeOneColourFirst) {
       {"neither swap alone is enough: both standard",
        {{128, 128, 128}, kBlack}, {{100, 100, 100}, kWhite}, 4.5, kBlack, kWhite},
       {"exactly the minimum is enough", {kRed, kRed}, {kWhite, kWhite}, 3.0, kRed, kWhite},
+      {"fixed colours short of the minimum stay as they are",
+       {kRed, kRed}, {kWhite, kWhite}, 4.5, kRed, kWhite},
   };
   for (const Case& c : cases) {
     const ColourPair shown = LegibleColours(c.text, c.background, c.minimum);
     EXPECT_EQ(shown.text, c.text_shown) << c.why;
     EXPECT_EQ(shown.background, c.background_shown) << c.why;
   }
-}
-
-TEST(LegibleColours, FixedColoursThatCannotMeetTheMinimumStayAsTheyAre) {
-  const ColourPair shown = LegibleColours({kRed, kRed}, {kWhite, kWhite}, 4.5);
-  EXPECT_EQ(shown.text, kRed);
-  EXPECT_EQ(shown.background, kWhite);
 }
 
 }  // namespace

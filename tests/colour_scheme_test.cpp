@@ -8,7 +8,7 @@
 
 #include "drawn_contrast.h"
 #include "message_watchdog.h"
-#include "window/colours/colour_contrast.h"
+#include "window/colour_arithmetic/colour_contrast.h"
 #include "window/form1.h"
 #include "window/form1_layout.h"
 #include "window/form_fonts.h"

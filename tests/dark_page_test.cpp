@@ -1,10 +1,9 @@
-#include "window/colours/dark_page.h"
+#include "window/colour_arithmetic/dark_page.h"
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace quillomar {
 namespace {
@@ -17,16 +16,30 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kGreyPage{0x3d, 0x3d, 0x3d};
 constexpr Rgb kBluishPage{0x1b, 0x1e, 0x20};
 
-// How far apart two colours' hues lie, in degrees of the HSL hue circle.
-int HueDistance(Rgb a, Rgb b) {
-  const int distance = std::abs(QColor(a.red, a.green, a.blue).hslHue() -
-                                QColor(b.red, b.green, b.blue).hslHue());
-  return std::min(distance, 360 - distance);
+// A colour's hue on the HSL circle (degrees, 0 for a grey) and its HSL
+// saturation (0 for a grey to 1), from the usual hexcone formulas.
+struct HueAndSaturation {
+  double hue, saturation;
+};
+
+HueAndSaturation Hsl(Rgb colour) {
+  const double r = colour.red / 255.0, g = colour.green / 255.0, b = colour.blue / 255.0;
+  const double max = std::max({r, g, b}), min = std::min({r, g, b});
+  const double chroma = max - min;
+  if (chroma == 0) return {0, 0};
+  const double sextant = max == r   ? std::fmod((g - b) / chroma + 6, 6)
+                         : max == g ? (b - r) / chroma + 2
+                                    : (r - g) / chroma + 4;
+  return {60 * sextant, chroma / (1 - std::abs(max + min - 1))};
 }
 
-int Saturation(Rgb colour) {
-  return QColor(colour.red, colour.green, colour.blue).hslSaturation();
+// How far apart two colours' hues lie, in whole degrees of the HSL hue circle.
+long HueDistance(Rgb a, Rgb b) {
+  const double distance = std::abs(Hsl(a).hue - Hsl(b).hue);
+  return std::lround(std::min(distance, 360 - distance));
 }
+
+double Saturation(Rgb colour) { return Hsl(colour).saturation; }
 
 TEST(DarkPage, IsTheWindowBackgroundWhereTheTextIsLighter) {
   EXPECT_EQ(DarkPage(kGreyPage, kWhite), kGreyPage);
@@ -46,7 +59,7 @@ TEST(WithContrast, LightensAFixedColourJustEnoughKeepingItsHue) {
         EXPECT_LT(ContrastRatio(shown, page), 3.05);
       }
       EXPECT_LE(HueDistance(shown, colour), 20);
-      EXPECT_GT(Saturation(shown), 150);
+      EXPECT_GT(Saturation(shown), 0.6);
     }
   }
 }
@@ -72,7 +85,7 @@ TEST(OnDarkPage, KeepsEachColoursContrastWithThePage) {
       EXPECT_GT(RelativeLuminance(shown), RelativeLuminance(page));
       EXPECT_NEAR(ContrastRatio(shown, page), ContrastRatio(colour, kWhite), 0.15)
           << colour.red << "," << colour.green << "," << colour.blue;
-      if (Saturation(colour) > 100) {
+      if (Saturation(colour) > 0.4) {
         EXPECT_LE(HueDistance(shown, colour), 20);
       }
     }

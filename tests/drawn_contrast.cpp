@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QRegion>
 
-#include "window/colours/colour_contrast.h"
+#include "window/colour_arithmetic/colour_contrast.h"
 #include "window/form1_layout.h"
 
 namespace quillomar {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "window/colours/colour_contrast.h"
+#include "window/colour_arithmetic/colour_contrast.h"
 
 namespace quillomar {
 

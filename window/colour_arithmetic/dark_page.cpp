@@ -1,8 +1,10 @@
-#include "window/colours/dark_page.h"
+#include "window/colour_arithmetic/dark_page.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include "window/colour_arithmetic/srgb.h"
 
 namespace quillomar {
 namespace {
@@ -16,20 +18,10 @@ struct Lab {
   double lightness, a, b;
 };
 
-double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-int Encoded(double linear) {
-  const double c = std::clamp(linear, 0.0, 1.0);
-  const double encoded = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
-  return static_cast<int>(std::lround(encoded * 255));
-}
-
 // Ottosson's matrices, from linear sRGB through a cone response.
 Lab ToLab(Rgb colour) {
-  const double r = Linear(colour.red), g = Linear(colour.green), b = Linear(colour.blue);
+  const double r = LinearChannel(colour.red), g = LinearChannel(colour.green),
+               b = LinearChannel(colour.blue);
   const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
   const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
   const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
@@ -46,9 +38,9 @@ Rgb ToRgb(Lab colour) {
       std::pow(colour.lightness - 0.1055613458 * colour.a - 0.0638541728 * colour.b, 3);
   const double s =
       std::pow(colour.lightness - 0.0894841775 * colour.a - 1.2914855480 * colour.b, 3);
-  return {Encoded(4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s),
-          Encoded(-1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s),
-          Encoded(-0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s)};
+  return {EncodedChannel(4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s),
+          EncodedChannel(-1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s),
+          EncodedChannel(-0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s)};
 }
 
 // The colour of hue and colourfulness `colour` at the lightness between
@@ -56,6 +48,10 @@ Rgb ToRgb(Lab colour) {
 // `to`; `to` itself where the step between them is too small to tell.
 Rgb NearestAccepted(Lab colour, double from, double to, const std::function<bool(Rgb)>& good) {
   const auto at = [&](double lightness) { return ToRgb({lightness, colour.a, colour.b}); };
+  // The lightnesses lie within 0 to 1, and 40 halvings narrow that to under
+  // 1e-12, far inside the thousandths of lightness by which neighbouring
+  // 8-bit colours differ: the colour found is the first accepted one, and
+  // more steps would find the same.
   for (int step = 0; step < 40; ++step) {
     const double middle = (from + to) / 2;
     (good(at(middle)) ? to : from) = middle;
@@ -106,6 +102,9 @@ Rgb OnDarkPage(Rgb colour, Rgb page) {
   const Lab lab = ToLab(colour);
   const Lab pageLab = ToLab(page);
   const Lab tinted{lab.lightness, lab.a + weight * pageLab.a, lab.b + weight * pageLab.b};
+  // The 1e-9 forgives the rounding of the sums above (about 1e-16), so that a
+  // colour meeting `wanted` exactly, such as white where it is 1, is taken;
+  // it is far below the least step of luminance between 8-bit colours (2e-5).
   return NearestAccepted(tinted, pageLab.lightness, 1.0,
                          [&](Rgb c) { return RelativeLuminance(c) >= wanted - 1e-9; });
 }

@@ -1,19 +1,10 @@
-#include "window/colours/colour_contrast.h"
+#include "window/colour_arithmetic/colour_contrast.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "window/colour_arithmetic/srgb.h"
 
 namespace quillomar {
-namespace {
-
-// One sRGB channel made linear, with the breakpoint WCAG 2 gives (0.03928;
-// sRGB itself says 0.04045, which moves no 8-bit value across it).
-double LinearChannel(int value) {
-  const double c = value / 255.0;
-  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-}  // namespace
 
 double RelativeLuminance(Rgb colour) {
   return 0.2126 * LinearChannel(colour.red) + 0.7152 * LinearChannel(colour.green) +
