@@ -1,9 +1,13 @@
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 #include "form_fixture.h"
 #include "text_entry.h"
+#include "window/input_box.h"
 #include "window/numeral_characters.h"
 #include "window/qt_translation.h"
 
@@ -113,6 +117,24 @@ class FullWidthInputTest : public QObject, private FormFixture {
     QCOMPARE(edit->cursorPosition(), 2);
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), "15");
+  }
+
+  // The context menu's Paste is found in the menu of the Qt this runs on, and
+  // in one made as later Qt versions make it: named, and connected to the
+  // box's paste() by function pointer.
+  void theMenusPasteIsFoundOnEveryQt() {
+    InputBox box;
+    const std::unique_ptr<QMenu> standard(box.createStandardContextMenu());
+    QVERIFY2(box.TakeOverMenuPaste(*standard), "no Paste found in this Qt's context menu");
+
+    QMenu later;
+    QAction* paste = later.addAction("Paste");
+    paste->setObjectName("edit-paste");
+    connect(paste, &QAction::triggered, &box, &QLineEdit::paste);
+    QVERIFY(box.TakeOverMenuPaste(later));
+    QGuiApplication::clipboard()->setText("２．５");
+    paste->trigger();
+    QCOMPARE(box.text(), "2.5");
   }
 };
 
