@@ -27,6 +27,23 @@ const QHash<QString, QStringList> kFacesOfStyle{
     {"Hei", {"WenQuanYi Zen Hei", "SimHei"}},
 };
 
+// The first and last columns of a box's drawn text: its dark pixels inside
+// the frame.
+std::pair<int, int> InkColumns(QWidget* box) {
+  const QImage drawn = box->grab().toImage();
+  const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
+  int first = drawn.width(), last = -1;
+  for (int y = frame; y < drawn.height() - frame; ++y) {
+    for (int x = frame; x < drawn.width() - frame; ++x) {
+      if (qGray(drawn.pixel(x, y)) < 128) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
 class Form1Test : public QObject, private FormFixture {
   Q_OBJECT
 
@@ -46,8 +63,22 @@ class Form1Test : public QObject, private FormFixture {
     QCOMPARE(Caption(form_.get(), "Label2"), "");
     QCOMPARE(Caption(form_.get(), "Label6"), "");
     QCOMPARE(QApplication::focusWidget(), Box("Text2"));
-    QCOMPARE(Box("Text1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(Box("Text2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  }
+
+  // As drawn: the factor in the middle of its box, an angle against the right
+  // edge of its own.
+  void boxesShowTheirNumbersWhereTheyBelong() {
+    QTest::keyClicks(Box("Text2"), "120");
+    QTest::keyClick(Box("Text2"), Qt::Key_Tab);  // no caret drawn beside the digits
+    const auto [factorLeft, factorRight] = InkColumns(Box("Text1"));
+    const int width = Box("Text1")->width();
+    QVERIFY2(std::abs(factorLeft + factorRight - width) <= 3,
+             qPrintable(QString("the factor's ink spans %1 to %2 of %3 pixels")
+                            .arg(factorLeft).arg(factorRight).arg(width)));
+    const auto [angleLeft, angleRight] = InkColumns(Box("Text2"));
+    QVERIFY2(Box("Text2")->width() - angleRight <= 8 && angleLeft > Box("Text2")->width() / 3,
+             qPrintable(QString("the azimuth's ink spans %1 to %2 of %3 pixels")
+                            .arg(angleLeft).arg(angleRight).arg(Box("Text2")->width())));
   }
 
   void tabCyclesThroughTheAnglesOnly() {
