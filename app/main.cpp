@@ -11,7 +11,7 @@
 int main(int argc, char* argv[]) {
   if (!quillomar::ChooseWindowSystem()) return EXIT_FAILURE;
   // The Wayland app_id, which ties the window to its desktop entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quillomar"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUILLOMAR_APP_ID));
   std::optional<quillomar::StartUpReport> startUp(std::in_place);
   QApplication app(argc, argv);
   startUp.reset();

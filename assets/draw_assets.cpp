@@ -27,8 +27,8 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
-#include "ico_file.h"
-#include "icon_drawing.h"
+#include "assets/ico_file.h"
+#include "assets/icon_drawing.h"
 
 namespace quillomar {
 namespace {

@@ -1,4 +1,4 @@
-#include "ico_file.h"
+#include "assets/ico_file.h"
 
 #include <QBuffer>
 #include <QDataStream>

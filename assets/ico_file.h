@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "icon_drawing.h"
+#include "assets/icon_drawing.h"
 
 namespace quillomar {
 

@@ -1,4 +1,4 @@
-#include "icon_drawing.h"
+#include "assets/icon_drawing.h"
 
 #include <QColor>
 #include <QLineF>

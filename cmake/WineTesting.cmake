@@ -42,8 +42,8 @@ set(WINE_TEST_FONT_DIR "Z:${WINE_TEST_FONT_DIR}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine_run.sh.in wine_run.sh @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_BINARY_DIR}/wine_run.sh)
 
-# The test programs find Qt's plugins in Qt's folder and Qt's own Chinese
-# texts in Debian's, where the Windows Qt has none.
+# The Qt test programs, all in tests/window, find Qt's plugins in Qt's folder
+# and Qt's own Chinese texts in Debian's, where the Windows Qt has none.
 get_filename_component(qt_prefix ${qt_bin_dir} DIRECTORY)
-file(WRITE ${CMAKE_BINARY_DIR}/tests/qt.conf
+file(WRITE ${CMAKE_BINARY_DIR}/tests/window/qt.conf
   "[Paths]\nPrefix = Z:${qt_prefix}\nTranslations = Z:/usr/share/qt6/translations\n")

@@ -9,8 +9,8 @@
 # and ImageMagick's import.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-. "$here/tests/fail_and_skip.sh"
-. "$here/tests/virtual_display.sh"
+. "$here/tests/support/fail_and_skip.sh"
+. "$here/tests/support/virtual_display.sh"
 
 program=$1
 picture=${2:-$here/doc/window.png}

@@ -92,17 +92,27 @@ void InputBox::dropEvent(QDropEvent* event) {
   event->setAccepted(narrow.isAccepted());
 }
 
+bool InputBox::TakeOverMenuPaste(QMenu& menu) {
+  // The entry is known by what it is, whatever its caption in the user's
+  // language: later Qt versions name it edit-paste, and Qt 6.4 leaves it
+  // unnamed but connects it to the box's paste() by the names of the signal
+  // and the slot. Only that one connection is undone.
+  for (QAction* action : menu.actions()) {
+    const bool found = action->objectName() == QLatin1String("edit-paste")
+                           ? disconnect(action, &QAction::triggered, this, nullptr)
+                           : disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+    if (found) {
+      connect(action, &QAction::triggered, this, &InputBox::Paste);
+      return true;
+    }
+  }
+  return false;
+}
+
 void InputBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's Paste entry is known by what it does, whatever its caption in
-  // the user's language: it is the one that Qt connects, by the names of the
-  // signal and the slot, to the box's paste(), and only it is disconnected.
-  for (QAction* action : menu->actions()) {
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, &InputBox::Paste);
-    }
-  }
+  TakeOverMenuPaste(*menu);
   menu->popup(event->globalPos());
 }
 

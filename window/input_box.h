@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 namespace quillomar {
 
 // An edit box that takes the full-width characters of a numeral as their
@@ -18,6 +20,10 @@ class InputBox : public QLineEdit {
 
   // Pastes the clipboard's text, converted.
   void Paste();
+
+  // Makes the Paste entry of `menu`, the box's standard context menu, paste
+  // converted (Paste); false where it finds no such entry.
+  bool TakeOverMenuPaste(QMenu& menu);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

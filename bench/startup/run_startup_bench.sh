@@ -10,7 +10,9 @@
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../tests/virtual_display.sh"
+test_name=startup_bench
+. "$here/../../tests/support/fail_and_skip.sh"
+. "$here/../../tests/support/virtual_display.sh"
 build=${1:-$here/../../build/dev}
 program=$build/app/quillomar
 reference=$build/bench/startup/startup_reference

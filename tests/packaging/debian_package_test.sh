@@ -13,8 +13,8 @@
 # quillomar that this test did not install is there (it would be removed), the
 # test is skipped with exit status 77.
 set -eu
-. "$(dirname "$0")/../fail_and_skip.sh"
-. "$(dirname "$0")/../virtual_display.sh"
+. "$(dirname "$0")/../support/fail_and_skip.sh"
+. "$(dirname "$0")/../support/virtual_display.sh"
 . "$(dirname "$0")/icon_theme.sh"
 
 package_dir=$1

@@ -8,7 +8,7 @@
 #
 # Exits 77 (skipped) where file or the hicolor icon theme is not installed.
 set -eu
-. "$(dirname "$0")/../fail_and_skip.sh"
+. "$(dirname "$0")/../support/fail_and_skip.sh"
 . "$(dirname "$0")/icon_theme.sh"
 
 cmake=$1

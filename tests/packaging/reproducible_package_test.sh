@@ -6,7 +6,7 @@
 #
 #   reproducible_package_test.sh SOURCE_DIR OUTPUT_DIR
 set -eu
-. "$(dirname "$0")/../fail_and_skip.sh"
+. "$(dirname "$0")/../support/fail_and_skip.sh"
 
 source_dir=$1
 output_dir=$2

@@ -8,8 +8,8 @@
 #
 # Exits 77 (skipped) when Orca or its speech service cannot start here.
 set -eu
-. "$(dirname "$0")/../fail_and_skip.sh"
-. "$(dirname "$0")/../virtual_display.sh"
+. "$(dirname "$0")/../support/fail_and_skip.sh"
+. "$(dirname "$0")/../support/virtual_display.sh"
 
 program=$1
 begin_display_test orca_test

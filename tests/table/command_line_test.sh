@@ -9,7 +9,7 @@
 # standard input; DRIVE is empty otherwise).
 set -eu
 test_name=quillomar-table
-. "$(dirname "$0")/../fail_and_skip.sh"
+. "$(dirname "$0")/../support/fail_and_skip.sh"
 
 fixtures=$1
 drive=$2
