@@ -10,6 +10,8 @@
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
+test_name=startup_bench
+. "$here/../../tests/fail_and_skip.sh"
 . "$here/../../tests/virtual_display.sh"
 build=${1:-$here/../../build/dev}
 program=$build/app/quillomar
