@@ -17,9 +17,14 @@ struct IconFile {
   QSize size;
 };
 
-// The format is named so that Qt goes straight to its PNG reader: left to
-// find the format, it would load every image-format plugin to ask it.
-QImageReader PngReader(const QString& path) { return QImageReader(path, "png"); }
+// A reader that goes straight to Qt's own PNG reader: left to detect the
+// format, even a named one, Qt loads every image-format plugin to ask whether
+// it reads it.
+struct PngReader : QImageReader {
+  explicit PngReader(const QString& path) : QImageReader(path, "png") {
+    setAutoDetectImageFormat(false);
+  }
+};
 
 // Reads the pictures of :/icons only when a size of the icon is asked for,
 // and keeps none of them: on X11 the window hands every size to the window
