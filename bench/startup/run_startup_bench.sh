@@ -1,7 +1,9 @@
 #!/bin/sh
 # Times the start of quillomar, from its exec to the end of its first paint,
 # and measures its peak memory until then, against a bare Qt window showing a
-# Chinese caption, on a virtual X server; prints the medians and their ratios.
+# Chinese caption, on a virtual X server; prints the medians and their ratios,
+# and where the differences lie: in which phase of the start, and in which
+# part of the memory resident at the end of the paint.
 #
 #   sh bench/startup/run_startup_bench.sh [BUILD_FOLDER]
 #
@@ -10,7 +12,7 @@
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
-test_name=startup_bench
+test_name=startup_bench  # the name that fail and skip say
 . "$here/../../tests/fail_and_skip.sh"
 . "$here/../../tests/virtual_display.sh"
 build=${1:-$here/../../build/dev}
@@ -82,7 +84,7 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { print v[(NR + 1) / 2] }'
 }
 
-# NAME=PROGRAM_MEDIAN,FLOOR_MEDIAN for each field NAME given, for awk.
+# NAME=PROGRAM_MEDIAN,BARE_MEDIAN for each field NAME given, for awk.
 medians() {
   for name in "$@"; do
     printf ' %s=%s,%s' "$name" "$(median "$work/program.runs" "$name")" \
@@ -96,8 +98,8 @@ parts="heap window_buffer fonts program qt qt_plugins libraries other"
 awk -v runs="$runs" -v tt="$time_target" -v mt="$memory_target" \
     -v figures="$(medians $phases peak_kib $parts)" -v parts="$parts" '
   function verdict(ratio, target) { return ratio <= target ? "met" : "MISSED" }
-  # A row of the breakdown: the two figures and their difference as a share of
-  # the whole of the floor, so that the rows add up to the whole ratio less 1.
+  # A row of a breakdown: the two figures and their difference as a share of
+  # the whole of the bare window, so that the rows add up to the whole ratio less 1.
   function row(label, p, b, whole, scale) {
     printf "  %-34s %9.1f %9.1f %+9.3fx\n", label, p / scale, b / scale, (p - b) / whole
   }
@@ -107,10 +109,10 @@ awk -v runs="$runs" -v tt="$time_target" -v mt="$memory_target" \
       split(pairs[i], nameValues, "=")
       split(nameValues[2], values, ",")
       program[nameValues[1]] = values[1]
-      floor[nameValues[1]] = values[2]
+      bare[nameValues[1]] = values[2]
     }
-    pt = program["total_ms"]; bt = floor["total_ms"]
-    pm = program["peak_kib"]; bm = floor["peak_kib"]
+    pt = program["total_ms"]; bt = bare["total_ms"]
+    pm = program["peak_kib"]; bm = bare["peak_kib"]
     printf "Medians of %d warm starts, exec to the end of the first paint:\n", runs
     printf "  %-12s %12s %18s\n", "", "time (ms)", "peak memory (MiB)"
     printf "  %-12s %12.1f %18.1f\n", "quillomar", pt, pm / 1024
@@ -121,15 +123,15 @@ awk -v runs="$runs" -v tt="$time_target" -v mt="$memory_target" \
 
     printf "\nThe time by phase (ms), each difference against the whole of the bare window:\n"
     printf "  %-34s %9s %9s %10s\n", "", "quillomar", "bare", "difference"
-    row("exec to the connected application", program["app_ms"], floor["app_ms"], bt, 1)
+    row("exec to the connection to X", program["app_ms"], bare["app_ms"], bt, 1)
     row("then to the start of the paint", program["paint_ms"] - program["app_ms"],
-        floor["paint_ms"] - floor["app_ms"], bt, 1)
-    row("the paint, to its end", pt - program["paint_ms"], bt - floor["paint_ms"], bt, 1)
+        bare["paint_ms"] - bare["app_ms"], bt, 1)
+    row("the paint, to its end", pt - program["paint_ms"], bt - bare["paint_ms"], bt, 1)
 
     n = split(parts, names, " ")
-    for (i = 1; i <= n; i++) { president += program[names[i]]; bresident += floor[names[i]] }
+    for (i = 1; i <= n; i++) { residentProgram += program[names[i]]; residentBare += bare[names[i]] }
     printf "\nResident at the end of the paint, by part (MiB), each difference against the\n"
-    printf "whole of the bare window; %.2fx in all:\n", president / bresident
+    printf "whole of the bare window; %.2fx in all:\n", residentProgram / residentBare
     printf "  %-34s %9s %9s %10s\n", "", "quillomar", "bare", "difference"
     label["heap"] = "heap: objects, decoded pictures"
     label["window_buffer"] = "window pixels shared with X"
@@ -140,6 +142,6 @@ awk -v runs="$runs" -v tt="$time_target" -v mt="$memory_target" \
     label["libraries"] = "other libraries"
     label["other"] = "stack, locale, caches, other files"
     for (i = 1; i <= n; i++) {
-      row(label[names[i]], program[names[i]], floor[names[i]], bresident, 1024)
+      row(label[names[i]], program[names[i]], bare[names[i]], residentBare, 1024)
     }
   }'
