@@ -36,6 +36,24 @@ class WindowIconTest : public QObject {
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
   }
 
+  // Between two pictures, the larger is scaled down; beyond the largest, it
+  // is given as it is.
+  void otherSizes_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("between 16 and 22") << 20 << 20;
+    QTest::newRow("between 128 and 256") << 200 << 200;
+    QTest::newRow("beyond 256") << 512 << 256;
+  }
+
+  void otherSizes() {
+    QFETCH(int, asked);
+    QFETCH(int, shown);
+    const QPixmap pixmap = icon_.pixmap(QSize(asked, asked), 1.0);
+    QCOMPARE(pixmap.size(), QSize(shown, shown));
+    QCOMPARE(icon_.actualSize(QSize(asked, asked)), QSize(shown, shown));
+  }
+
   void pixels_data() {
     const QColor transparent(0, 0, 0, 0);
     const QColor navy(0, 0, 128);

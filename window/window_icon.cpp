@@ -28,7 +28,9 @@ struct PngReader : QImageReader {
 
 // Reads the pictures of :/icons only when a size of the icon is asked for,
 // and keeps none of them: on X11 the window hands every size to the window
-// manager once, on Windows two sizes are asked for, and on Wayland none.
+// manager once, on Windows two sizes are asked for, and on Wayland, where Qt
+// 6.4 sends no icon, none. Every mode shows the same picture: a window icon
+// is never drawn disabled or selected by Qt itself.
 class ResourceIconEngine : public QIconEngine {
  public:
   // `files` from the smallest to the largest.
