@@ -1,10 +1,13 @@
 // Loaded with LD_PRELOAD into a Qt Widgets program, this waits for the end of
-// the program's first paint of a window, appends to a report file how long
-// the program took to get there since its exec and its peak memory until
-// then, and quits the program.
+// the program's first paint of a window, appends to a report file one line of
+// what the start took, and quits the program. The line holds NAME=VALUE
+// fields: the milliseconds since the exec until the application object had
+// connected to the display (app_ms), until the first paint began (paint_ms)
+// and until it ended (total_ms); the peak memory until then (peak_kib); and
+// the kibibytes resident at the end in each part (ResidentPart).
 //
 //   STARTUP_PROBE_EXEC_NS  the wall clock just before the exec (date +%s%N)
-//   STARTUP_PROBE_REPORT   the file to append "MILLISECONDS PEAK_KIB" to
+//   STARTUP_PROBE_REPORT   the file to append the line to
 //
 // Without both, the probe does nothing.
 
@@ -14,9 +17,12 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "bench/startup/resident_parts.h"
 
 namespace quillomar {
 namespace {
@@ -24,6 +30,8 @@ namespace {
 struct ProbeSettings {
   std::chrono::nanoseconds execTime;
   const char* reportPath;
+  double appMilliseconds;
+  double paintMilliseconds;
 };
 
 ProbeSettings& Settings() {
@@ -31,20 +39,30 @@ ProbeSettings& Settings() {
   return settings;
 }
 
-void ReportAndQuit() {
-  // The driver reads the exec time with date, which knows only the wall clock.
+// The driver reads the exec time with date, which knows only the wall clock.
+double MillisecondsSinceExec() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const double milliseconds =
-      std::chrono::duration<double, std::milli>(now - Settings().execTime).count();
+  return std::chrono::duration<double, std::milli>(now - Settings().execTime).count();
+}
+
+void ReportAndQuit() {
+  const double milliseconds = MillisecondsSinceExec();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  const std::array<long, kResidentPartCount> resident = ResidentKibByPart();
 
   std::FILE* report = std::fopen(Settings().reportPath, "a");
   if (report == nullptr) {
     std::perror(Settings().reportPath);
     std::exit(EXIT_FAILURE);
   }
-  std::fprintf(report, "%.1f %ld\n", milliseconds, usage.ru_maxrss);
+  std::fprintf(report, "app_ms=%.1f paint_ms=%.1f total_ms=%.1f peak_kib=%ld",
+               Settings().appMilliseconds, Settings().paintMilliseconds, milliseconds,
+               usage.ru_maxrss);
+  for (std::size_t part = 0; part < kResidentPartCount; ++part) {
+    std::fprintf(report, " %s=%ld", kResidentPartNames[part], resident[part]);
+  }
+  std::fputc('\n', report);
   std::fclose(report);
   QCoreApplication::quit();
 }
@@ -59,6 +77,7 @@ class FirstPaintWatcher : public QObject {
       const auto* widget = qobject_cast<QWidget*>(watched);
       if (widget != nullptr && widget->isWindow()) {
         seen_ = true;
+        Settings().paintMilliseconds = MillisecondsSinceExec();
         // The window paints before its children, and the whole paint ends by
         // flushing the picture to the display; a zero timer runs only once
         // control is back in the event loop, after all of that.
@@ -76,7 +95,10 @@ void StartWatching() {
   const char* execTime = std::getenv("STARTUP_PROBE_EXEC_NS");
   const char* reportPath = std::getenv("STARTUP_PROBE_REPORT");
   if (execTime == nullptr || reportPath == nullptr) return;
-  Settings() = {std::chrono::nanoseconds(std::strtoll(execTime, nullptr, 10)), reportPath};
+  Settings() = {std::chrono::nanoseconds(std::strtoll(execTime, nullptr, 10)), reportPath, 0, 0};
+  // Qt runs this from the application object's constructor, once that has
+  // connected to the display.
+  Settings().appMilliseconds = MillisecondsSinceExec();
   QCoreApplication* app = QCoreApplication::instance();
   app->installEventFilter(new FirstPaintWatcher(app));
 }

@@ -53,6 +53,24 @@ class WindowIconTest : public QObject {
     }
   }
 
+  // Between two pictures, the larger is scaled down; beyond the largest, it
+  // is given as it is.
+  void otherSizes_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("between 16 and 22") << 20 << 20;
+    QTest::newRow("between 128 and 256") << 200 << 200;
+    QTest::newRow("beyond 256") << 512 << 256;
+  }
+
+  void otherSizes() {
+    QFETCH(int, asked);
+    QFETCH(int, shown);
+    const QPixmap pixmap = icon_.pixmap(QSize(asked, asked), 1.0);
+    QCOMPARE(pixmap.size(), QSize(shown, shown));
+    QCOMPARE(icon_.actualSize(QSize(asked, asked)), QSize(shown, shown));
+  }
+
  private:
   // Every size the desktop's icon theme has.
   static void AddSizes() {
