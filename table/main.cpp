@@ -5,48 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "table/help.h"
 #include "table/output_file.h"
 #include "table/platform.h"
 #include "table/table_run.h"
 
 namespace {
-
-constexpr std::string_view kHelp =
-    R"(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X]
-                       [-o OUTPUT] [FILE]
-
-Reads a table (FILE, or standard input when FILE is absent or -) and writes it
-to standard output, or to OUTPUT, with three columns appended: the apparent
-dip as drawn on the section (two decimals, as the Quillomar window shows it),
-the profile symbol (\ falls towards the section's right-hand end, / towards
-its left-hand end, - level) and the row's error.
-
-Tables: comma, semicolon or tab separated; UTF-8 (with or without a
-byte-order mark) or GB18030. In a semicolon-separated table a comma is a
-decimal mark too. Columns are found by their header, in any case:
-  dip direction    dip_direction, dip direction, dipdir, 倾向
-  strike           strike, 走向 (right-hand rule; instead of a dip direction)
-  dip              dip, true_dip, 倾角
-  section azimuth  section_azimuth, 剖面右端方位, 剖面方位
-  exaggeration     exaggeration, vertical_exaggeration, 竖轴放大倍率
-
-Options:
-  --section-azimuth DEG  azimuth of the section's right-hand end (0 to 360)
-                         for every row, instead of a column
-  --exaggeration X       vertical exaggeration (0 or more) for every row,
-                         instead of a column; 1 when neither is given
-  -o OUTPUT              write to OUTPUT, whole or not at all
-  -h, --help             show this help
-
-Exit status: 0 every row computed, 1 some rows have an error, 2 the table
-cannot be used (nothing is written).
-
-Example:
-  quillomar-table --section-azimuth 0 stations.csv
-  with stations.csv       gives
-    station,dipdir,dip      station,dipdir,dip,apparent_dip,symbol,error
-    S1,60,45                S1,60,45,26.57,\,
-)";
 
 struct CommandLine {
   quillomar::TableOptions options;
@@ -116,7 +80,7 @@ int main(int argc, char** argv) {
     return Refuse(errors, error + " (see --help)");
   }
   if (line.help) {
-    std::cout << kHelp;
+    std::cout << quillomar::HelpText();
     return 0;
   }
   if (line.input && line.output && IsSameFile(*line.input, *line.output)) {

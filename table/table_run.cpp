@@ -2,11 +2,13 @@
 
 #include <array>
 #include <variant>
+#include <vector>
 
 #include "calc/apparent_dip_values.h"
 #include "table/columns.h"
 #include "table/csv_reader.h"
 #include "table/csv_writer.h"
+#include "table/header_names.h"
 #include "table/messages.h"
 #include "table/row_computation.h"
 #include "table/strict_numeral.h"
@@ -26,8 +28,8 @@ struct RowSource {
   std::array<std::optional<std::size_t>, kQuantities> column;
   std::array<std::string, kQuantities> header;  // the column's header as written
   RowDialect dialect;
-  Language language = Language::English;
-  std::size_t width = 0;  // the header's fields
+  std::size_t width = 0;             // the header's fields
+  std::vector<QuantitySource> told;  // what the line at the start of the run says
 };
 
 // The value of an option, read as a field of the table is and checked
@@ -54,7 +56,6 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     if (columns.index[q]) source.header[q] = HeaderName(header, *columns.index[q]);
   }
   source.width = header.size();
-  source.language = columns.chinese ? Language::Chinese : Language::English;
   source.dialect.commaMark = reader.separator() == ';';
   source.dialect.directionIsStrike = columns[Quantity::Strike].has_value();
 
@@ -73,19 +74,31 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
        {std::pair{Quantity::SectionAzimuth, &options.sectionAzimuth},
         std::pair{Quantity::Exaggeration, &options.exaggeration}}) {
     if (columns[quantity] && *option) {
-      return problem(Problem::ColumnAndOption, source.header[Slot(quantity)], OptionOf(quantity));
+      return problem(Problem::ColumnAndOption, source.header[Slot(quantity)],
+                     NamesOf(quantity).option);
     }
   }
   if (!columns[Quantity::SectionAzimuth] && !options.sectionAzimuth) {
     return problem(Problem::NoSectionAzimuth);
   }
-  if (options.sectionAzimuth) {
-    source.dialect.sectionAzimuth = OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
+
+  using From = QuantitySource::From;
+  for (const QuantityNames& names : RecognisedQuantities()) {
+    const std::size_t q = Slot(names.quantity);
+    if (columns.index[q]) {
+      source.told.push_back({names.quantity, From::Column, *columns.index[q], source.header[q]});
+    }
   }
   if (options.exaggeration) {
     source.dialect.exaggeration = OptionValue(*options.exaggeration, Quantity::Exaggeration);
+    source.told.push_back({Quantity::Exaggeration, From::Option, 0, *options.exaggeration});
   } else if (!columns[Quantity::Exaggeration]) {
     source.dialect.exaggeration = 1;  // no exaggeration
+    source.told.push_back({Quantity::Exaggeration, From::Default, 0, "1"});
+  }
+  if (options.sectionAzimuth) {
+    source.dialect.sectionAzimuth = OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
+    source.told.push_back({Quantity::SectionAzimuth, From::Option, 0, *options.sectionAzimuth});
   }
   return source;
 }
@@ -104,13 +117,6 @@ ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language la
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
                     const TableOptions& options) {
-  for (const auto& [text, quantity] : {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
-                                       std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
-    if (*text && !OptionValue(**text, quantity)) {
-      return Refuse(errors, {Problem::BadOption, **text, OptionOf(quantity)}, Language::English);
-    }
-  }
-
   TableInput input(in);
   CsvReader reader(input);
   Record record;
@@ -124,15 +130,23 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   const auto found = FindColumns(record);
   if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
     return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
-                  Language::English);
+                  twice->language);
   }
   const Columns& columns = std::get<Columns>(found);
+  const Language language = columns.language;
+  for (const auto& [text, quantity] : {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
+                                       std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
+    if (*text && !OptionValue(**text, quantity)) {
+      return Refuse(errors, {Problem::BadOption, **text, NamesOf(quantity).option}, language);
+    }
+  }
   const auto plan = PlanRows(columns, record, reader, options);
   if (const auto* problem = std::get_if<TableProblem>(&plan)) {
-    return Refuse(errors, *problem, columns.chinese ? Language::Chinese : Language::English);
+    return Refuse(errors, *problem, language);
   }
   const RowSource& source = std::get<RowSource>(plan);
-  const bool chinese = source.language == Language::Chinese;
+  const bool chinese = language == Language::Chinese;
+  errors << "quillomar-table: " << DescribeSources(source.told, language) << '\n';
 
   CsvWriter writer(out, reader.separator(), reader.lineEnding());
   if (input.encoding() != Encoding::Utf8) writer.WriteByteOrderMark();
@@ -161,9 +175,9 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     }
     const RowError& error = std::get<RowError>(outcome);
     message = Describe(error, source.header[Slot(error.quantity)],
-                       Trimmed(Text(source, record, error.quantity)), source.language);
+                       Trimmed(Text(source, record, error.quantity)), language);
     writer.WriteRecord(record, source.width, {{}, {}, message});
-    errors << LinePrefix(record.line, source.language) << message << '\n';
+    errors << LinePrefix(record.line, language) << message << '\n';
     status = kSomeRowsFailed;
   }
   if (input.failed()) {

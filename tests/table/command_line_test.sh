@@ -59,7 +59,7 @@ grep -q "unknown option --bearing" "$work/stderr" || fail "an unknown option: $(
 
 run "$@" --help
 expect_status 0 "--help"
-grep -q "dip direction *dip_direction, dip direction, dipdir, 倾向" "$work/stdout" ||
+grep -q "dip direction *dip direction, dip dir, dip azimuth, 倾向" "$work/stdout" ||
   fail "--help does not list the headers"
 
 if [ -z "$drive" ]; then
