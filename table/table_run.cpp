@@ -121,10 +121,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   CsvReader reader(input);
   Record record;
   if (!reader.ReadHeader(record)) {
-    if (input.failed()) {
-      errors << "quillomar-table: cannot read the table\n";
-      return kTableUnusable;
-    }
+    if (input.failed()) return kTableUnusable;
     return Refuse(errors, {Problem::Empty, {}, {}}, Language::English);
   }
   const auto found = FindColumns(record);
@@ -158,7 +155,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       source.dialect.directionIsStrike ? Quantity::Strike : Quantity::DipDirection;
   ExitStatus status = kAllRowsComputed;
   std::string message;
-  while (reader.Read(record)) {
+  while (writer.good() && reader.Read(record)) {
     if (reader.IsBlankLine(record)) {
       writer.WriteLine(record);
       continue;
@@ -180,14 +177,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     errors << LinePrefix(record.line, language) << message << '\n';
     status = kSomeRowsFailed;
   }
-  if (input.failed()) {
-    errors << "quillomar-table: cannot read the table to its end\n";
-    return kTableUnusable;
-  }
-  if (!writer.Flush()) {
-    errors << "quillomar-table: cannot write the table\n";
-    return kTableUnusable;
-  }
+  if (input.failed() || !writer.Flush()) return kTableUnusable;
   return status;
 }
 

@@ -69,6 +69,29 @@ if [ -z "$drive" ]; then
   expect_status 0 "standard input"
   cmp -s "$work/stdout" "$fixtures/comma_lf.expected" || fail "standard input: wrong output"
 
+  # A FIFO is written to, never replaced: the program reading it gets the table.
+  mkfifo "$work/pipe"
+  cat "$work/pipe" >"$work/piped" &
+  reader=$!
+  run "$@" --section-azimuth 0 -o "$work/pipe" "$fixtures/comma_lf.csv"
+  wait "$reader"
+  expect_status 0 "-o onto a FIFO"
+  [ -p "$work/pipe" ] || fail "-o replaced the FIFO"
+  cmp -s "$work/piped" "$fixtures/comma_lf.expected" || fail "-o onto a FIFO: wrong output"
+  rm "$work/pipe" "$work/piped"
+
+  # A folder or a missing file is named, with the system's reason.
+  run "$@" --section-azimuth 0 -o "$work" "$fixtures/comma_lf.csv"
+  expect_status 2 "-o onto a folder"
+  grep -q "cannot write $work: Is a directory" "$work/stderr" || fail "-o onto a folder: $(cat "$work/stderr")"
+  run "$@" --section-azimuth 0 "$work"
+  expect_status 2 "a folder as the table"
+  grep -q "cannot read $work: Is a directory" "$work/stderr" || fail "a folder as the table: $(cat "$work/stderr")"
+  run "$@" --section-azimuth 0 "$work/missing.csv"
+  expect_status 2 "a missing table"
+  grep -q "cannot read $work/missing.csv: No such file or directory" "$work/stderr" ||
+    fail "a missing table: $(cat "$work/stderr")"
+
   # A run ended halfway leaves neither a half table nor the file it wrote.
   mkfifo "$work/slow.csv"
   "$@" --section-azimuth 0 -o "$work/ended.csv" "$work/slow.csv" 2>/dev/null &
