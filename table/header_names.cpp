@@ -93,6 +93,16 @@ std::string HeaderChoice(Quantity quantity, Language language) {
   return choice;
 }
 
+Quantity QuantityInBox(InputField box, bool directionIsStrike) {
+  if (box == InputField::Text3) {
+    return directionIsStrike ? Quantity::Strike : Quantity::DipDirection;
+  }
+  for (const QuantityNames& names : kQuantityNames) {
+    if (names.box == box) return names.quantity;
+  }
+  return Quantity::Dip;
+}
+
 std::string_view NameOf(Quantity quantity, Language language) {
   const QuantityNames& names = NamesOf(quantity);
   return language == Language::Chinese ? names.chinese : names.english;

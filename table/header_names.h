@@ -45,6 +45,10 @@ std::optional<Quantity> QuantityOfHeader(std::string_view header);
 // dip or 倾角", or in Chinese "dip、true dip 或 倾角".
 std::string HeaderChoice(Quantity quantity, Language language);
 
+// The quantity a row gives for one of the window's boxes: for Text3 the
+// strike, where the table has one, or the dip direction.
+Quantity QuantityInBox(InputField box, bool directionIsStrike);
+
 // The quantity's name in `language`.
 std::string_view NameOf(Quantity quantity, Language language);
 

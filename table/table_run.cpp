@@ -4,14 +4,14 @@
 #include <variant>
 #include <vector>
 
-#include "calc/apparent_dip_values.h"
+#include "calc/box_value.h"
 #include "table/columns.h"
 #include "table/csv_reader.h"
 #include "table/csv_writer.h"
+#include "table/field_reading.h"
 #include "table/header_names.h"
 #include "table/messages.h"
 #include "table/row_computation.h"
-#include "table/strict_numeral.h"
 #include "table/table_input.h"
 #include "table/trimmed.h"
 
@@ -21,27 +21,26 @@ namespace {
 using Problem = TableProblem::Kind;
 
 std::size_t Slot(Quantity quantity) { return static_cast<std::size_t>(quantity); }
+std::size_t Box(Quantity quantity) { return static_cast<std::size_t>(*NamesOf(quantity).box); }
 
 // Where each quantity of a row comes from: a column, or one value for every
 // row, which the dialect holds.
 struct RowSource {
   std::array<std::optional<std::size_t>, kQuantities> column;
   std::array<std::string, kQuantities> header;  // the column's header as written
+  // The column of each of the window's boxes, in their order.
+  std::array<std::optional<std::size_t>, kInputFields.size()> boxColumn;
   RowDialect dialect;
   std::size_t width = 0;             // the header's fields
   std::vector<QuantitySource> told;  // what the line at the start of the run says
 };
 
 // The value of an option, read as a field of the table is and checked
-// against the window's own range; nothing when it is not one.
+// against the range of the window's box; nothing when it is not one.
 std::optional<double> OptionValue(const std::string& text, Quantity quantity) {
   double value = 0;
-  if (ReadStrictNumeral(text, false, value) != FieldReading::Numeral) return std::nullopt;
-  const bool isExaggeration = quantity == Quantity::Exaggeration;
-  if (std::holds_alternative<DipRejection>(ComputeApparentDipOfValues(
-          isExaggeration ? value : 1, isExaggeration ? 0 : value, 0, 0))) {
-    return std::nullopt;
-  }
+  if (ReadField(text, false, value) != FieldReading::Numeral) return std::nullopt;
+  if (!Accepts(*NamesOf(quantity).box, value)) return std::nullopt;
   return value;
 }
 
@@ -82,6 +81,10 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     return problem(Problem::NoSectionAzimuth);
   }
 
+  for (const InputField box : kInputFields) {
+    source.boxColumn[static_cast<std::size_t>(box)] =
+        columns[QuantityInBox(box, source.dialect.directionIsStrike)];
+  }
   using From = QuantitySource::From;
   for (const QuantityNames& names : RecognisedQuantities()) {
     const std::size_t q = Slot(names.quantity);
@@ -89,15 +92,17 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
       source.told.push_back({names.quantity, From::Column, *columns.index[q], source.header[q]});
     }
   }
+  auto& given = source.dialect.given;
   if (options.exaggeration) {
-    source.dialect.exaggeration = OptionValue(*options.exaggeration, Quantity::Exaggeration);
+    given[Box(Quantity::Exaggeration)] = OptionValue(*options.exaggeration, Quantity::Exaggeration);
     source.told.push_back({Quantity::Exaggeration, From::Option, 0, *options.exaggeration});
   } else if (!columns[Quantity::Exaggeration]) {
-    source.dialect.exaggeration = 1;  // no exaggeration
+    given[Box(Quantity::Exaggeration)] = 1;  // no exaggeration
     source.told.push_back({Quantity::Exaggeration, From::Default, 0, "1"});
   }
   if (options.sectionAzimuth) {
-    source.dialect.sectionAzimuth = OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
+    given[Box(Quantity::SectionAzimuth)] =
+        OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
     source.told.push_back({Quantity::SectionAzimuth, From::Option, 0, *options.sectionAzimuth});
   }
   return source;
@@ -151,18 +156,18 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
                      {chinese ? "视倾角" : "apparent_dip", chinese ? "绘图示意" : "symbol",
                       chinese ? "错误" : "error"});
 
-  const Quantity direction =
-      source.dialect.directionIsStrike ? Quantity::Strike : Quantity::DipDirection;
   ExitStatus status = kAllRowsComputed;
   std::string message;
+  RowTexts texts;
   while (writer.good() && reader.Read(record)) {
     if (reader.IsBlankLine(record)) {
       writer.WriteLine(record);
       continue;
     }
-    const RowTexts texts{Text(source, record, Quantity::Exaggeration),
-                         Text(source, record, Quantity::SectionAzimuth),
-                         Text(source, record, direction), Text(source, record, Quantity::Dip)};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto& column = source.boxColumn[i];
+      texts[i] = column ? record.field(*column) : std::string_view();
+    }
     const RowOutcome outcome = ComputeRow(texts, source.dialect);
     if (const auto* result = std::get_if<RowResult>(&outcome)) {
       const char symbol[] = {result->symbol};
