@@ -113,6 +113,14 @@ std::string_view Text(const RowSource& source, const Record& record, Quantity qu
   return column ? record.field(*column) : std::string_view();
 }
 
+// Writes a row with its error instead of a result, and the error to `errors`.
+ExitStatus Fail(CsvWriter& writer, std::ostream& errors, const Record& record, std::size_t width,
+                const std::string& message, Language language) {
+  writer.WriteRecord(record, width, {{}, {}, message});
+  errors << LinePrefix(record.line, language) << message << '\n';
+  return kSomeRowsFailed;
+}
+
 ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language language) {
   errors << "quillomar-table: " << Describe(problem, language) << '\n';
   return kTableUnusable;
@@ -123,6 +131,12 @@ ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language la
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
                     const TableOptions& options) {
   TableInput input(in);
+  if (input.format() != TableFormat::Text) {
+    const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
+                         : input.format() == TableFormat::LegacyWorkbook ? Problem::LegacyWorkbook
+                                                                         : Problem::Utf16;
+    return Refuse(errors, {kind, {}, {}}, Language::English);
+  }
   CsvReader reader(input);
   Record record;
   if (!reader.ReadHeader(record)) {
@@ -160,7 +174,14 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   std::string message;
   RowTexts texts;
   while (writer.good() && reader.Read(record)) {
-    if (reader.IsBlankLine(record)) {
+    if (record.undecodable || record.quoteUnclosed) {
+      message =
+          Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
+                   input.encoding() == Encoding::Gb18030, language);
+      status = Fail(writer, errors, record, source.width, message, language);
+      continue;
+    }
+    if (CsvReader::IsBlankLine(record)) {
       writer.WriteLine(record);
       continue;
     }
@@ -178,9 +199,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     const RowError& error = std::get<RowError>(outcome);
     message = Describe(error, source.header[Slot(error.quantity)],
                        Trimmed(Text(source, record, error.quantity)), language);
-    writer.WriteRecord(record, source.width, {{}, {}, message});
-    errors << LinePrefix(record.line, language) << message << '\n';
-    status = kSomeRowsFailed;
+    status = Fail(writer, errors, record, source.width, message, language);
   }
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   return status;
