@@ -164,7 +164,11 @@ bool CsvReader::Read(Record& record) {
   return true;
 }
 
-bool CsvReader::IsBlankLine(const Record& record) {
+bool CsvReader::IsBlankLine(const Record& record) const {
+  // Most rows show at their first character that they are not blank.
+  for (const char c : record.raw) {
+    if (c != ' ' && c != '\t' && c != '"' && c != separator_) return false;
+  }
   for (std::size_t i = 0; i < record.size(); ++i) {
     if (!Trimmed(record.field(i)).empty()) return false;
   }

@@ -29,7 +29,7 @@ class CsvReader {
 
   // Whether a record is a blank line: every field blank, as the empty rows
   // of a spreadsheet are saved (",,,,").
-  static bool IsBlankLine(const Record& record);
+  bool IsBlankLine(const Record& record) const;
 
  private:
   bool ReadRaw(Record& record, bool anySeparator, bool& crLf);

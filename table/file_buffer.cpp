@@ -74,4 +74,21 @@ int FileBuffer::sync() {
   return -1;
 }
 
+FileBuffer::pos_type FileBuffer::seekoff(off_type off, std::ios_base::seekdir dir,
+                                         std::ios_base::openmode) {
+  if (off != 0 || dir != std::ios_base::cur) return pos_type(off_type(-1));
+  const long at = std::ftell(file_);
+  if (at < 0) return pos_type(off_type(-1));
+  return pos_type(off_type(at) - (egptr() - gptr()));
+}
+
+FileBuffer::pos_type FileBuffer::seekpos(pos_type pos, std::ios_base::openmode) {
+  setg(nullptr, nullptr, nullptr);
+  std::clearerr(file_);
+  if (std::fseek(file_, static_cast<long>(off_type(pos)), SEEK_SET) != 0) {
+    return pos_type(off_type(-1));
+  }
+  return pos;
+}
+
 }  // namespace quillomar

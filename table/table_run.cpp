@@ -181,7 +181,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       status = Fail(writer, errors, record, source.width, message, language);
       continue;
     }
-    if (CsvReader::IsBlankLine(record)) {
+    if (reader.IsBlankLine(record)) {
       writer.WriteLine(record);
       continue;
     }
