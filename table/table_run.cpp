@@ -121,32 +121,34 @@ ExitStatus Fail(CsvWriter& writer, std::ostream& errors, const Record& record, s
   return kSomeRowsFailed;
 }
 
-ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language language) {
-  errors << "quillomar-table: " << Describe(problem, language) << '\n';
+ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language language,
+                  std::string_view tableName = {}) {
+  errors << "quillomar-table: " << tableName << (tableName.empty() ? "" : ": ")
+         << Describe(problem, language) << '\n';
   return kTableUnusable;
 }
 
 }  // namespace
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
-                    const TableOptions& options) {
+                    const TableOptions& options, std::string_view tableName) {
   TableInput input(in);
   if (input.format() != TableFormat::Text) {
     const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
                          : input.format() == TableFormat::LegacyWorkbook ? Problem::LegacyWorkbook
                                                                          : Problem::Utf16;
-    return Refuse(errors, {kind, {}, {}}, Language::English);
+    return Refuse(errors, {kind, {}, {}}, Language::English, tableName);
   }
   CsvReader reader(input);
   Record record;
   if (!reader.ReadHeader(record)) {
     if (input.failed()) return kTableUnusable;
-    return Refuse(errors, {Problem::Empty, {}, {}}, Language::English);
+    return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
   }
   const auto found = FindColumns(record);
   if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
     return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
-                  twice->language);
+                  twice->language, tableName);
   }
   const Columns& columns = std::get<Columns>(found);
   const Language language = columns.language;
@@ -158,7 +160,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   }
   const auto plan = PlanRows(columns, record, reader, options);
   if (const auto* problem = std::get_if<TableProblem>(&plan)) {
-    return Refuse(errors, *problem, language);
+    return Refuse(errors, *problem, language, tableName);
   }
   const RowSource& source = std::get<RowSource>(plan);
   const bool chinese = language == Language::Chinese;

@@ -28,14 +28,15 @@ expect_status() {
 }
 
 # Each fixture, its exit status and its options: the program must write
-# NAME.expected to standard output and NAME.errors to standard error.
+# NAME.expected to standard output and NAME.errors to standard error, where
+# a table is named without its folder.
 while read -r input status options; do
   name=${input%.*}
   # shellcheck disable=SC2086 # the options are words
   run "$@" $options "$drive$fixtures/$input"
   expect_status "$status" "$input"
   cmp -s "$work/stdout" "$fixtures/$name.expected" || fail "$input: wrong output"
-  tr -d '\r' <"$work/stderr" | cmp -s - "$fixtures/$name.errors" ||
+  tr -d '\r' <"$work/stderr" | sed "s|$drive$fixtures/||" | cmp -s - "$fixtures/$name.errors" ||
     fail "$input: wrong messages: $(cat "$work/stderr")"
 done <<'CASES'
 comma_lf.csv 0 --section-azimuth 0
