@@ -79,12 +79,15 @@ awk 'BEGIN { for (i = 0; i < 7000; i++) print "plain,60,45" }' >>"$work/late.csv
 printf '\262\342,60,45\n' >>"$work/late.csv"
 run "$@" --section-azimuth 0 "$drive$work/late.csv"
 expect_status 0 "late GB18030 notes in a file"
-tail -n 1 "$work/stdout" | grep -q '^测,60,45,26.57' || fail "late GB18030 notes: $(tail -n 1 "$work/stdout")"
+tail -n 1 "$work/stdout" | grep -q '^测,60,45,26.57' ||
+  fail "late GB18030 notes: $(tail -n 1 "$work/stdout")"
 if [ -z "$drive" ]; then
   status=0
+  # shellcheck disable=SC2002 # a pipe, not a file: it can be read only once
   cat "$work/late.csv" | "$@" --section-azimuth 0 >"$work/stdout" 2>"$work/stderr" || status=$?
   expect_status 1 "late GB18030 notes from a pipe"
-  iconv -f UTF-8 -t UTF-8 "$work/stdout" >/dev/null || fail "late GB18030 notes: the output is no UTF-8"
+  iconv -f UTF-8 -t UTF-8 "$work/stdout" >/dev/null ||
+    fail "late GB18030 notes from a pipe: the output is no UTF-8"
   grep -q "^line 7002: bytes that are no UTF-8 character" "$work/stderr" ||
     fail "late GB18030 notes from a pipe: $(cat "$work/stderr")"
 fi
@@ -136,10 +139,12 @@ if [ -z "$drive" ]; then
   # A folder or a missing file is named, with the system's reason.
   run "$@" --section-azimuth 0 -o "$work" "$fixtures/comma_lf.csv"
   expect_status 2 "-o onto a folder"
-  grep -q "cannot write $work: Is a directory" "$work/stderr" || fail "-o onto a folder: $(cat "$work/stderr")"
+  grep -q "cannot write $work: Is a directory" "$work/stderr" ||
+    fail "-o onto a folder: $(cat "$work/stderr")"
   run "$@" --section-azimuth 0 "$work"
   expect_status 2 "a folder as the table"
-  grep -q "cannot read $work: Is a directory" "$work/stderr" || fail "a folder as the table: $(cat "$work/stderr")"
+  grep -q "cannot read $work: Is a directory" "$work/stderr" ||
+    fail "a folder as the table: $(cat "$work/stderr")"
   run "$@" --section-azimuth 0 "$work/missing.csv"
   expect_status 2 "a missing table"
   grep -q "cannot read $work/missing.csv: No such file or directory" "$work/stderr" ||
