@@ -4,6 +4,8 @@
 #include <cstring>
 #include <ios>
 
+#include "table/platform.h"
+
 namespace quillomar {
 
 FileBuffer::~FileBuffer() {
@@ -76,7 +78,11 @@ int FileBuffer::sync() {
 
 FileBuffer::pos_type FileBuffer::seekoff(off_type off, std::ios_base::seekdir dir,
                                          std::ios_base::openmode) {
-  if (off != 0 || dir != std::ios_base::cur) return pos_type(off_type(-1));
+  // Only a regular file can be gone back in; some systems tell a position
+  // in a pipe too.
+  if (off != 0 || dir != std::ios_base::cur || !IsRegularFile(file_)) {
+    return pos_type(off_type(-1));
+  }
   const long at = std::ftell(file_);
   if (at < 0) return pos_type(off_type(-1));
   return pos_type(off_type(at) - (egptr() - gptr()));

@@ -24,6 +24,15 @@ constexpr std::array<QuantityNames, kQuantities> kQuantityNames{{
     {Quantity::Dip, "dip", "倾角", "dip, true dip, dip angle, 倾角, 真倾角", InputField::Text4, {}},
 }};
 
+// NamesOf finds a quantity's entry by its place.
+constexpr bool InTheOrderOfQuantity() {
+  for (std::size_t i = 0; i < kQuantityNames.size(); ++i) {
+    if (static_cast<std::size_t>(kQuantityNames[i].quantity) != i) return false;
+  }
+  return true;
+}
+static_assert(InTheOrderOfQuantity());
+
 constexpr std::string_view kListSeparator = ", ";
 
 // The names of a table entry's `headers`, one by one.
