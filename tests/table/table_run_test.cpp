@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <streambuf>
+
+#include "table/utf8.h"
 
 namespace quillomar {
 namespace {
@@ -94,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"Empty", "", kAzimuth0, "the table is empty"},
         UnusableCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", kAzimuth0, "the table is empty"},
         UnusableCase{"NoDip", "dipdir,slope\n1,2\n", kAzimuth0,
-                     "no dip column: the header needs dip, true_dip or 倾角"},
+                     "no dip column: the header needs dip, true dip, dip angle, 倾角 or 真倾角"},
         UnusableCase{"NoDirection", "azimuth,dip\n1,2\n", kAzimuth0,
-                     "no dip direction or strike column: the header needs dip_direction, dip "
-                     "direction, dipdir, 倾向, strike or 走向"},
+                     "no dip direction or strike column: the header needs dip direction, dip dir, "
+                     "dip azimuth, 倾向 or 倾向方位, or strike or 走向"},
         UnusableCase{"DirectionAndStrike", "Strike,dip,DipDir\n1,2,3\n", kAzimuth0,
                      "both a dip direction and a strike column (DipDir, Strike): keep one"},
         UnusableCase{"NoSectionAzimuth", "dipdir,dip\n1,2\n", {},
-                     "no section azimuth: the header needs section_azimuth, 剖面右端方位 or "
+                     "no section azimuth: the header needs section azimuth, 剖面右端方位 or "
                      "剖面方位, or give --section-azimuth DEG"},
         UnusableCase{"AzimuthTwice", "dipdir,dip,section_azimuth\n1,2,3\n", kAzimuth0,
                      "the column \"section_azimuth\" and --section-azimuth give the same "
@@ -113,30 +116,106 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"HeaderTwice", "dip,dipdir, True_Dip \n1,2,3\n", kAzimuth0,
                      "two columns stand for the same quantity (dip, True_Dip): keep one"},
         UnusableCase{"ChineseHeaderTwice", "倾角,倾向,剖面方位,剖面右端方位\n1,2,3,4\n", {},
-                     "two columns stand for the same quantity (剖面方位, 剖面右端方位): keep one"},
+                     "两列表示同一个量（剖面方位, 剖面右端方位）：只留一列"},
         UnusableCase{"ChineseNoDirection", "倾角,剖面方位\n1,2\n", {},
-                     "没有倾向或走向列：表头须有 dip_direction、dip direction、dipdir、倾向、strike "
-                     "或 走向"},
+                     "没有倾向或走向列：表头须有 dip direction、dip dir、dip azimuth、倾向 或 "
+                     "倾向方位，或 strike 或 走向"},
+        // The language is the headers', decided before the first message.
+        UnusableCase{"ChineseHeaderTwiceOfOneName", "测点,倾向,倾向,倾角\n1,2,3,4\n", kAzimuth0,
+                     "两列表示同一个量（倾向, 倾向）：只留一列"},
+        UnusableCase{"ChineseBadOption", "倾向,倾角\n1,2\n", {"北", std::nullopt},
+                     "--section-azimuth：“北” 不是介于 0 与 360 之间的数"},
         UnusableCase{"AzimuthNotANumber", "dipdir,dip\n1,2\n", {"north", std::nullopt},
                      "--section-azimuth: \"north\" is not a number from 0 to 360"},
         UnusableCase{"AzimuthOutOfRange", "dipdir,dip\n1,2\n", {"360.5", std::nullopt},
                      "--section-azimuth: \"360.5\" is not a number from 0 to 360"},
         UnusableCase{"ExaggerationNegative", "dipdir,dip\n1,2\n", {"0", "-1"},
                      "--exaggeration: \"-1\" is not a number of 0 or more"},
+        UnusableCase{"Xlsx", std::string("PK\x03\x04\x14\x00\x06\x00", 8), kAzimuth0,
+                     "this is a spreadsheet workbook (.xlsx or .ods), not a table: save it as CSV"},
+        UnusableCase{"Xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00", kAzimuth0,
+                     "this is a legacy spreadsheet workbook (.xls), not a table: save it as CSV"},
+        UnusableCase{"Utf16", std::string("\xFF\xFE" "d\0i\0p\0", 8), kAzimuth0,
+                     "this is UTF-16 text: save it as CSV (UTF-8)"},
+        UnusableCase{"Utf16WithoutAMark", std::string("d\0i\0p\0", 6), kAzimuth0,
+                     "this is UTF-16 text: save it as CSV (UTF-8)"},
         UnusableCase{"ExaggerationInfinite", "dipdir,dip\n1,2\n", {"0", "1e999"},
                      "--exaggeration: \"1e999\" is not a number of 0 or more"}),
     [](const testing::TestParamInfo<UnusableCase>& param) { return param.param.name; });
 
-TEST(TableRun, TakesItsEncodingFromTheStartAndPassesLaterBytesThrough) {
-  // The first 64 KiB are UTF-8, so a GB18030 byte after them is kept as it
-  // is rather than taken as a sign of another encoding.
+TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
+  const std::string table = "Station,Dip_Dir,Dip (deg),VE\nS1,60,45,2\n";
+  EXPECT_EQ(RunOn(table, kAzimuth0).errors,
+            "quillomar-table: exaggeration from column 4 \"VE\"; dip direction from column 2 "
+            "\"Dip_Dir\"; dip from column 3 \"Dip (deg)\"; section azimuth 0 for every row, "
+            "from --section-azimuth\n");
+  // An exaggeration column that is not recognised is not silently read as 1.
+  EXPECT_TRUE(RunOn("dipdir,dip,overhöhung\n60,45,2\n", kAzimuth0)
+                  .errors.find("; exaggeration 1 for every row: no exaggeration column and no "
+                               "--exaggeration;") != std::string::npos);
+  EXPECT_EQ(RunOn("倾向,倾角\n60,45\n", {"0", "2"}).errors,
+            "quillomar-table: 倾向取自第 1 列“倾向”；倾角取自第 2 列“倾角”；竖轴放大倍率每行取 2，"
+            "由 --exaggeration 给出；剖面右端方位每行取 0，由 --section-azimuth 给出\n");
+}
+
+// A stream read once only, as a pipe is: it cannot go back to its start.
+class PipeBuffer : public std::streambuf {
+ public:
+  explicit PipeBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ private:
+  std::string text_;
+};
+
+TableRunOutput RunOnPipe(const std::string& input, const TableOptions& options) {
+  PipeBuffer pipe(input);
+  std::istream in(&pipe);
+  std::ostringstream out;
+  std::ostringstream errors;
+  const ExitStatus status = RunTable(in, out, errors, options);
+  return {status, out.str(), errors.str()};
+}
+
+// An English header and Chinese notes only after the first 64 KiB.
+std::string LateChinese(const std::string& note) {
   std::string input = "note,dipdir,dip\n";
-  while (input.size() < 70 * 1024) input += "测量,60,45\n";
-  input += "\xB2\xE2,60,45\n";
-  const TableRunOutput run = RunOn(input, kAzimuth0);
+  while (input.size() < 70 * 1024) input += "plain,60,45\n";
+  return input + note + ",60,45\n";
+}
+
+TEST(TableRun, TakesTheEncodingOfAFileFromAllOfIt) {
+  // 测量 in GB18030.
+  const TableRunOutput run = RunOn(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
   EXPECT_EQ(run.status, kAllRowsComputed);
-  EXPECT_TRUE(run.output.ends_with("\n\xB2\xE2,60,45,26.57,\\,\n"));
+  EXPECT_TRUE(run.output.starts_with("\xEF\xBB\xBFnote,"));
+  EXPECT_TRUE(run.output.ends_with("\n测量,60,45,26.57,\\,\n"));
+}
+
+TEST(TableRun, RefusesTheRowOfALateByteThatIsNoUtf8FromAPipe) {
+  const TableRunOutput run = RunOnPipe(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  EXPECT_TRUE(IsUtf8(run.output, false));
   EXPECT_FALSE(run.output.starts_with("\xEF\xBB\xBF"));
+  const std::string error =
+      "bytes that are no UTF-8 character (written as U+FFFD): the row is not computed";
+  EXPECT_TRUE(run.output.ends_with("\n\uFFFD\uFFFD\uFFFD\uFFFD,60,45,,," + error + "\n"));
+  EXPECT_TRUE(run.errors.ends_with(": " + error + "\n"));
+  // The same bytes from a file make the table GB18030, and the row computes.
+  EXPECT_EQ(RunOn(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0).status, kAllRowsComputed);
+}
+
+TEST(TableRun, RefusesTheRowOfBytesThatAreNoGb18030Character) {
+  // 倾向,倾角 in GB18030, then a lead byte with no trail byte.
+  const TableRunOutput run =
+      RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n\x81,10,20\n10,20\n", kAzimuth0);
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  EXPECT_EQ(run.output,
+            "\xEF\xBB\xBF倾向,倾角,视倾角,绘图示意,错误\n10,20,19.72,\\,\n"
+            "\uFFFD,10,20,,,含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"
+            "10,20,19.72,\\,\n");
+  EXPECT_TRUE(run.errors.ends_with("第 3 行：含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"));
 }
 
 TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
@@ -148,16 +227,28 @@ TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
 
 TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
   const TableRunOutput run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
-  EXPECT_EQ(run.errors,
+  EXPECT_EQ(run.errors.substr(run.errors.find('\n') + 1),
             "line 2: dip: \"x\" is not a number, needs a number from 0 to below 90\n"
             "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
 }
 
-TEST(TableRun, ClosesAQuoteLeftOpenAtTheEndBeforeTheResults) {
-  const TableRunOutput run = RunOn("note,dipdir,dip\n\"open,60,45\n", kAzimuth0);
+TEST(TableRun, GivesAQuoteLeftOpenAsTheErrorOfTheRowItOpensOn) {
+  const TableRunOutput run = RunOn("note,dipdir,dip\nok,60,45\n\"open,60,45\nok,60,45\n", kAzimuth0);
+  const std::string error =
+      "the quote that opens on this line is never closed: every line after it is in this row";
+  EXPECT_EQ(run.status, kSomeRowsFailed);
   EXPECT_EQ(run.output,
-            "note,dipdir,dip,apparent_dip,symbol,error\n"
-            "\"open,60,45\n\",,,,,\"dipdir: blank, needs a number from 0 to 360\"\n");
+            "note,dipdir,dip,apparent_dip,symbol,error\nok,60,45,26.57,\\,\n"
+            "\"open,60,45\nok,60,45\n\",,,,," + error + "\n");
+  EXPECT_TRUE(run.errors.ends_with("\nline 3: " + error + "\n"));
+}
+
+TEST(TableRun, WritesARowOfBlankFieldsBackAsABlankLine) {
+  const TableRunOutput run =
+      RunOn("note,dipdir,dip\n,,\n , ,\t\n\"\",,\nok,60,45\n\n", kAzimuth0);
+  EXPECT_EQ(run.status, kAllRowsComputed);
+  EXPECT_EQ(run.output,
+            "note,dipdir,dip,apparent_dip,symbol,error\n,,\n , ,\t\n\"\",,\nok,60,45,26.57,\\,\n\n");
 }
 
 }  // namespace
