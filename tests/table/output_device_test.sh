@@ -7,7 +7,7 @@
 #   output_device_test.sh FIXTURES PROGRAM
 set -eu
 test_name=quillomar-table-devices
-. "$(dirname "$0")/../fail_and_skip.sh"
+. "$(dirname "$0")/../support/fail_and_skip.sh"
 
 fixtures=$1
 program=$2
