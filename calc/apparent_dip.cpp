@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/apparent_dip_values.h"
+#include "calc/box_value.h"
 #include "calc/display_text.h"
 #include "calc/profile_symbol.h"
 #include "calc/read_numeral.h"
@@ -15,8 +16,6 @@ namespace {
 // (cos of 90 degrees comes out as -4.37e-8, not 0, so a section along the
 // strike still shows a slope under a large exaggeration).
 constexpr double kPi = static_cast<double>(3.1415927f);
-
-bool IsOutsideCircle(double degrees) { return degrees > 360 || degrees < 0; }
 
 // The apparent dip as drawn, for inputs that are all in range.
 DipResult ComputeResult(double exaggeration, double sectionAzimuth, double dipDirection,
@@ -49,14 +48,12 @@ DipOutcome ComputeApparentDip(std::string_view exaggerationText,
 DipOutcome ComputeApparentDipOfValues(double exaggeration, double sectionAzimuth,
                                       double dipDirection, double trueDip,
                                       std::string_view decimalMark) {
-  // An infinite factor would turn a level trace into 0 x infinity, so it is
-  // refused like a negative one. Text1's three characters cannot reach it;
-  // longer texts, as other callers may pass, can ("9e999").
-  if (exaggeration < 0 || std::isinf(exaggeration)) return DipRejection{InputField::Text1, "1"};
-  if (IsOutsideCircle(sectionAzimuth)) return DipRejection{InputField::Text2, ""};
-  if (IsOutsideCircle(dipDirection)) return DipRejection{InputField::Text3, ""};
-  if (trueDip >= 90 || trueDip < 0) return DipRejection{InputField::Text4, ""};
-
+  const double values[] = {exaggeration, sectionAzimuth, dipDirection, trueDip};
+  for (const InputField box : kInputFields) {
+    if (!Accepts(box, values[static_cast<std::size_t>(box)])) {
+      return DipRejection{box, ResetText(box)};
+    }
+  }
   return ComputeResult(exaggeration, sectionAzimuth, dipDirection, trueDip, decimalMark);
 }
 

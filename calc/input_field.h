@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace quillomar {
 
 // The four input boxes of the window, in the order they are read and validated.
@@ -9,5 +11,9 @@ enum class InputField {
   Text3,  // dip direction of the stratum (degrees)
   Text4,  // true dip angle of the stratum (degrees)
 };
+
+// Every box, in that order.
+inline constexpr std::array<InputField, 4> kInputFields{InputField::Text1, InputField::Text2,
+                                                        InputField::Text3, InputField::Text4};
 
 }  // namespace quillomar

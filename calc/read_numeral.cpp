@@ -1,7 +1,6 @@
 #include "calc/read_numeral.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -12,35 +11,41 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-// Walks a text, passing over its blanks.
+// Walks a text, passing over its blanks where they are dropped.
 class Cursor {
  public:
-  explicit Cursor(std::string_view text) : rest_(text) { SkipBlanks(); }
-
-  // The next character that is no blank, or NUL at the end.
-  char Peek() const { return rest_.empty() ? '\0' : rest_.front(); }
-
-  char Take() {
-    const char taken = rest_.front();
-    rest_.remove_prefix(1);
+  Cursor(std::string_view text, bool skipBlanks) : text_(text), skipBlanks_(skipBlanks) {
     SkipBlanks();
-    return taken;
   }
+
+  // The next character, or NUL at the end.
+  char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+  bool LooksAt(std::string_view word) const {
+    return !word.empty() && text_.substr(at_).starts_with(word);
+  }
+
+  char Take() { return TakeMany(1); }
+  char TakeMany(std::size_t n) {
+    const char first = text_[at_];
+    at_ += n;
+    afterTaken_ = at_;
+    SkipBlanks();
+    return first;
+  }
+
+  std::size_t position() const { return at_; }
+  // Just after the last character taken.
+  std::size_t afterTaken() const { return afterTaken_; }
 
  private:
   void SkipBlanks() {
-    while (!rest_.empty() && IsBlank(rest_.front())) rest_.remove_prefix(1);
+    while (skipBlanks_ && at_ < text_.size() && IsBlank(text_[at_])) ++at_;
   }
 
-  std::string_view rest_;
-};
-
-// The numeral that a text begins with, without its blanks, as a whole number
-// of digits and a power of ten: "26.5e3" is 265 and 2.
-struct Numeral {
-  bool negative = false;
-  std::string digits;
-  std::int64_t exponent = 0;
+  std::string_view text_;
+  bool skipBlanks_;
+  std::size_t at_ = 0;
+  std::size_t afterTaken_ = 0;
 };
 
 // Far beyond a double's range, and beyond the digits of any text that comes
@@ -48,53 +53,94 @@ struct Numeral {
 // range.
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
-void ScanMantissa(Cursor& cursor, Numeral& numeral) {
-  bool pointSeen = false;
-  while (IsDigit(cursor.Peek()) || (cursor.Peek() == '.' && !pointSeen)) {
-    const char c = cursor.Take();
-    if (c == '.') {
-      pointSeen = true;
-      continue;
-    }
-    numeral.digits += c;
-    if (pointSeen) --numeral.exponent;
-  }
+constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::int64_t kExactPowers = 22;
+
+void AddDigit(ScannedNumeral& numeral, char digit) {
+  const std::uint64_t next = numeral.integer * 10 + static_cast<std::uint64_t>(digit - '0');
+  if (next >= kExactIntegers) numeral.exactInteger = false;
+  if (numeral.exactInteger) numeral.integer = next;
 }
 
 // Adds the exponent, if one follows: E or e, an optional sign and at least
 // one digit. Without a digit the letter and the sign are no part of the
-// numeral, so the cursor is a copy that moves on only here.
-void ScanExponent(Cursor cursor, Numeral& numeral) {
+// numeral, so the cursor is a copy that counts only when digits follow.
+void ScanExponent(Cursor cursor, ScannedNumeral& numeral) {
   if (cursor.Peek() != 'e' && cursor.Peek() != 'E') return;
   cursor.Take();
   const bool negative = IsSign(cursor.Peek()) && cursor.Take() == '-';
   if (!IsDigit(cursor.Peek())) return;
   std::int64_t value = 0;
   while (IsDigit(cursor.Peek())) value = std::min(value * 10 + (cursor.Take() - '0'), kExponentCap);
-  numeral.exponent += negative ? -value : value;
-}
-
-Numeral Scan(std::string_view text) {
-  Numeral numeral;
-  Cursor cursor(text);
-  if (IsSign(cursor.Peek())) numeral.negative = cursor.Take() == '-';
-  ScanMantissa(cursor, numeral);
-  if (!numeral.digits.empty()) ScanExponent(cursor, numeral);
-  return numeral;
+  numeral.scale += negative ? -value : value;
+  numeral.end = cursor.afterTaken();
 }
 
 }  // namespace
 
-double ReadNumeral(std::string_view text) {
-  const Numeral numeral = Scan(text);
-  if (numeral.digits.empty()) return 0.0;
+ScannedNumeral ScanNumeral(std::string_view text, const NumeralSyntax& syntax) {
+  ScannedNumeral numeral;
+  Cursor cursor(text, syntax.blanksInside);
+  if (IsSign(cursor.Peek())) numeral.negative = cursor.Take() == '-';
+  numeral.mantissaBegin = cursor.position();
+  const std::string_view secondMark = syntax.secondMark == "." ? "" : syntax.secondMark;
+  bool markSeen = false;
+  bool anyDigit = false;
+  while (true) {
+    if (IsDigit(cursor.Peek())) {
+      AddDigit(numeral, cursor.Take());
+      anyDigit = true;
+      if (markSeen) --numeral.scale;
+    } else if (!markSeen && cursor.Peek() == '.') {
+      cursor.Take();
+      markSeen = true;
+    } else if (!markSeen && cursor.LooksAt(secondMark)) {
+      cursor.TakeMany(secondMark.size());
+      markSeen = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return ScannedNumeral{};
+  numeral.mantissaEnd = cursor.afterTaken();
+  numeral.end = numeral.mantissaEnd;
+  ScanExponent(cursor, numeral);
+  return numeral;
+}
 
-  // strtod rounds correctly, gives infinity beyond a double's range and zero
-  // below it. Written without a decimal point, the numeral reads the same in
-  // every locale.
-  const std::string written = numeral.digits + "e" + std::to_string(numeral.exponent);
-  const double magnitude = std::strtod(written.c_str(), nullptr);
+double NumeralValue(const ScannedNumeral& numeral, std::string_view text) {
+  double magnitude = 0.0;
+  if (numeral.exactInteger && numeral.scale >= -kExactPowers && numeral.scale <= kExactPowers) {
+    // The integer and the power of ten are both exact, so one division or
+    // multiplication rounds correctly, as strtod does, and much faster.
+    const auto integer = static_cast<double>(numeral.integer);
+    magnitude = numeral.scale < 0 ? integer / kExactPowersOfTen[-numeral.scale]
+                                  : integer * kExactPowersOfTen[numeral.scale];
+  } else {
+    // strtod rounds correctly, gives infinity beyond a double's range and
+    // zero below it. Written without a decimal point, the numeral reads the
+    // same in every locale.
+    std::string written;
+    for (const char c :
+         text.substr(numeral.mantissaBegin, numeral.mantissaEnd - numeral.mantissaBegin)) {
+      if (IsDigit(c)) written += c;
+    }
+    written += "e" + std::to_string(numeral.scale);
+    magnitude = std::strtod(written.c_str(), nullptr);
+  }
   return numeral.negative ? -magnitude : magnitude;
+}
+
+double ReadNumeral(std::string_view text) { return ReadNumeral(text, {}); }
+
+double ReadNumeral(std::string_view text, std::string_view secondMark) {
+  const ScannedNumeral numeral = ScanNumeral(text, {true, secondMark});
+  return numeral.found() ? NumeralValue(numeral, text) : 0.0;
 }
 
 }  // namespace quillomar

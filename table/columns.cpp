@@ -2,43 +2,36 @@
 
 #include <string_view>
 
+#include "table/header_names.h"
 #include "table/trimmed.h"
 
 namespace quillomar {
 namespace {
 
-struct Name {
-  std::string_view text;  // lower case
-  Quantity quantity;
-  bool chinese;
-};
-
-constexpr Name kNames[] = {
-    {"dip_direction", Quantity::DipDirection, false},
-    {"dip direction", Quantity::DipDirection, false},
-    {"dipdir", Quantity::DipDirection, false},
-    {"倾向", Quantity::DipDirection, true},
-    {"strike", Quantity::Strike, false},
-    {"走向", Quantity::Strike, true},
-    {"dip", Quantity::Dip, false},
-    {"true_dip", Quantity::Dip, false},
-    {"倾角", Quantity::Dip, true},
-    {"section_azimuth", Quantity::SectionAzimuth, false},
-    {"剖面右端方位", Quantity::SectionAzimuth, true},
-    {"剖面方位", Quantity::SectionAzimuth, true},
-    {"exaggeration", Quantity::Exaggeration, false},
-    {"vertical_exaggeration", Quantity::Exaggeration, false},
-    {"竖轴放大倍率", Quantity::Exaggeration, true},
-};
-
-// Only ASCII letters have case among the names.
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// Whether a header holds a letter of the CJK Unified Ideographs, U+4E00 to
+// U+9FFF, whose UTF-8 forms begin with the bytes E4 to E9.
+bool IsChinese(std::string_view header) {
+  for (const char c : header) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xE4 && byte <= 0xE9) return true;
   }
-  return lower;
+  return false;
 }
+
+// The headers' language, from how many of them are written in Chinese and
+// how many in Latin letters; English where as many are.
+struct LanguageCount {
+  int chinese = 0;
+  int other = 0;
+
+  void Add(std::string_view header) {
+    if (IsChinese(header)) {
+      ++chinese;
+    } else if (!Trimmed(header).empty()) {
+      ++other;
+    }
+  }
+};
 
 }  // namespace
 
@@ -48,15 +41,25 @@ std::string HeaderName(const Record& header, std::size_t i) {
 
 std::variant<Columns, HeaderTwice> FindColumns(const Record& header) {
   Columns columns;
+  LanguageCount recognised;
+  LanguageCount all;
+  std::optional<HeaderTwice> twice;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string name = LowerCase(Trimmed(header.field(i)));
-    for (const Name& known : kNames) {
-      if (name != known.text) continue;
-      auto& index = columns.index[static_cast<std::size_t>(known.quantity)];
-      if (index) return HeaderTwice{HeaderName(header, *index), HeaderName(header, i)};
-      index = i;
-      if (known.quantity == Quantity::Dip) columns.chinese = known.chinese;
-    }
+    all.Add(header.field(i));
+    const std::optional<Quantity> quantity = QuantityOfHeader(header.field(i));
+    if (!quantity) continue;
+    recognised.Add(header.field(i));
+    auto& index = columns.index[static_cast<std::size_t>(*quantity)];
+    if (index && !twice) twice = HeaderTwice{HeaderName(header, *index), HeaderName(header, i), {}};
+    if (!index) index = i;
+  }
+  const bool chinese = recognised.chinese != recognised.other
+                           ? recognised.chinese > recognised.other
+                           : all.chinese > all.other;
+  columns.language = chinese ? Language::Chinese : Language::English;
+  if (twice) {
+    twice->language = columns.language;
+    return *twice;
   }
   return columns;
 }

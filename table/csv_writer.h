@@ -28,6 +28,9 @@ class CsvWriter {
   // Sends what is buffered to the stream; false when the stream failed.
   bool Flush();
 
+  // Whether the stream has taken everything so far.
+  bool good() const { return static_cast<bool>(out_); }
+
  private:
   void AppendField(std::string_view value);
   void EndLine();

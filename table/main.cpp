@@ -1,52 +1,20 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "table/file_buffer.h"
+#include "table/help.h"
 #include "table/output_file.h"
 #include "table/platform.h"
 #include "table/table_run.h"
 
 namespace {
-
-constexpr std::string_view kHelp =
-    R"(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X]
-                       [-o OUTPUT] [FILE]
-
-Reads a table (FILE, or standard input when FILE is absent or -) and writes it
-to standard output, or to OUTPUT, with three columns appended: the apparent
-dip as drawn on the section (two decimals, as the Quillomar window shows it),
-the profile symbol (\ falls towards the section's right-hand end, / towards
-its left-hand end, - level) and the row's error.
-
-Tables: comma, semicolon or tab separated; UTF-8 (with or without a
-byte-order mark) or GB18030. In a semicolon-separated table a comma is a
-decimal mark too. Columns are found by their header, in any case:
-  dip direction    dip_direction, dip direction, dipdir, 倾向
-  strike           strike, 走向 (right-hand rule; instead of a dip direction)
-  dip              dip, true_dip, 倾角
-  section azimuth  section_azimuth, 剖面右端方位, 剖面方位
-  exaggeration     exaggeration, vertical_exaggeration, 竖轴放大倍率
-
-Options:
-  --section-azimuth DEG  azimuth of the section's right-hand end (0 to 360)
-                         for every row, instead of a column
-  --exaggeration X       vertical exaggeration (0 or more) for every row,
-                         instead of a column; 1 when neither is given
-  -o OUTPUT              write to OUTPUT, whole or not at all
-  -h, --help             show this help
-
-Exit status: 0 every row computed, 1 some rows have an error, 2 the table
-cannot be used (nothing is written).
-
-Example:
-  quillomar-table --section-azimuth 0 stations.csv
-  with stations.csv       gives
-    station,dipdir,dip      station,dipdir,dip,apparent_dip,symbol,error
-    S1,60,45                S1,60,45,26.57,\,
-)";
 
 struct CommandLine {
   quillomar::TableOptions options;
@@ -105,6 +73,38 @@ int Refuse(std::ostream& errors, const std::string& message) {
   return quillomar::kTableUnusable;
 }
 
+std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
+
+// Opens the table to read; null, with the reason in `error`, when it cannot.
+std::FILE* OpenTable(const std::optional<std::string>& input, std::string& error) {
+  if (!input) return stdin;
+  std::error_code failure;
+  if (std::filesystem::is_directory(quillomar::PathOf(*input), failure)) {
+    error = Reason(EISDIR);
+    return nullptr;
+  }
+  errno = 0;
+  std::FILE* file = quillomar::OpenFile(quillomar::PathOf(*input), false);
+  if (!file) error = Reason(errno);
+  return file;
+}
+
+// Runs the table from `in` into `out`, then ends the output with `finish`
+// (which says why it failed); every failure to read or write is exit status
+// 2 with its reason.
+template <typename Finish>
+int RunAndFinish(std::istream& in, const quillomar::FileBuffer& input, const std::string& inputName,
+                 std::ostream& out, const std::string& outputName, std::ostream& errors,
+                 const quillomar::TableOptions& options, Finish finish) {
+  const quillomar::ExitStatus status = quillomar::RunTable(in, out, errors, options);
+  if (!input.error().empty())
+    return Refuse(errors, "cannot read " + inputName + ": " + input.error());
+  if (status == quillomar::kTableUnusable && out.good()) return status;
+  std::string error;
+  if (!finish(error)) return Refuse(errors, "cannot write " + outputName + ": " + error);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,8 +115,14 @@ int main(int argc, char** argv) {
   if (!ReadCommandLine(quillomar::Utf8Arguments(argc, argv), line, error)) {
     return Refuse(errors, error + " (see --help)");
   }
+  quillomar::FileBuffer standardOutput(stdout);
   if (line.help) {
-    std::cout << kHelp;
+    std::ostream out(&standardOutput);
+    out << quillomar::HelpText();
+    out.flush();
+    if (!standardOutput.Close()) {
+      return Refuse(errors, "cannot write standard output: " + standardOutput.error());
+    }
     return 0;
   }
   if (line.input && line.output && IsSameFile(*line.input, *line.output)) {
@@ -124,28 +130,30 @@ int main(int argc, char** argv) {
                   "the output " + *line.output + " is the table " + *line.input + " itself");
   }
 
-  std::ifstream file;
-  if (line.input) {
-    file.open(quillomar::PathOf(*line.input), std::ios::binary);
-    if (!file) return Refuse(errors, "cannot read " + *line.input);
-  }
-  std::istream& in = line.input ? file : std::cin;
+  const std::string inputName = line.input ? *line.input : "standard input";
+  std::FILE* table = OpenTable(line.input, error);
+  if (!table) return Refuse(errors, "cannot read " + inputName + ": " + error);
+  quillomar::FileBuffer input(table);
+  std::istream in(&input);
 
   if (!line.output) {
-    std::ios::sync_with_stdio(false);
-    return quillomar::RunTable(in, std::cout, errors, line.options);
+    std::ostream out(&standardOutput);
+    return RunAndFinish(in, input, inputName, out, "standard output", errors, line.options,
+                        [&](std::string& reason) {
+                          out.flush();
+                          const bool closed = standardOutput.Close();
+                          reason = standardOutput.error();
+                          return closed;
+                        });
   }
   quillomar::OutputFile output;
   if (!output.Open(quillomar::PathOf(*line.output), error)) {
-    return Refuse(errors, *line.output + ": " + error);
+    return Refuse(errors, "cannot write " + *line.output + ": " + error);
   }
   quillomar::RemoveOnInterrupt(output.temporaryPath());
-  const quillomar::ExitStatus status =
-      quillomar::RunTable(in, output.stream(), errors, line.options);
-  const bool committed = status != quillomar::kTableUnusable && output.Commit(error);
+  const int status =
+      RunAndFinish(in, input, inputName, output.stream(), *line.output, errors, line.options,
+                   [&](std::string& reason) { return output.Commit(reason); });
   quillomar::KeepOnInterrupt();
-  if (status != quillomar::kTableUnusable && !committed) {
-    return Refuse(errors, *line.output + ": " + error);
-  }
   return status;
 }

@@ -1,5 +1,7 @@
 #include "table/messages.h"
 
+#include "table/header_names.h"
+
 namespace quillomar {
 namespace {
 
@@ -10,11 +12,27 @@ std::string Quoted(std::string_view text, Language language) {
                                        : "\"" + std::string(text) + "\"";
 }
 
-}  // namespace
-
-std::string_view OptionOf(Quantity quantity) {
-  return quantity == Quantity::Exaggeration ? "--exaggeration" : "--section-azimuth";
+std::string DescribeSource(const QuantitySource& source, Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string name(NameOf(source.quantity, language));
+  const std::string option(NamesOf(source.quantity).option);
+  switch (source.from) {
+    case QuantitySource::From::Column:
+      return chinese ? name + "取自第 " + std::to_string(source.column + 1) + " 列" +
+                           Quoted(source.text, language)
+                     : name + " from column " + std::to_string(source.column + 1) + " " +
+                           Quoted(source.text, language);
+    case QuantitySource::From::Option:
+      return chinese ? name + "每行取 " + source.text + "，由 " + option + " 给出"
+                     : name + " " + source.text + " for every row, from " + option;
+    case QuantitySource::From::Default: break;
+  }
+  return chinese
+             ? name + "每行取 " + source.text + "：既无" + name + "列，也无 " + option
+             : name + " " + source.text + " for every row: no " + name + " column and no " + option;
 }
+
+}  // namespace
 
 std::string_view AllowedRange(Quantity quantity, Language language) {
   const bool chinese = language == Language::Chinese;
@@ -28,39 +46,44 @@ std::string_view AllowedRange(Quantity quantity, Language language) {
 std::string Describe(const TableProblem& problem, Language language) {
   const bool chinese = language == Language::Chinese;
   const std::string& names = problem.names;
+  const std::string option(problem.option);
   switch (problem.kind) {
     case Kind::Empty: return chinese ? "表格是空的" : "the table is empty";
     case Kind::NoDip:
-      return chinese ? "没有倾角列：表头须有 dip、true_dip 或 倾角"
-                     : "no dip column: the header needs dip, true_dip or 倾角";
+      return chinese ? "没有倾角列：表头须有 " + HeaderChoice(Quantity::Dip, language)
+                     : "no dip column: the header needs " + HeaderChoice(Quantity::Dip, language);
     case Kind::NoDirection:
-      return chinese ? "没有倾向或走向列：表头须有 dip_direction、dip direction、dipdir、倾向、"
-                       "strike 或 走向"
-                     : "no dip direction or strike column: the header needs dip_direction, "
-                       "dip direction, dipdir, 倾向, strike or 走向";
+      return chinese
+                 ? "没有倾向或走向列：表头须有 " + HeaderChoice(Quantity::DipDirection, language) +
+                       "，或 " + HeaderChoice(Quantity::Strike, language)
+                 : "no dip direction or strike column: the header needs " +
+                       HeaderChoice(Quantity::DipDirection, language) + ", or " +
+                       HeaderChoice(Quantity::Strike, language);
     case Kind::DirectionAndStrike:
       return chinese ? "既有倾向列又有走向列（" + names + "）：只留一列"
                      : "both a dip direction and a strike column (" + names + "): keep one";
     case Kind::NoSectionAzimuth:
-      return chinese ? "没有剖面右端方位：表头须有 section_azimuth、剖面右端方位 或 剖面方位，"
-                       "或给出 --section-azimuth 度数"
-                     : "no section azimuth: the header needs section_azimuth, 剖面右端方位 or "
-                       "剖面方位, or give --section-azimuth DEG";
+      return chinese ? "没有剖面右端方位：表头须有 " +
+                           HeaderChoice(Quantity::SectionAzimuth, language) +
+                           "，或给出 --section-azimuth 度数"
+                     : "no section azimuth: the header needs " +
+                           HeaderChoice(Quantity::SectionAzimuth, language) +
+                           ", or give --section-azimuth DEG";
     case Kind::ColumnAndOption:
-      return chinese ? "列 " + Quoted(names, language) + " 与 " + std::string(problem.option) +
-                           " 给出同一个量：只用其一"
-                     : "the column " + Quoted(names, language) + " and " +
-                           std::string(problem.option) + " give the same quantity: use one";
+      return chinese ? "列 " + Quoted(names, language) + " 与 " + option + " 给出同一个量：只用其一"
+                     : "the column " + Quoted(names, language) + " and " + option +
+                           " give the same quantity: use one";
     case Kind::HeaderTwice:
       return chinese ? "两列表示同一个量（" + names + "）：只留一列"
                      : "two columns stand for the same quantity (" + names + "): keep one";
     case Kind::BadOption: break;
   }
-  const Quantity quantity = problem.option == OptionOf(Quantity::Exaggeration)
+  const Quantity quantity = problem.option == NamesOf(Quantity::Exaggeration).option
                                 ? Quantity::Exaggeration
                                 : Quantity::SectionAzimuth;
-  return std::string(problem.option) + ": " + Quoted(names, Language::English) + " is not " +
-         std::string(AllowedRange(quantity, Language::English));
+  const std::string range(AllowedRange(quantity, language));
+  return chinese ? option + "：" + Quoted(names, language) + " 不是" + range
+                 : option + ": " + Quoted(names, language) + " is not " + range;
 }
 
 std::string Describe(const RowError& error, std::string_view header, std::string_view text,
@@ -83,6 +106,15 @@ std::string Describe(const RowError& error, std::string_view header, std::string
     case RowError::Kind::OutOfRange: break;
   }
   return column + ": " + std::string(text) + " is out of range, needs " + range;
+}
+
+std::string DescribeSources(std::span<const QuantitySource> sources, Language language) {
+  std::string line;
+  for (const QuantitySource& source : sources) {
+    if (!line.empty()) line += language == Language::Chinese ? "；" : "; ";
+    line += DescribeSource(source, language);
+  }
+  return line;
 }
 
 std::string LinePrefix(long line, Language language) {

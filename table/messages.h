@@ -1,16 +1,14 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "table/language.h"
 #include "table/quantity.h"
 #include "table/row_computation.h"
 
 namespace quillomar {
-
-// The messages are in English, or in Chinese for a table whose dip column's
-// header is Chinese.
-enum class Language { English, Chinese };
 
 // Why a table cannot be used at all.
 struct TableProblem {
@@ -36,11 +34,24 @@ std::string Describe(const TableProblem& problem, Language language);
 std::string Describe(const RowError& error, std::string_view header, std::string_view text,
                      Language language);
 
+// Where one quantity of every row comes from, as the line at the start of a
+// run tells it.
+struct QuantitySource {
+  enum class From { Column, Option, Default };
+  Quantity quantity;
+  From from;
+  std::size_t column = 0;  // counted from 0, for a column
+  std::string text;        // the column's header, or the value for every row
+};
+
+// "dip direction from column 2 "dipdir"; ...; exaggeration 1 for every row:
+// no exaggeration column and no --exaggeration", or its Chinese form.
+std::string DescribeSources(std::span<const QuantitySource> sources, Language language);
+
 // "line 7: ", or its Chinese form.
 std::string LinePrefix(long line, Language language);
 
-// The option that gives a quantity for every row, and what it allows.
-std::string_view OptionOf(Quantity quantity);
+// What a quantity allows.
 std::string_view AllowedRange(Quantity quantity, Language language);
 
 }  // namespace quillomar

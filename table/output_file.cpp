@@ -1,21 +1,46 @@
 #include "table/output_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 #include <system_error>
+
+#include "table/platform.h"
 
 namespace quillomar {
 
 OutputFile::~OutputFile() {
+  stream_.reset();
+  buffer_.reset();
   if (temporary_.empty()) return;
-  stream_.close();
   std::error_code ignored;
   std::filesystem::remove(temporary_, ignored);
+}
+
+bool OutputFile::OpenStream(const std::filesystem::path& path, std::string& error) {
+  errno = 0;
+  std::FILE* file = OpenFile(path, true);
+  if (!file) {
+    error = std::strerror(errno != 0 ? errno : EIO);
+    return false;
+  }
+  buffer_ = std::make_unique<FileBuffer>(file);
+  stream_ = std::make_unique<std::ostream>(buffer_.get());
+  return true;
 }
 
 bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
   std::error_code failure;
   target_ = std::filesystem::weakly_canonical(path, failure);
   if (failure) target_ = path;
+  const std::filesystem::file_status status = std::filesystem::status(target_, failure);
+  if (std::filesystem::is_directory(status)) {
+    error = std::strerror(EISDIR);
+    return false;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return OpenStream(target_, error);
+  }
   // A name of its own beside the target, on the same file system so that
   // the rename is one step.
   std::random_device random;
@@ -24,21 +49,29 @@ bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
     candidate += ".tmp-" + std::to_string(random());
     if (!std::filesystem::exists(candidate, failure)) temporary_ = candidate;
   }
-  if (!temporary_.empty()) stream_.open(temporary_, std::ios::binary | std::ios::trunc);
-  if (temporary_.empty() || !stream_) {
+  if (temporary_.empty()) {
+    error = "cannot make a name for a file beside it";
+    return false;
+  }
+  if (!OpenStream(temporary_, error)) {
     temporary_.clear();
-    error = "cannot create a file beside it";
+    error = "cannot create a file beside it: " + error;
     return false;
   }
   return true;
 }
 
 bool OutputFile::Commit(std::string& error) {
-  stream_.close();
+  stream_->flush();
+  if (!buffer_->Close()) {
+    error = buffer_->error();
+    return false;
+  }
+  if (temporary_.empty()) return true;
   std::error_code failure;
-  if (!stream_.fail()) std::filesystem::rename(temporary_, target_, failure);
-  if (stream_.fail() || failure) {
-    error = failure ? "cannot put it in place: " + failure.message() : "cannot write it";
+  std::filesystem::rename(temporary_, target_, failure);
+  if (failure) {
+    error = "cannot put it in place: " + failure.message();
     return false;
   }
   temporary_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -12,6 +13,11 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // A file name given as UTF-8.
 std::filesystem::path PathOf(const std::string& utf8);
+
+// Opens a file as bytes for reading, or for writing from its start
+// (creating it where it is not), as fopen does; null, with errno set, when it
+// cannot.
+std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting);
 
 // Standard input and output as bytes: no line ending is translated.
 void UseBinaryStandardStreams();

@@ -25,6 +25,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 
 std::filesystem::path PathOf(const std::string& utf8) { return std::filesystem::path(utf8); }
 
+std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting) {
+  return std::fopen(path.c_str(), forWriting ? "wb" : "rb");
+}
+
 void UseBinaryStandardStreams() {}
 
 std::ostream& ErrorStream() { return std::cerr; }

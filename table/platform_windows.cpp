@@ -66,6 +66,10 @@ std::filesystem::path PathOf(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting) {
+  return _wfopen(path.c_str(), forWriting ? L"wb" : L"rb");
+}
+
 void UseBinaryStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);

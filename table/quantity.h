@@ -4,8 +4,9 @@
 
 namespace quillomar {
 
-// What a column of a table holds, in the order the window checks its boxes
-// (the strike standing in for the dip direction).
+// What a column of a table holds. Each has its entry in the table of
+// recognised names (header_names.cpp); a new quantity is a new value here and
+// a new entry there.
 enum class Quantity { Exaggeration, SectionAzimuth, DipDirection, Strike, Dip };
 inline constexpr std::size_t kQuantities = 5;
 

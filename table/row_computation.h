@@ -1,21 +1,20 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "calc/input_field.h"
 #include "table/quantity.h"
 
 namespace quillomar {
 
-// The four texts of one row, in the window's order of its boxes.
-struct RowTexts {
-  std::string_view exaggeration;    // ratio, 0 or more
-  std::string_view sectionAzimuth;  // degrees, 0 to 360
-  std::string_view direction;       // dip direction or strike (degrees, 0 to 360)
-  std::string_view dip;             // true dip (degrees, 0 up to, not including, 90)
-};
+// The four texts of one row, one for each of the window's boxes, in their
+// order: exaggeration (ratio), section azimuth, dip direction or strike, and
+// true dip (degrees).
+using RowTexts = std::array<std::string_view, kInputFields.size()>;
 
 // How a row's numbers are written: in a semicolon-separated table, as a
 // spreadsheet with a comma locale saves it, a comma is a decimal mark as well
@@ -23,10 +22,9 @@ struct RowTexts {
 struct RowDialect {
   bool directionIsStrike = false;  // the direction is a strike, right-hand rule
   bool commaMark = false;
-  // Values that hold for every row, read once; their texts are then passed
-  // over.
-  std::optional<double> exaggeration;
-  std::optional<double> sectionAzimuth;
+  // Values that hold for every row, read once, by box; their texts are then
+  // passed over.
+  std::array<std::optional<double>, kInputFields.size()> given;
 };
 
 struct RowResult {
@@ -45,9 +43,11 @@ using RowOutcome = std::variant<RowResult, RowError>;
 // Computes one row as the window would from the same four texts typed into
 // its boxes, and refuses it for the first box the window would reset, in
 // its order. Besides, unlike the window: every field must be wholly one
-// number (see ReadStrictNumeral); a strike gives the dip direction strike +
-// 90, folded into 0 to 360; and a dip so near 90 that the window's formula
-// passes the right angle gives the angle as just below it, never a negative.
+// number (see ReadField); a strike gives the dip direction strike + 90,
+// folded into 0 to 360; and a dip so near 90 that the window's formula
+// passes the right angle (from about 89.9999975, where the single-precision
+// pi takes the angle in radians past pi/2) gives what the steepest dip below
+// that gives, so that the result never falls as the dip rises.
 RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect);
 
 }  // namespace quillomar

@@ -2,14 +2,16 @@
 
 #include <array>
 #include <variant>
+#include <vector>
 
-#include "calc/apparent_dip_values.h"
+#include "calc/box_value.h"
 #include "table/columns.h"
 #include "table/csv_reader.h"
 #include "table/csv_writer.h"
+#include "table/field_reading.h"
+#include "table/header_names.h"
 #include "table/messages.h"
 #include "table/row_computation.h"
-#include "table/strict_numeral.h"
 #include "table/table_input.h"
 #include "table/trimmed.h"
 
@@ -19,27 +21,26 @@ namespace {
 using Problem = TableProblem::Kind;
 
 std::size_t Slot(Quantity quantity) { return static_cast<std::size_t>(quantity); }
+std::size_t Box(Quantity quantity) { return static_cast<std::size_t>(*NamesOf(quantity).box); }
 
 // Where each quantity of a row comes from: a column, or one value for every
 // row, which the dialect holds.
 struct RowSource {
   std::array<std::optional<std::size_t>, kQuantities> column;
   std::array<std::string, kQuantities> header;  // the column's header as written
+  // The column of each of the window's boxes, in their order.
+  std::array<std::optional<std::size_t>, kInputFields.size()> boxColumn;
   RowDialect dialect;
-  Language language = Language::English;
-  std::size_t width = 0;  // the header's fields
+  std::size_t width = 0;             // the header's fields
+  std::vector<QuantitySource> told;  // what the line at the start of the run says
 };
 
 // The value of an option, read as a field of the table is and checked
-// against the window's own range; nothing when it is not one.
+// against the range of the window's box; nothing when it is not one.
 std::optional<double> OptionValue(const std::string& text, Quantity quantity) {
   double value = 0;
-  if (ReadStrictNumeral(text, false, value) != FieldReading::Numeral) return std::nullopt;
-  const bool isExaggeration = quantity == Quantity::Exaggeration;
-  if (std::holds_alternative<DipRejection>(ComputeApparentDipOfValues(
-          isExaggeration ? value : 1, isExaggeration ? 0 : value, 0, 0))) {
-    return std::nullopt;
-  }
+  if (ReadField(text, false, value) != FieldReading::Numeral) return std::nullopt;
+  if (!Accepts(*NamesOf(quantity).box, value)) return std::nullopt;
   return value;
 }
 
@@ -54,7 +55,6 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     if (columns.index[q]) source.header[q] = HeaderName(header, *columns.index[q]);
   }
   source.width = header.size();
-  source.language = columns.chinese ? Language::Chinese : Language::English;
   source.dialect.commaMark = reader.separator() == ';';
   source.dialect.directionIsStrike = columns[Quantity::Strike].has_value();
 
@@ -73,19 +73,37 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
        {std::pair{Quantity::SectionAzimuth, &options.sectionAzimuth},
         std::pair{Quantity::Exaggeration, &options.exaggeration}}) {
     if (columns[quantity] && *option) {
-      return problem(Problem::ColumnAndOption, source.header[Slot(quantity)], OptionOf(quantity));
+      return problem(Problem::ColumnAndOption, source.header[Slot(quantity)],
+                     NamesOf(quantity).option);
     }
   }
   if (!columns[Quantity::SectionAzimuth] && !options.sectionAzimuth) {
     return problem(Problem::NoSectionAzimuth);
   }
-  if (options.sectionAzimuth) {
-    source.dialect.sectionAzimuth = OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
+
+  for (const InputField box : kInputFields) {
+    source.boxColumn[static_cast<std::size_t>(box)] =
+        columns[QuantityInBox(box, source.dialect.directionIsStrike)];
   }
+  using From = QuantitySource::From;
+  for (const QuantityNames& names : RecognisedQuantities()) {
+    const std::size_t q = Slot(names.quantity);
+    if (columns.index[q]) {
+      source.told.push_back({names.quantity, From::Column, *columns.index[q], source.header[q]});
+    }
+  }
+  auto& given = source.dialect.given;
   if (options.exaggeration) {
-    source.dialect.exaggeration = OptionValue(*options.exaggeration, Quantity::Exaggeration);
+    given[Box(Quantity::Exaggeration)] = OptionValue(*options.exaggeration, Quantity::Exaggeration);
+    source.told.push_back({Quantity::Exaggeration, From::Option, 0, *options.exaggeration});
   } else if (!columns[Quantity::Exaggeration]) {
-    source.dialect.exaggeration = 1;  // no exaggeration
+    given[Box(Quantity::Exaggeration)] = 1;  // no exaggeration
+    source.told.push_back({Quantity::Exaggeration, From::Default, 0, "1"});
+  }
+  if (options.sectionAzimuth) {
+    given[Box(Quantity::SectionAzimuth)] =
+        OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
+    source.told.push_back({Quantity::SectionAzimuth, From::Option, 0, *options.sectionAzimuth});
   }
   return source;
 }
@@ -104,35 +122,33 @@ ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language la
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
                     const TableOptions& options) {
-  for (const auto& [text, quantity] : {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
-                                       std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
-    if (*text && !OptionValue(**text, quantity)) {
-      return Refuse(errors, {Problem::BadOption, **text, OptionOf(quantity)}, Language::English);
-    }
-  }
-
   TableInput input(in);
   CsvReader reader(input);
   Record record;
   if (!reader.ReadHeader(record)) {
-    if (input.failed()) {
-      errors << "quillomar-table: cannot read the table\n";
-      return kTableUnusable;
-    }
+    if (input.failed()) return kTableUnusable;
     return Refuse(errors, {Problem::Empty, {}, {}}, Language::English);
   }
   const auto found = FindColumns(record);
   if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
     return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
-                  Language::English);
+                  twice->language);
   }
   const Columns& columns = std::get<Columns>(found);
+  const Language language = columns.language;
+  for (const auto& [text, quantity] : {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
+                                       std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
+    if (*text && !OptionValue(**text, quantity)) {
+      return Refuse(errors, {Problem::BadOption, **text, NamesOf(quantity).option}, language);
+    }
+  }
   const auto plan = PlanRows(columns, record, reader, options);
   if (const auto* problem = std::get_if<TableProblem>(&plan)) {
-    return Refuse(errors, *problem, columns.chinese ? Language::Chinese : Language::English);
+    return Refuse(errors, *problem, language);
   }
   const RowSource& source = std::get<RowSource>(plan);
-  const bool chinese = source.language == Language::Chinese;
+  const bool chinese = language == Language::Chinese;
+  errors << "quillomar-table: " << DescribeSources(source.told, language) << '\n';
 
   CsvWriter writer(out, reader.separator(), reader.lineEnding());
   if (input.encoding() != Encoding::Utf8) writer.WriteByteOrderMark();
@@ -140,18 +156,18 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
                      {chinese ? "视倾角" : "apparent_dip", chinese ? "绘图示意" : "symbol",
                       chinese ? "错误" : "error"});
 
-  const Quantity direction =
-      source.dialect.directionIsStrike ? Quantity::Strike : Quantity::DipDirection;
   ExitStatus status = kAllRowsComputed;
   std::string message;
-  while (reader.Read(record)) {
+  RowTexts texts;
+  while (writer.good() && reader.Read(record)) {
     if (reader.IsBlankLine(record)) {
       writer.WriteLine(record);
       continue;
     }
-    const RowTexts texts{Text(source, record, Quantity::Exaggeration),
-                         Text(source, record, Quantity::SectionAzimuth),
-                         Text(source, record, direction), Text(source, record, Quantity::Dip)};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto& column = source.boxColumn[i];
+      texts[i] = column ? record.field(*column) : std::string_view();
+    }
     const RowOutcome outcome = ComputeRow(texts, source.dialect);
     if (const auto* result = std::get_if<RowResult>(&outcome)) {
       const char symbol[] = {result->symbol};
@@ -161,19 +177,12 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     }
     const RowError& error = std::get<RowError>(outcome);
     message = Describe(error, source.header[Slot(error.quantity)],
-                       Trimmed(Text(source, record, error.quantity)), source.language);
+                       Trimmed(Text(source, record, error.quantity)), language);
     writer.WriteRecord(record, source.width, {{}, {}, message});
-    errors << LinePrefix(record.line, source.language) << message << '\n';
+    errors << LinePrefix(record.line, language) << message << '\n';
     status = kSomeRowsFailed;
   }
-  if (input.failed()) {
-    errors << "quillomar-table: cannot read the table to its end\n";
-    return kTableUnusable;
-  }
-  if (!writer.Flush()) {
-    errors << "quillomar-table: cannot write the table\n";
-    return kTableUnusable;
-  }
+  if (input.failed() || !writer.Flush()) return kTableUnusable;
   return status;
 }
 

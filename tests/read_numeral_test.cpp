@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace quillomar {
 namespace {
@@ -67,6 +68,38 @@ INSTANTIATE_TEST_SUITE_P(NoNumeralReadsAsZero, ReadNumeralTest, testing::Values(
     Reading{"abc", 0}, Reading{"e5", 0}, Reading{".e5", 0}, Reading{"&H10", 0},
     Reading{"&O7", 0}, Reading{"\xEF\xBC\x91", 0} /* full-width 1 */, Reading{"inf", 0},
     Reading{"nan", 0}, Reading{"0x10", 0}));
+
+// A second decimal mark, as the window's regional one: still one mark to a
+// numeral, of either kind; blanks are still dropped.
+TEST(ReadNumeralWithASecondMark, TakesEitherMarkOnce) {
+  for (const auto& [mark, text, value] : {
+           std::tuple{",", "2,5", 2.5}, std::tuple{",", "2.5", 2.5}, std::tuple{",", "1,2,3", 1.2},
+           std::tuple{",", "1,2.5", 1.2}, std::tuple{",", "1.2,5", 1.2}, std::tuple{",", ",5", 0.5},
+           std::tuple{",", "1 , 5", 1.5}, std::tuple{",", ",", 0.0}, std::tuple{",", "1e2,5", 100.0},
+           std::tuple{"\u066B", "2\u066B5", 2.5}, std::tuple{"\u066B", "2\xD9", 2.0},
+           std::tuple{".", "2,5", 2.0}, std::tuple{"", "2,5", 2.0},
+       }) {
+    EXPECT_EQ(ReadNumeral(text, mark), value) << text << " with " << mark;
+  }
+}
+
+// Where the numeral ends, with blanks dropped inside it or ending it.
+TEST(ScanNumeral, SaysWhereTheNumeralEnds) {
+  struct Case {
+    const char* text;
+    bool blanksInside;
+    std::size_t end;
+  };
+  for (const Case& c : {
+           Case{"26.5", true, 4}, Case{"26.5°", true, 4}, Case{"1 5 x", true, 3},
+           Case{" 1 5 ", true, 4}, Case{"1e", true, 1}, Case{"1e+", true, 1}, Case{"1e+2x", true, 4},
+           Case{"1 e 2 ", true, 5}, Case{"1 5", false, 1}, Case{"1 e2", false, 1},
+           Case{"-.5", false, 3}, Case{"5.", false, 2}, Case{".", false, 0}, Case{"-", false, 0},
+           Case{"", false, 0}, Case{" 5", false, 0}, Case{"abc", true, 0},
+       }) {
+    EXPECT_EQ(ScanNumeral(c.text, {c.blanksInside, {}}).end, c.end) << '"' << c.text << '"';
+  }
+}
 
 }  // namespace
 }  // namespace quillomar

@@ -32,13 +32,19 @@ endif()
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/quillomar.1.gz)
 set(table_man_page ${CMAKE_CURRENT_BINARY_DIR}/quillomar-table.1.gz)
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/${changelog_name})
-foreach(pair "quillomar.1|${man_page}" "quillomar-table.1|${table_man_page}"
-    "debian/changelog|${changelog}")
+# quillomar-table's page takes its list of headers from the program's table.
+set(table_page ${CMAKE_CURRENT_BINARY_DIR}/quillomar-table.1)
+add_custom_command(OUTPUT ${table_page}
+  COMMAND table_manual_page ${CMAKE_CURRENT_SOURCE_DIR}/quillomar-table.1.in ${table_page}
+  DEPENDS quillomar-table.1.in table_manual_page
+  VERBATIM)
+foreach(pair "${CMAKE_CURRENT_SOURCE_DIR}/quillomar.1|${man_page}"
+    "${table_page}|${table_man_page}" "${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog|${changelog}")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 compressed)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" sh ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${compressed}
+    COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" sh ${source} ${compressed}
     DEPENDS ${source}
     VERBATIM)
 endforeach()

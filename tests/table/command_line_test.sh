@@ -59,7 +59,7 @@ grep -q "unknown option --bearing" "$work/stderr" || fail "an unknown option: $(
 
 run "$@" --help
 expect_status 0 "--help"
-grep -q "dip direction *dip_direction, dip direction, dipdir, 倾向" "$work/stdout" ||
+grep -q "dip direction *dip direction, dip dir, dip azimuth, 倾向" "$work/stdout" ||
   fail "--help does not list the headers"
 
 if [ -z "$drive" ]; then
@@ -68,6 +68,29 @@ if [ -z "$drive" ]; then
     status=$?
   expect_status 0 "standard input"
   cmp -s "$work/stdout" "$fixtures/comma_lf.expected" || fail "standard input: wrong output"
+
+  # A FIFO is written to, never replaced: the program reading it gets the table.
+  mkfifo "$work/pipe"
+  cat "$work/pipe" >"$work/piped" &
+  reader=$!
+  run "$@" --section-azimuth 0 -o "$work/pipe" "$fixtures/comma_lf.csv"
+  wait "$reader"
+  expect_status 0 "-o onto a FIFO"
+  [ -p "$work/pipe" ] || fail "-o replaced the FIFO"
+  cmp -s "$work/piped" "$fixtures/comma_lf.expected" || fail "-o onto a FIFO: wrong output"
+  rm "$work/pipe" "$work/piped"
+
+  # A folder or a missing file is named, with the system's reason.
+  run "$@" --section-azimuth 0 -o "$work" "$fixtures/comma_lf.csv"
+  expect_status 2 "-o onto a folder"
+  grep -q "cannot write $work: Is a directory" "$work/stderr" || fail "-o onto a folder: $(cat "$work/stderr")"
+  run "$@" --section-azimuth 0 "$work"
+  expect_status 2 "a folder as the table"
+  grep -q "cannot read $work: Is a directory" "$work/stderr" || fail "a folder as the table: $(cat "$work/stderr")"
+  run "$@" --section-azimuth 0 "$work/missing.csv"
+  expect_status 2 "a missing table"
+  grep -q "cannot read $work/missing.csv: No such file or directory" "$work/stderr" ||
+    fail "a missing table: $(cat "$work/stderr")"
 
   # A run ended halfway leaves neither a half table nor the file it wrote.
   mkfifo "$work/slow.csv"

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "calc/apparent_dip.h"
 
@@ -83,19 +84,46 @@ TEST(RowComputation, ReadsAStrikeAsTheDipDirectionNinetyDegreesOn) {
   }
 }
 
-TEST(RowComputation, GivesADipPastTheRightAngleAsTheDipsJustBelowIt) {
-  // The window's formula turns negative here (its display text is -90).
+TEST(RowComputation, NeverGivesLessAsTheDipRisesTowardsTheRightAngle) {
+  // The window's formula turns negative past about 89.9999975 (its display
+  // text is -90) and, taken by its magnitude, falls back to 45 on a section
+  // along the strike.
   const DipOutcome window = ComputeApparentDip("1", "0", "0", "89.9999999");
   ASSERT_LT(std::get<DipResult>(window).apparentDip, 0);
 
-  for (const auto& [exaggeration, direction, shown, symbol] :
-       {std::tuple{"1", "0", "90", '\\'}, std::tuple{"1", "180", "90", '/'},
-        std::tuple{"0", "0", "0", '-'}, std::tuple{"1e-12", "0", "0", '-'}}) {
-    const RowResult mended = ResultOf({exaggeration, "0", direction, "89.9999999"});
-    const RowResult below = ResultOf({exaggeration, "0", direction, "89.99999"});
-    EXPECT_EQ(mended.apparentDip, shown) << exaggeration << " " << direction;
-    EXPECT_EQ(below.apparentDip, shown) << exaggeration << " " << direction;
-    EXPECT_EQ(mended.symbol, symbol);
+  std::vector<std::string> dips;
+  for (const char* dip : {"89.99999", "89.999997", "89.9999974", "89.99999749", "89.9999975",
+                          "89.99999751", "89.9999976", "89.999999", "89.9999999", "89.99999999",
+                          "89.999999999", "89.9999999999", "89.99999999999", "89.999999999999"}) {
+    dips.emplace_back(dip);
+  }
+  struct Section {
+    const char* exaggeration;
+    const char* azimuth;
+    const char* direction;
+    const char* steepest;  // what the steepest dips give
+  };
+  for (const Section& section : {
+           Section{"1", "45", "135", "90"},  // at right angles to the dip direction
+           Section{"1", "0", "90", "90"},
+           Section{"1", "0", "270", "90"},
+           Section{"1", "0", "0", "90"},
+           Section{"1", "0", "180", "90"},
+           Section{"2.5", "10", "50", "90"},
+           Section{"1e-20", "45", "135", "0"},
+           Section{"0", "0", "0", "0"},
+       }) {
+    double previous = 0;
+    for (const std::string& dip : dips) {
+      const RowResult row = ResultOf({section.exaggeration, section.azimuth, section.direction, dip});
+      const double shown = std::stod(row.apparentDip);
+      EXPECT_GE(shown, previous) << section.azimuth << "/" << section.direction << " dip " << dip;
+      previous = shown;
+    }
+    EXPECT_EQ(ResultOf({section.exaggeration, section.azimuth, section.direction, dips.back()})
+                  .apparentDip,
+              section.steepest)
+        << section.azimuth << "/" << section.direction;
   }
 }
 

@@ -94,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"Empty", "", kAzimuth0, "the table is empty"},
         UnusableCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", kAzimuth0, "the table is empty"},
         UnusableCase{"NoDip", "dipdir,slope\n1,2\n", kAzimuth0,
-                     "no dip column: the header needs dip, true_dip or 倾角"},
+                     "no dip column: the header needs dip, true dip, dip angle, 倾角 or 真倾角"},
         UnusableCase{"NoDirection", "azimuth,dip\n1,2\n", kAzimuth0,
-                     "no dip direction or strike column: the header needs dip_direction, dip "
-                     "direction, dipdir, 倾向, strike or 走向"},
+                     "no dip direction or strike column: the header needs dip direction, dip dir, "
+                     "dip azimuth, 倾向 or 倾向方位, or strike or 走向"},
         UnusableCase{"DirectionAndStrike", "Strike,dip,DipDir\n1,2,3\n", kAzimuth0,
                      "both a dip direction and a strike column (DipDir, Strike): keep one"},
         UnusableCase{"NoSectionAzimuth", "dipdir,dip\n1,2\n", {},
-                     "no section azimuth: the header needs section_azimuth, 剖面右端方位 or "
+                     "no section azimuth: the header needs section azimuth, 剖面右端方位 or "
                      "剖面方位, or give --section-azimuth DEG"},
         UnusableCase{"AzimuthTwice", "dipdir,dip,section_azimuth\n1,2,3\n", kAzimuth0,
                      "the column \"section_azimuth\" and --section-azimuth give the same "
@@ -113,10 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"HeaderTwice", "dip,dipdir, True_Dip \n1,2,3\n", kAzimuth0,
                      "two columns stand for the same quantity (dip, True_Dip): keep one"},
         UnusableCase{"ChineseHeaderTwice", "倾角,倾向,剖面方位,剖面右端方位\n1,2,3,4\n", {},
-                     "two columns stand for the same quantity (剖面方位, 剖面右端方位): keep one"},
+                     "两列表示同一个量（剖面方位, 剖面右端方位）：只留一列"},
         UnusableCase{"ChineseNoDirection", "倾角,剖面方位\n1,2\n", {},
-                     "没有倾向或走向列：表头须有 dip_direction、dip direction、dipdir、倾向、strike "
-                     "或 走向"},
+                     "没有倾向或走向列：表头须有 dip direction、dip dir、dip azimuth、倾向 或 "
+                     "倾向方位，或 strike 或 走向"},
+        // The language is the headers', decided before the first message.
+        UnusableCase{"ChineseHeaderTwiceOfOneName", "测点,倾向,倾向,倾角\n1,2,3,4\n", kAzimuth0,
+                     "两列表示同一个量（倾向, 倾向）：只留一列"},
+        UnusableCase{"ChineseBadOption", "倾向,倾角\n1,2\n", {"北", std::nullopt},
+                     "--section-azimuth：“北” 不是介于 0 与 360 之间的数"},
         UnusableCase{"AzimuthNotANumber", "dipdir,dip\n1,2\n", {"north", std::nullopt},
                      "--section-azimuth: \"north\" is not a number from 0 to 360"},
         UnusableCase{"AzimuthOutOfRange", "dipdir,dip\n1,2\n", {"360.5", std::nullopt},
@@ -126,6 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"ExaggerationInfinite", "dipdir,dip\n1,2\n", {"0", "1e999"},
                      "--exaggeration: \"1e999\" is not a number of 0 or more"}),
     [](const testing::TestParamInfo<UnusableCase>& param) { return param.param.name; });
+
+TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
+  const std::string table = "Station,Dip_Dir,Dip (deg),VE\nS1,60,45,2\n";
+  EXPECT_EQ(RunOn(table, kAzimuth0).errors,
+            "quillomar-table: exaggeration from column 4 \"VE\"; dip direction from column 2 "
+            "\"Dip_Dir\"; dip from column 3 \"Dip (deg)\"; section azimuth 0 for every row, "
+            "from --section-azimuth\n");
+  // An exaggeration column that is not recognised is not silently read as 1.
+  EXPECT_TRUE(RunOn("dipdir,dip,overhöhung\n60,45,2\n", kAzimuth0)
+                  .errors.find("; exaggeration 1 for every row: no exaggeration column and no "
+                               "--exaggeration;") != std::string::npos);
+  EXPECT_EQ(RunOn("倾向,倾角\n60,45\n", {"0", "2"}).errors,
+            "quillomar-table: 倾向取自第 1 列“倾向”；倾角取自第 2 列“倾角”；竖轴放大倍率每行取 2，"
+            "由 --exaggeration 给出；剖面右端方位每行取 0，由 --section-azimuth 给出\n");
+}
 
 TEST(TableRun, TakesItsEncodingFromTheStartAndPassesLaterBytesThrough) {
   // The first 64 KiB are UTF-8, so a GB18030 byte after them is kept as it
@@ -148,7 +168,7 @@ TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
 
 TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
   const TableRunOutput run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
-  EXPECT_EQ(run.errors,
+  EXPECT_EQ(run.errors.substr(run.errors.find('\n') + 1),
             "line 2: dip: \"x\" is not a number, needs a number from 0 to below 90\n"
             "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
 }

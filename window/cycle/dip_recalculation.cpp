@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/apparent_dip.h"
+#include "calc/apparent_dip_values.h"
 #include "window/cycle/decimal_mark.h"
 #include "window/cycle/spoken_result.h"
 
@@ -18,12 +18,10 @@ DipRecalculation::DipRecalculation(DipForm& form, std::string decimalMark)
     : form_(form), decimalMark_(std::move(decimalMark)) {}
 
 void DipRecalculation::RecalculateDip() {
-  const auto read = [this](InputField box) {
-    return WithDecimalPoint(form_.InputText(box), decimalMark_);
-  };
+  const auto read = [this](InputField box) { return ReadBox(form_.InputText(box), decimalMark_); };
   const DipOutcome outcome =
-      ComputeApparentDip(read(InputField::Text1), read(InputField::Text2), read(InputField::Text3),
-                         read(InputField::Text4), decimalMark_);
+      ComputeApparentDipOfValues(read(InputField::Text1), read(InputField::Text2),
+                                 read(InputField::Text3), read(InputField::Text4), decimalMark_);
 
   if (const auto* result = std::get_if<DipResult>(&outcome)) {
     const std::string_view symbol(&result->profileSymbol, 1);

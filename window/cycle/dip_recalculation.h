@@ -14,7 +14,7 @@ class DipRecalculation {
  public:
   // `decimalMark` is the one of the user's regional settings: the displayed
   // apparent dip is written with it, and the boxes are read with it as well
-  // as with "." (WithDecimalPoint).
+  // as with "." (ReadBox).
   DipRecalculation(DipForm& form, std::string decimalMark);
 
   // Runs on every Change of Text1 to Text4. Resetting a rejected box raises

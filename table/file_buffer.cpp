@@ -1,0 +1,77 @@
+#include "table/file_buffer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ios>
+
+namespace quillomar {
+
+FileBuffer::~FileBuffer() {
+  if (file_) std::fclose(file_);
+}
+
+void FileBuffer::KeepReason() {
+  if (error_.empty()) error_ = std::strerror(errno != 0 ? errno : EIO);
+}
+
+bool FileBuffer::Close() {
+  if (!file_) return error_.empty();
+  errno = 0;
+  const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
+  if (!flushed) KeepReason();
+  errno = 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!closed) KeepReason();
+  return error_.empty();
+}
+
+std::streamsize FileBuffer::xsgetn(char* s, std::streamsize n) {
+  std::streamsize got = 0;
+  if (gptr() < egptr() && n > 0) {
+    *s = *gptr();
+    gbump(1);
+    got = 1;
+  }
+  errno = 0;
+  got += static_cast<std::streamsize>(
+      std::fread(s + got, 1, static_cast<std::size_t>(n - got), file_));
+  if (got < n && std::ferror(file_)) {
+    KeepReason();
+    // The reading stream takes an exception from its buffer as badbit.
+    throw std::ios_base::failure(error_);
+  }
+  return got;
+}
+
+FileBuffer::int_type FileBuffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  char c = 0;
+  if (xsgetn(&c, 1) != 1) return traits_type::eof();
+  peeked_ = c;
+  setg(&peeked_, &peeked_, &peeked_ + 1);
+  return traits_type::to_int_type(c);
+}
+
+std::streamsize FileBuffer::xsputn(const char* s, std::streamsize n) {
+  if (!error_.empty()) return 0;
+  errno = 0;
+  const std::size_t written = std::fwrite(s, 1, static_cast<std::size_t>(n), file_);
+  if (written != static_cast<std::size_t>(n)) KeepReason();
+  return static_cast<std::streamsize>(written);
+}
+
+FileBuffer::int_type FileBuffer::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  const char character = traits_type::to_char_type(c);
+  return xsputn(&character, 1) == 1 ? c : traits_type::eof();
+}
+
+int FileBuffer::sync() {
+  errno = 0;
+  if (std::fflush(file_) == 0) return 0;
+  KeepReason();
+  return -1;
+}
+
+}  // namespace quillomar

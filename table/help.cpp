@@ -1,0 +1,75 @@
+#include "table/help.h"
+
+#include <string_view>
+
+#include "table/header_names.h"
+
+namespace quillomar {
+namespace {
+
+constexpr std::string_view kUsage =
+    R"help(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X]
+                       [-o OUTPUT] [FILE]
+
+Reads a table (FILE, or standard input when FILE is absent or -) and writes it
+to standard output, or to OUTPUT, with three columns appended: the apparent
+dip as drawn on the section (two decimals, as the Quillomar window shows it),
+the profile symbol (\ falls towards the section's right-hand end, / towards
+its left-hand end, - level) and the row's error.
+
+Tables: comma, semicolon or tab separated; UTF-8 (with or without a
+byte-order mark) or GB18030. In a semicolon-separated table a comma is a
+decimal mark too. Columns are found by their header; case, blanks,
+underscores and hyphens do not count, nor does a unit in parentheses or
+brackets after the name ("Dip (deg)" is dip):
+)help";
+
+constexpr std::string_view kOptions =
+    R"(A strike, by the right-hand rule, stands instead of a dip direction. The
+first line on standard error says which column is read as what, and which
+values come from an option or the default.
+
+Options:
+  --section-azimuth DEG  azimuth of the section's right-hand end (0 to 360)
+                         for every row, instead of a column
+  --exaggeration X       vertical exaggeration (0 or more) for every row,
+                         instead of a column; 1 when neither is given
+  -o OUTPUT              write to OUTPUT, whole or not at all
+  -h, --help             show this help
+
+Exit status: 0 every row computed, 1 some rows have an error, 2 the table
+cannot be used or not be written.
+
+Example:
+  quillomar-table --section-azimuth 0 stations.csv
+  with stations.csv       gives
+    station,dipdir,dip      station,dipdir,dip,apparent_dip,symbol,error
+    S1,60,45                S1,60,45,26.57,\,
+)";
+
+// The width of the quantities' names before their headers in the help.
+constexpr std::size_t kNameWidth = 23;
+
+}  // namespace
+
+std::string HelpText() {
+  std::string help(kUsage);
+  for (const QuantityNames& names : RecognisedQuantities()) {
+    std::string name = "  " + std::string(names.english);
+    name.resize(std::max(kNameWidth, name.size() + 1), ' ');
+    help += name + std::string(names.headers) + '\n';
+  }
+  help += '\n';
+  help += kOptions;
+  return help;
+}
+
+std::string ManualHeaderList() {
+  std::string list;
+  for (const QuantityNames& names : RecognisedQuantities()) {
+    list += ".TP\n" + std::string(names.english) + "\n" + std::string(names.headers) + "\n";
+  }
+  return list;
+}
+
+}  // namespace quillomar

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace quillomar {
+
+// What --help shows: the usage, the headers recognised and an example.
+std::string HelpText();
+
+// The manual page's list of the headers recognised, in roff: a tagged
+// paragraph for each quantity.
+std::string ManualHeaderList();
+
+}  // namespace quillomar
