@@ -120,8 +120,13 @@ void DrawElevationScale(Sheet& sheet, double top) {
     if ((first * step - base) * sheet.vertical >= kElevationStep / 2) {
       label(base, ShortestText(base, mark));
     }
-    for (double k = first; k * step <= top + step * 1e-9; ++k) {
+    double k = first;
+    for (; k * step <= top + step * 1e-9; ++k) {
       label(k * step, NumberText(k * step, DecimalsOf(step), mark));
+    }
+    // No round figure between them: the top's own, unless it would crowd the base's.
+    if (k == first && (top - base) * sheet.vertical >= kElevationStep / 2) {
+      label(top, ShortestText(top, mark));
     }
   } else {
     label(base, ShortestText(base, mark));
