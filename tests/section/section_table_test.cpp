@@ -41,6 +41,12 @@ std::vector<std::vector<std::string>> Rows(const std::string& csv) {
   return rows;
 }
 
+// The whole file, closed again: Windows removes no open file.
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 TableOptions Along(const std::string& line) {
   TableOptions options;
   options.section.line = line;
@@ -238,8 +244,7 @@ TEST(SectionTable, TheDrawingHoldsTheStationsWithinTheBandAndTheEnds) {
                            "line 6: left out of the drawing: its place", "line 7: left out"}) {
     EXPECT_NE(run.errors.find(note), std::string::npos) << note << "\n" << run.errors;
   }
-  std::ifstream file(folder / "s.svg");
-  const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string svg = ReadFile(folder / "s.svg");
   const auto stations = StationsOf(svg);
   std::vector<long> lines;
   for (const auto& [line, station] : stations) lines.push_back(line);
