@@ -1,5 +1,7 @@
 #include "table/csv_reader.h"
 
+#include "table/trimmed.h"
+
 namespace quillomar {
 namespace {
 
@@ -11,7 +13,15 @@ bool IsAnySeparator(char c) { return c == ',' || c == ';' || c == '\t'; }
 
 bool CsvReader::Refill() {
   pos_ = 0;
+  nextReplaced_ = 0;
   return input_.Next(buffer_);
+}
+
+void CsvReader::Take(Record& record, std::size_t from, std::size_t to) {
+  const std::vector<std::size_t>& replaced = input_.replaced();
+  for (; nextReplaced_ < replaced.size() && replaced[nextReplaced_] < to; ++nextReplaced_) {
+    if (replaced[nextReplaced_] >= from) record.undecodable = true;
+  }
 }
 
 // Reads one record's text up to its line ending, which it takes too.
@@ -23,6 +33,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   text.clear();
   record.line = line_;
   record.quoteUnclosed = false;
+  record.undecodable = false;
   bool fieldStart = true;
   bool quoted = false;
   bool quoteJustClosed = false;  // inside quotes, a quote that may be the first of two
@@ -52,6 +63,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
       }
       if (c == '\n') {
         ++line_;
+        Take(record, start, pos_);
         text.append(buffer_, start, pos_ - 1 - start);
         if (text.ends_with('\r')) {
           text.pop_back();
@@ -72,6 +84,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
       }
     }
     anything = true;
+    Take(record, start, pos_);
     text.append(buffer_, start, pos_ - start);
   }
 }
@@ -136,6 +149,8 @@ bool CsvReader::ReadPlainLine(Record& record) {
   }
   record.line = line_++;
   record.quoteUnclosed = false;
+  record.undecodable = false;
+  Take(record, pos_, pos_ + end);
   record.raw = rest.substr(0, end);
   if (record.raw.ends_with('\r')) record.raw.remove_suffix(1);
   pos_ += end + 1;
@@ -150,8 +165,12 @@ bool CsvReader::Read(Record& record) {
 }
 
 bool CsvReader::IsBlankLine(const Record& record) const {
+  // Most rows show at their first character that they are not blank.
   for (const char c : record.raw) {
-    if (c != ' ' && (c != '\t' || separator_ == '\t')) return false;
+    if (c != ' ' && c != '\t' && c != '"' && c != separator_) return false;
+  }
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (!Trimmed(record.field(i)).empty()) return false;
   }
   return true;
 }

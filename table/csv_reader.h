@@ -27,8 +27,8 @@ class CsvReader {
   char separator() const { return separator_; }
   LineEnding lineEnding() const { return lineEnding_; }
 
-  // Whether a record is a blank line: nothing but spaces (and tabs, where
-  // they do not separate fields).
+  // Whether a record is a blank line: every field blank, as the empty rows
+  // of a spreadsheet are saved (",,,,").
   bool IsBlankLine(const Record& record) const;
 
  private:
@@ -37,10 +37,14 @@ class CsvReader {
   bool ReadPlainLine(Record& record);
   void Split(Record& record) const;
   bool Refill();
+  // Notes in `record` whether the buffer's text from `from` to `to`, which
+  // it takes, holds a U+FFFD put in for bytes that are no character.
+  void Take(Record& record, std::size_t from, std::size_t to);
 
   TableInput& input_;
   std::string buffer_;
   std::size_t pos_ = 0;
+  std::size_t nextReplaced_ = 0;  // the first of input_.replaced() not yet taken
   long line_ = 1;
   char separator_ = ',';
   LineEnding lineEnding_ = LineEnding::Lf;

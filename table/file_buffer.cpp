@@ -4,6 +4,8 @@
 #include <cstring>
 #include <ios>
 
+#include "table/platform.h"
+
 namespace quillomar {
 
 FileBuffer::~FileBuffer() {
@@ -72,6 +74,27 @@ int FileBuffer::sync() {
   if (std::fflush(file_) == 0) return 0;
   KeepReason();
   return -1;
+}
+
+FileBuffer::pos_type FileBuffer::seekoff(off_type off, std::ios_base::seekdir dir,
+                                         std::ios_base::openmode) {
+  // Only a regular file can be gone back in; some systems tell a position
+  // in a pipe too.
+  if (off != 0 || dir != std::ios_base::cur || !IsRegularFile(file_)) {
+    return pos_type(off_type(-1));
+  }
+  const long at = std::ftell(file_);
+  if (at < 0) return pos_type(off_type(-1));
+  return pos_type(off_type(at) - (egptr() - gptr()));
+}
+
+FileBuffer::pos_type FileBuffer::seekpos(pos_type pos, std::ios_base::openmode) {
+  setg(nullptr, nullptr, nullptr);
+  std::clearerr(file_);
+  if (std::fseek(file_, static_cast<long>(off_type(pos)), SEEK_SET) != 0) {
+    return pos_type(off_type(-1));
+  }
+  return pos;
 }
 
 }  // namespace quillomar

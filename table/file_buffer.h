@@ -10,6 +10,8 @@ namespace quillomar {
 // keeps the system's reason for the first failure ("No space left on
 // device"), which a file stream forgets. A failed read sets the reading
 // stream's badbit, a failed write the writing one's, as a file stream does.
+// A stream over it tells its position (tellg) and goes back to one (seekg)
+// where the file allows it, as a regular file does and a pipe does not.
 class FileBuffer : public std::streambuf {
  public:
   // Takes `file` over; it is closed by Close or at the latest on
@@ -32,6 +34,8 @@ class FileBuffer : public std::streambuf {
   std::streamsize xsputn(const char* s, std::streamsize n) override;
   int_type overflow(int_type c) override;
   int sync() override;
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override;
+  pos_type seekpos(pos_type pos, std::ios_base::openmode) override;
 
  private:
   void KeepReason();

@@ -9,6 +9,9 @@ namespace quillomar {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// What DecodeOne gives for bytes that stand for no character: beyond
+// Unicode, so that it differs from a U+FFFD that the text itself holds.
+constexpr char32_t kNoCharacter = 0x110000;
 
 // Where the four-byte codes of the planes beyond the first begin (90 30 81
 // 30, counted as the four-byte codes are) and how many there are.
@@ -22,19 +25,19 @@ bool IsFourByteDigit(unsigned char c) { return c >= 0x30 && c <= 0x39; }
 char32_t FourByteCharacter(std::uint32_t index) {
   if (index < gb18030::kFourByteBmpCodes) {
     const char32_t c = gb18030::kFourByteBmp[index];
-    return c == 0 ? kReplacement : c;
+    return c == 0 ? kNoCharacter : c;
   }
   if (index >= kFirstPlaneCode && index - kFirstPlaneCode < kPlaneCodes) {
     return 0x10000 + (index - kFirstPlaneCode);
   }
-  return kReplacement;
+  return kNoCharacter;
 }
 
 // Reads the character that `p` (n > 0 bytes, the first not ASCII) begins
 // with; returns how many bytes it takes, or 0 when the bytes end before it
 // does.
 std::size_t DecodeOne(const unsigned char* p, std::size_t n, char32_t& character) {
-  character = kReplacement;
+  character = kNoCharacter;
   if (!IsLead(p[0])) return 1;
   if (n < 2) return 0;
   const unsigned char second = p[1];
@@ -57,18 +60,20 @@ std::size_t DecodeOne(const unsigned char* p, std::size_t n, char32_t& character
 
 }  // namespace
 
-void Gb18030Decoder::Decode(std::string_view bytes, std::string& utf8) {
+void Gb18030Decoder::Decode(std::string_view bytes, std::string& utf8,
+                            std::vector<std::size_t>& replaced) {
   if (pending_.empty()) {
-    DecodeAll(bytes, utf8);
+    DecodeAll(bytes, utf8, replaced);
     return;
   }
   std::string joined = std::move(pending_);
   pending_.clear();
   joined.append(bytes);
-  DecodeAll(joined, utf8);
+  DecodeAll(joined, utf8, replaced);
 }
 
-void Gb18030Decoder::DecodeAll(std::string_view bytes, std::string& utf8) {
+void Gb18030Decoder::DecodeAll(std::string_view bytes, std::string& utf8,
+                               std::vector<std::size_t>& replaced) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
@@ -83,19 +88,24 @@ void Gb18030Decoder::DecodeAll(std::string_view bytes, std::string& utf8) {
       pending_.assign(bytes.substr(i));
       return;
     }
+    if (character == kNoCharacter) {
+      replaced.push_back(utf8.size());
+      character = kReplacement;
+    }
     AppendUtf8(character, utf8);
     i += used;
   }
 }
 
-void Gb18030Decoder::Finish(std::string& utf8) {
+void Gb18030Decoder::Finish(std::string& utf8, std::vector<std::size_t>& replaced) {
   // The first byte of an unfinished character stands for nothing; what
   // follows it is read again on its own.
   while (!pending_.empty()) {
     std::string rest = pending_.substr(1);
     pending_.clear();
+    replaced.push_back(utf8.size());
     AppendUtf8(kReplacement, utf8);
-    DecodeAll(rest, utf8);
+    DecodeAll(rest, utf8, replaced);
   }
 }
 

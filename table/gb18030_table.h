@@ -15,8 +15,9 @@ inline constexpr std::size_t kTwoByteCodes = 126 * 190;
 inline constexpr std::size_t kFourByteBmpCodes = 39420;
 
 // The code point of each code, 0 where the code stands for none. Generated
-// at build time from glibc's iconv, so the program maps GB18030 as the
-// system's own converter does, on every platform.
+// at build time from glibc's iconv, with the 18 characters that GB18030-2022
+// moved put in whatever the iconv's age, so the program maps GB18030 the
+// same way on every platform.
 extern const std::array<char32_t, kTwoByteCodes> kTwoByte;
 extern const std::array<char32_t, kFourByteBmpCodes> kFourByteBmp;
 

@@ -30,6 +30,15 @@ constexpr std::array<QuantityNames, kQuantities> kQuantityNames{{
     {Quantity::Station, "station", "测点", "station, id, name, 测点, 点号", {}, {}},
 }};
 
+// NamesOf finds a quantity's entry by its place.
+constexpr bool InTheOrderOfQuantity() {
+  for (std::size_t i = 0; i < kQuantityNames.size(); ++i) {
+    if (static_cast<std::size_t>(kQuantityNames[i].quantity) != i) return false;
+  }
+  return true;
+}
+static_assert(InTheOrderOfQuantity());
+
 constexpr std::string_view kListSeparator = ", ";
 
 // The names of a table entry's `headers`, one by one.

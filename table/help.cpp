@@ -68,18 +68,50 @@ Example:
     S1,60,45                S1,60,45,26.57,\,
 )";
 
-// The width of the quantities' names before their headers in the help.
+// The width of the quantities' names before their headers in the help, and
+// of its lines, in characters.
 constexpr std::size_t kNameWidth = 23;
+constexpr std::size_t kLineWidth = 79;
+
+// The width of UTF-8 text in a terminal: two columns for a CJK character
+// (whose UTF-8 forms begin with E3 to E9), one for any other.
+std::size_t Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) columns += byte >= 0xE3 && byte <= 0xE9 ? 2 : 1;
+  }
+  return columns;
+}
+
+// The headers of one quantity, after its name, wrapped under one another.
+std::string HeaderLines(const QuantityNames& names) {
+  std::string lines = "  " + std::string(names.english);
+  lines.resize(std::max(kNameWidth, lines.size() + 1), ' ');
+  std::size_t width = kNameWidth;
+  std::string_view rest = names.headers;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(", "), rest.size());
+    const std::string_view name = rest.substr(0, std::min(end + 1, rest.size()));
+    if (width > kNameWidth && width + Columns(name) > kLineWidth) {
+      lines += "\n" + std::string(kNameWidth, ' ');
+      width = kNameWidth;
+    } else if (width > kNameWidth) {
+      lines += ' ';
+      ++width;
+    }
+    lines += name;
+    width += Columns(name);
+    rest.remove_prefix(std::min(end + 2, rest.size()));
+  }
+  return lines + "\n";
+}
 
 }  // namespace
 
 std::string HelpText() {
   std::string help(kUsage);
-  for (const QuantityNames& names : RecognisedQuantities()) {
-    std::string name = "  " + std::string(names.english);
-    name.resize(std::max(kNameWidth, name.size() + 1), ' ');
-    help += name + std::string(names.headers) + '\n';
-  }
+  for (const QuantityNames& names : RecognisedQuantities()) help += HeaderLines(names);
   help += '\n';
   help += kOptions;
   return help;

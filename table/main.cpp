@@ -108,7 +108,7 @@ template <typename Finish>
 int RunAndFinish(std::istream& in, const quillomar::FileBuffer& input, const std::string& inputName,
                  std::ostream& out, const std::string& outputName, std::ostream& errors,
                  const quillomar::TableOptions& options, Finish finish) {
-  const quillomar::ExitStatus status = quillomar::RunTable(in, out, errors, options);
+  const quillomar::ExitStatus status = quillomar::RunTable(in, out, errors, options, inputName);
   if (!input.error().empty())
     return Refuse(errors, "cannot read " + inputName + ": " + input.error());
   if (status == quillomar::kTableUnusable && out.good()) return status;

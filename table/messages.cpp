@@ -81,6 +81,16 @@ std::string Describe(const TableProblem& problem, Language language) {
     case Kind::HeaderTwice:
       return chinese ? "两列表示同一个量（" + names + "）：只留一列"
                      : "two columns stand for the same quantity (" + names + "): keep one";
+    case Kind::Workbook:
+      return chinese ? "这是电子表格工作簿（.xlsx 或 .ods），不是表格：请另存为 CSV"
+                     : "this is a spreadsheet workbook (.xlsx or .ods), not a table: save it as "
+                       "CSV";
+    case Kind::LegacyWorkbook:
+      return chinese ? "这是旧式电子表格工作簿（.xls），不是表格：请另存为 CSV"
+                     : "this is a legacy spreadsheet workbook (.xls), not a table: save it as CSV";
+    case Kind::Utf16:
+      return chinese ? "这是 UTF-16 文本：请另存为 CSV（UTF-8）"
+                     : "this is UTF-16 text: save it as CSV (UTF-8)";
     case Kind::BadOption: break;
     case Kind::BadSectionLine:
     case Kind::SectionLineEnds:
@@ -118,6 +128,19 @@ std::string Describe(const RowError& error, std::string_view header, std::string
     case RowError::Kind::OutOfRange: break;
   }
   return column + ": " + std::string(text) + " is out of range, needs " + range;
+}
+
+std::string Describe(RecordProblem problem, bool gb18030, Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string encoding = gb18030 ? "GB18030" : "UTF-8";
+  if (problem == RecordProblem::QuoteUnclosed) {
+    return chinese ? "此行开始的引号没有闭合，其后各行都落在此行之中"
+                   : "the quote that opens on this line is never closed: every line after it is "
+                     "in this row";
+  }
+  return chinese ? "含有不是 " + encoding + " 字符的字节（写作 U+FFFD），此行不计算"
+                 : "bytes that are no " + encoding +
+                       " character (written as U+FFFD): the row is not computed";
 }
 
 std::string DescribeSources(std::span<const QuantitySource> sources, Language language) {

@@ -21,13 +21,16 @@ struct TableProblem {
     ColumnAndOption,     // `names` is the column's header, `option` the option
     HeaderTwice,         // `names` are the two headers
     BadOption,           // `option` and its text in `names`
+    Workbook,            // a zip file, .xlsx or .ods
+    LegacyWorkbook,      // an .xls file
+    Utf16,               // UTF-16 text
     // The section line's, described by DescribeSectionProblem:
-    BadSectionLine,      // --section-line's text in `names` is not X1,Y1,X2,Y2
-    SectionLineEnds,     // its two ends are one point
-    NoCoordinates,       // no easting or no northing column
-    SectionAndAzimuth,   // `names` is the section azimuth's column or option
-    BadSectionOption,    // `option` and its text in `names`
-    SectionOptionAlone,  // `option` needs --section-line
+    BadSectionLine,           // --section-line's text in `names` is not X1,Y1,X2,Y2
+    SectionLineEnds,          // its two ends are one point
+    NoCoordinates,            // no easting or no northing column
+    SectionAndAzimuth,        // `names` is the section azimuth's column or option
+    BadSectionOption,         // `option` and its text in `names`
+    SectionOptionAlone,       // `option` needs --section-line
     ExaggerationColumnDrawn,  // `names` is the exaggeration column's header
   };
   Kind kind;
@@ -41,6 +44,13 @@ std::string Describe(const TableProblem& problem, Language language);
 // field `text` and the range allowed.
 std::string Describe(const RowError& error, std::string_view header, std::string_view text,
                      Language language);
+
+// What spoils a record before its fields are read.
+enum class RecordProblem {
+  Undecodable,    // bytes that are no character of the table's encoding
+  QuoteUnclosed,  // a quote that opens in it and is never closed
+};
+std::string Describe(RecordProblem problem, bool gb18030, Language language);
 
 // Where one quantity of every row comes from, as the line at the start of a
 // run tells it.

@@ -19,6 +19,10 @@ std::filesystem::path PathOf(const std::string& utf8);
 // cannot.
 std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting);
 
+// Whether an open file is a regular file, which can be read twice, rather
+// than a pipe, a device or a terminal.
+bool IsRegularFile(std::FILE* file);
+
 // Standard input and output as bytes: no line ending is translated.
 void UseBinaryStandardStreams();
 

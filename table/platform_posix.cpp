@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -27,6 +28,11 @@ std::filesystem::path PathOf(const std::string& utf8) { return std::filesystem::
 
 std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting) {
   return std::fopen(path.c_str(), forWriting ? "wb" : "rb");
+}
+
+bool IsRegularFile(std::FILE* file) {
+  struct stat status {};
+  return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 void UseBinaryStandardStreams() {}

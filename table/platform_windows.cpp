@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -68,6 +69,11 @@ std::filesystem::path PathOf(const std::string& utf8) {
 
 std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting) {
   return _wfopen(path.c_str(), forWriting ? L"wb" : L"rb");
+}
+
+bool IsRegularFile(std::FILE* file) {
+  struct _stat64 status {};
+  return _fstat64(_fileno(file), &status) == 0 && (status.st_mode & _S_IFREG) != 0;
 }
 
 void UseBinaryStandardStreams() {

@@ -25,6 +25,7 @@ struct Record {
   std::vector<Field> fields;
   long line = 0;               // the line it starts on; the header is line 1
   bool quoteUnclosed = false;  // its last field's quote runs to the end of the table
+  bool undecodable = false;    // it holds bytes that are no character, now U+FFFD
 
   std::size_t size() const { return fields.size(); }
 

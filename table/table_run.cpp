@@ -138,26 +138,47 @@ bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& secti
   return true;
 }
 
-ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language language) {
-  errors << "quillomar-table: " << Describe(problem, language) << '\n';
+// Writes a row with its error instead of a result, and the error to `errors`;
+// `withSection`, with the section's two columns empty too.
+ExitStatus Fail(CsvWriter& writer, std::ostream& errors, const Record& record, std::size_t width,
+                const std::string& message, Language language, bool withSection) {
+  if (withSection) {
+    writer.WriteRecord(record, width, {{}, {}, {}, {}, message});
+  } else {
+    writer.WriteRecord(record, width, {{}, {}, message});
+  }
+  errors << LinePrefix(record.line, language) << message << '\n';
+  return kSomeRowsFailed;
+}
+
+ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language language,
+                  std::string_view tableName = {}) {
+  errors << "quillomar-table: " << tableName << (tableName.empty() ? "" : ": ")
+         << Describe(problem, language) << '\n';
   return kTableUnusable;
 }
 
 }  // namespace
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
-                    const TableOptions& options) {
+                    const TableOptions& options, std::string_view tableName) {
   TableInput input(in);
+  if (input.format() != TableFormat::Text) {
+    const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
+                         : input.format() == TableFormat::LegacyWorkbook ? Problem::LegacyWorkbook
+                                                                         : Problem::Utf16;
+    return Refuse(errors, {kind, {}, {}}, Language::English, tableName);
+  }
   CsvReader reader(input);
   Record record;
   if (!reader.ReadHeader(record)) {
     if (input.failed()) return kTableUnusable;
-    return Refuse(errors, {Problem::Empty, {}, {}}, Language::English);
+    return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
   }
   const auto found = FindColumns(record, options.section.line.has_value());
   if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
     return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
-                  twice->language);
+                  twice->language, tableName);
   }
   const Columns& columns = std::get<Columns>(found);
   const Language language = columns.language;
@@ -169,11 +190,11 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   }
   const auto sectionPlan = PlanSection(options, columns, record);
   if (const auto* problem = std::get_if<TableProblem>(&sectionPlan)) {
-    return Refuse(errors, *problem, language);
+    return Refuse(errors, *problem, language, tableName);
   }
   auto plan = PlanRows(columns, record, reader, options);
   if (const auto* problem = std::get_if<TableProblem>(&plan)) {
-    return Refuse(errors, *problem, language);
+    return Refuse(errors, *problem, language, tableName);
   }
   RowSource& source = std::get<RowSource>(plan);
   const bool chinese = language == Language::Chinese;
@@ -202,6 +223,13 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   std::string message;
   RowTexts texts;
   while (writer.good() && reader.Read(record)) {
+    if (record.undecodable || record.quoteUnclosed) {
+      message =
+          Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
+                   input.encoding() == Encoding::Gb18030, language);
+      status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+      continue;
+    }
     if (reader.IsBlankLine(record)) {
       writer.WriteLine(record);
       continue;
@@ -226,9 +254,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     const RowError& error = std::get<RowError>(outcome);
     message = Describe(error, source.header[Slot(error.quantity)],
                        Trimmed(Text(source, record, error.quantity)), language);
-    writer.WriteRecord(record, source.width, {{}, {}, message});
-    errors << LinePrefix(record.line, language) << message << '\n';
-    status = kSomeRowsFailed;
+    status = Fail(writer, errors, record, source.width, message, language, section.has_value());
   }
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   // A drawing has one exaggeration, given or 1: a column of them is refused.

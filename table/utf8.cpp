@@ -1,8 +1,14 @@
 #include "table/utf8.h"
 
-#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace quillomar {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+}  // namespace
 
 void AppendUtf8(char32_t c, std::string& text) {
   if (c < 0x80) {
@@ -22,11 +28,21 @@ void AppendUtf8(char32_t c, std::string& text) {
   }
 }
 
-bool IsUtf8(std::string_view bytes, bool mayBeCut) {
+Utf8Extent MeasureUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   while (i < n) {
+    // Tables are mostly ASCII: eight bytes at a time while none has its top
+    // bit set.
+    if (i + 8 <= n) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p + i, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const unsigned char c = p[i];
     if (c < 0x80) {
       ++i;
@@ -48,16 +64,51 @@ bool IsUtf8(std::string_view bytes, bool mayBeCut) {
       if (c == 0xF0) low = 0x90;
       if (c == 0xF4) high = 0x8F;
     } else {
-      return false;
+      return {i, false};
     }
     for (std::size_t k = 1; k < length; ++k) {
-      if (i + k == n) return mayBeCut;
+      if (i + k == n) return {i, true};
       const unsigned char next = p[i + k];
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return {i, false};
     }
     i += length;
   }
-  return true;
+  return {n, false};
+}
+
+bool IsUtf8(std::string_view bytes, bool mayBeCut) {
+  const Utf8Extent extent = MeasureUtf8(bytes);
+  return extent.valid == bytes.size() || (mayBeCut && extent.cut);
+}
+
+void Utf8Cleaner::Clean(std::string& piece, bool last, std::vector<std::size_t>& replaced) {
+  if (!pending_.empty()) {
+    piece.insert(0, pending_);
+    pending_.clear();
+  }
+  Utf8Extent extent = MeasureUtf8(piece);
+  if (extent.valid == piece.size()) return;
+  if (extent.cut && !last) {
+    pending_.assign(piece, extent.valid);
+    piece.resize(extent.valid);
+    return;
+  }
+  std::string text(piece, 0, extent.valid);
+  std::string_view rest = std::string_view(piece).substr(extent.valid);
+  while (!rest.empty()) {
+    if (extent.cut && !last) {
+      pending_.assign(rest);
+      break;
+    }
+    // The first byte stands for nothing; what follows it is read again.
+    replaced.push_back(text.size());
+    text += kReplacement;
+    rest.remove_prefix(1);
+    extent = MeasureUtf8(rest);
+    text.append(rest.substr(0, extent.valid));
+    rest.remove_prefix(extent.valid);
+  }
+  piece = std::move(text);
 }
 
 }  // namespace quillomar

@@ -1,16 +1,42 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillomar {
 
 // Appends the UTF-8 form of the code point `c` (below U+110000, no surrogate).
 void AppendUtf8(char32_t c, std::string& text);
 
-// Whether `bytes` is UTF-8 throughout: no stray, overlong or surrogate
-// sequence, nothing beyond U+10FFFF. With `mayBeCut`, the bytes may end in
+// How far `bytes` are UTF-8: the length of the longest start made of whole
+// characters (no stray, overlong or surrogate sequence, nothing beyond
+// U+10FFFF), and whether what follows is the start of a character that the
+// bytes end in the middle of.
+struct Utf8Extent {
+  std::size_t valid = 0;
+  bool cut = false;
+};
+Utf8Extent MeasureUtf8(std::string_view bytes);
+
+// Whether `bytes` is UTF-8 throughout. With `mayBeCut`, the bytes may end in
 // the middle of a character, as the first block of a longer file does.
 bool IsUtf8(std::string_view bytes, bool mayBeCut);
+
+// Takes UTF-8 text a piece at a time, as it is read, a character split
+// between two pieces being finished with the next one; each byte that is no
+// part of a character becomes U+FFFD, and where it stands in the text is
+// noted.
+class Utf8Cleaner {
+ public:
+  // Replaces `piece` with its text, keeping back the start of a character
+  // that the next piece is to finish (none when the piece is the `last`);
+  // adds where each U+FFFD put in stands to `replaced`.
+  void Clean(std::string& piece, bool last, std::vector<std::size_t>& replaced);
+
+ private:
+  std::string pending_;  // at most three bytes of an unfinished character
+};
 
 }  // namespace quillomar

@@ -63,13 +63,13 @@ measure() {
     start=$(date +%s%N)
     run=0
     while [ "$run" -lt "$repeat" ]; do
-      "$@" <"$table" >"$work/out"
+      "$@" <"$table" >"$work/out" 2>"$work/errors"
       run=$((run + 1))
     done
     seconds=$(calc "($(date +%s%N) - $start) / 1e9 / $repeat")
     if [ -z "$best" ] || [ "$(calc "$seconds < $best")" = 1 ]; then best=$seconds; fi
   done
-  /usr/bin/time -f "%M" -o "$work/memory" "$@" <"$table" >"$work/out"
+  /usr/bin/time -f "%M" -o "$work/memory" "$@" <"$table" >"$work/out" 2>"$work/errors"
   echo "$best $(cat "$work/memory")"
 }
 

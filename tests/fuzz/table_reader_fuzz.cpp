@@ -1,8 +1,8 @@
 // The fuzz test of quillomar-table's reading: any bytes as a table, with or
 // without a section azimuth option. The run must end with one of its three
 // statuses, write nothing for a table it refuses, and otherwise write a table
-// that reads back with as many records as it read, in valid UTF-8 when it
-// decoded GB18030.
+// that reads back with as many records as it read, in valid UTF-8 whatever
+// bytes it read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -47,10 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (status != quillomar::kAllRowsComputed && status != quillomar::kSomeRowsFailed) std::abort();
   if (CountRecords(written) != CountRecords(table)) std::abort();
-  std::istringstream again(table);
-  if (quillomar::TableInput(again).encoding() == quillomar::Encoding::Gb18030 &&
-      !quillomar::IsUtf8(written, false)) {
-    std::abort();
-  }
+  if (!quillomar::IsUtf8(written, false)) std::abort();
   return 0;
 }

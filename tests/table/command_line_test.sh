@@ -27,15 +27,71 @@ expect_status() {
   [ "$status" -eq "$1" ] || fail "$2: exit status $status, not $1: $(cat "$work/stderr")"
 }
 
-run "$@" --section-azimuth 0 "$drive$fixtures/gb18030.csv"
-expect_status 0 "a GB18030 table"
-cmp -s "$work/stdout" "$fixtures/gb18030.expected" || fail "a GB18030 table: wrong output"
+# Each fixture, its exit status and its options: the program must write
+# NAME.expected to standard output and NAME.errors to standard error, where
+# a table is named without its folder.
+while read -r input status options; do
+  name=${input%.*}
+  # shellcheck disable=SC2086 # the options are words
+  run "$@" $options "$drive$fixtures/$input"
+  expect_status "$status" "$input"
+  cmp -s "$work/stdout" "$fixtures/$name.expected" || fail "$input: wrong output"
+  tr -d '\r' <"$work/stderr" | sed "s|$drive$fixtures/||" | cmp -s - "$fixtures/$name.errors" ||
+    fail "$input: wrong messages: $(cat "$work/stderr")"
+done <<'CASES'
+comma_lf.csv 0 --section-azimuth 0
+semicolon_bom_crlf.csv 0
+tab_strike.tsv 0 --section-azimuth 0
+gb18030.csv 0 --section-azimuth 0
+gb18030_2022.csv 1 --section-azimuth 0
+bad_rows.csv 1 --section-azimuth 0
+strike_range.csv 1
+spreadsheet_habits.csv 1 --section-azimuth 45
+chinese_units.csv 1 --section-azimuth 0
+chinese_twice.csv 2 --section-azimuth 0
+unclosed_quote.csv 1 --section-azimuth 0
+CASES
+
+# A workbook, a legacy one and UTF-16 text are refused as what they are.
+printf 'PK\003\004\024\000\006\000' >"$work/readings.xlsx"
+printf '\320\317\021\340\241\261\032\341\000' >"$work/readings.xls"
+printf '\377\376d\000i\000p\000\n\000' >"$work/readings.txt"
+for refused in readings.xlsx:workbook readings.xls:"legacy spreadsheet workbook" \
+  readings.txt:"UTF-16 text"; do
+  run "$@" --section-azimuth 0 "$drive$work/${refused%%:*}"
+  expect_status 2 "${refused%%:*}"
+  grep -q "this is .*${refused#*:}.*save it as CSV" "$work/stderr" ||
+    fail "${refused%%:*}: $(cat "$work/stderr")"
+done
+rm "$work/readings.xlsx" "$work/readings.xls" "$work/readings.txt"
 
 run "$@" --section-azimuth 0 -o "$drive$work/out.csv" "$drive$fixtures/bad_rows.csv"
 expect_status 1 "a table with bad rows"
 cmp -s "$work/out.csv" "$fixtures/bad_rows.expected" || fail "-o: wrong output"
 tr -d '\r' <"$work/stderr" | cmp -s - "$fixtures/bad_rows.errors" || fail "bad rows: wrong messages"
 [ ! -s "$work/stdout" ] || fail "-o: also wrote to standard output"
+
+# An English header, and GB18030 notes only after the first 64 KiB: a file
+# is read as GB18030, and from a pipe the late row is refused, the output
+# staying UTF-8.
+printf 'note,dipdir,dip\n' >"$work/late.csv"
+awk 'BEGIN { for (i = 0; i < 7000; i++) print "plain,60,45" }' >>"$work/late.csv"
+printf '\262\342,60,45\n' >>"$work/late.csv"
+run "$@" --section-azimuth 0 "$drive$work/late.csv"
+expect_status 0 "late GB18030 notes in a file"
+tail -n 1 "$work/stdout" | grep -q '^测,60,45,26.57' ||
+  fail "late GB18030 notes: $(tail -n 1 "$work/stdout")"
+if [ -z "$drive" ]; then
+  status=0
+  # shellcheck disable=SC2002 # a pipe, not a file: it can be read only once
+  cat "$work/late.csv" | "$@" --section-azimuth 0 >"$work/stdout" 2>"$work/stderr" || status=$?
+  expect_status 1 "late GB18030 notes from a pipe"
+  iconv -f UTF-8 -t UTF-8 "$work/stdout" >/dev/null ||
+    fail "late GB18030 notes from a pipe: the output is no UTF-8"
+  grep -q "^line 7002: bytes that are no UTF-8 character" "$work/stderr" ||
+    fail "late GB18030 notes from a pipe: $(cat "$work/stderr")"
+fi
+rm "$work/late.csv"
 
 # A table that cannot be used leaves an earlier output as it was.
 printf 'dipdir,slope\n1,2\n' >"$work/no_dip.csv"
@@ -83,10 +139,12 @@ if [ -z "$drive" ]; then
   # A folder or a missing file is named, with the system's reason.
   run "$@" --section-azimuth 0 -o "$work" "$fixtures/comma_lf.csv"
   expect_status 2 "-o onto a folder"
-  grep -q "cannot write $work: Is a directory" "$work/stderr" || fail "-o onto a folder: $(cat "$work/stderr")"
+  grep -q "cannot write $work: Is a directory" "$work/stderr" ||
+    fail "-o onto a folder: $(cat "$work/stderr")"
   run "$@" --section-azimuth 0 "$work"
   expect_status 2 "a folder as the table"
-  grep -q "cannot read $work: Is a directory" "$work/stderr" || fail "a folder as the table: $(cat "$work/stderr")"
+  grep -q "cannot read $work: Is a directory" "$work/stderr" ||
+    fail "a folder as the table: $(cat "$work/stderr")"
   run "$@" --section-azimuth 0 "$work/missing.csv"
   expect_status 2 "a missing table"
   grep -q "cannot read $work/missing.csv: No such file or directory" "$work/stderr" ||

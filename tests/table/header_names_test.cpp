@@ -55,10 +55,10 @@ TEST(HeaderNames, EveryListedNameIsRecognisedAndInTheHelpAndTheManual) {
       const std::size_t comma = std::min(rest.find(", "), rest.size());
       const std::string name(rest.substr(0, comma));
       EXPECT_EQ(QuantityOfHeader(name), names.quantity) << name;
+      EXPECT_NE(help.find(name), std::string::npos) << name;
       rest.remove_prefix(std::min(comma + 2, rest.size()));
     }
     EXPECT_NE(help.find(std::string(names.english) + "  "), std::string::npos);
-    EXPECT_NE(help.find(names.headers), std::string::npos) << names.english;
     EXPECT_NE(manual.find(names.headers), std::string::npos) << names.english;
   }
 }

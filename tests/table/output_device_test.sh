@@ -31,7 +31,8 @@ for how in -o stdout help; do
   status=0
   case $how in
     -o) "$program" --section-azimuth 0 -o "$work/full" "$fixtures/comma_lf.csv" 2>"$work/stderr" ;;
-    stdout) "$program" --section-azimuth 0 "$fixtures/comma_lf.csv" >"$work/full" 2>"$work/stderr" ;;
+    stdout) "$program" --section-azimuth 0 "$fixtures/comma_lf.csv" >"$work/full" \
+      2>"$work/stderr" ;;
     help) "$program" --help >"$work/full" 2>"$work/stderr" ;;
   esac || status=$?
   [ "$status" -eq 2 ] || fail "$how onto a full device: exit status $status, not 2"

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <streambuf>
+
+#include "table/utf8.h"
 
 namespace quillomar {
 namespace {
@@ -128,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "--section-azimuth: \"360.5\" is not a number from 0 to 360"},
         UnusableCase{"ExaggerationNegative", "dipdir,dip\n1,2\n", {"0", "-1"},
                      "--exaggeration: \"-1\" is not a number of 0 or more"},
+        UnusableCase{"Xlsx", std::string("PK\x03\x04\x14\x00\x06\x00", 8), kAzimuth0,
+                     "this is a spreadsheet workbook (.xlsx or .ods), not a table: save it as CSV"},
+        UnusableCase{"Xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00", kAzimuth0,
+                     "this is a legacy spreadsheet workbook (.xls), not a table: save it as CSV"},
+        UnusableCase{"Utf16", std::string("\xFF\xFE" "d\0i\0p\0", 8), kAzimuth0,
+                     "this is UTF-16 text: save it as CSV (UTF-8)"},
+        UnusableCase{"Utf16WithoutAMark", std::string("d\0i\0p\0", 6), kAzimuth0,
+                     "this is UTF-16 text: save it as CSV (UTF-8)"},
         UnusableCase{"ExaggerationInfinite", "dipdir,dip\n1,2\n", {"0", "1e999"},
                      "--exaggeration: \"1e999\" is not a number of 0 or more"}),
     [](const testing::TestParamInfo<UnusableCase>& param) { return param.param.name; });
@@ -147,16 +158,64 @@ TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
             "由 --exaggeration 给出；剖面右端方位每行取 0，由 --section-azimuth 给出\n");
 }
 
-TEST(TableRun, TakesItsEncodingFromTheStartAndPassesLaterBytesThrough) {
-  // The first 64 KiB are UTF-8, so a GB18030 byte after them is kept as it
-  // is rather than taken as a sign of another encoding.
+// A stream read once only, as a pipe is: it cannot go back to its start.
+class PipeBuffer : public std::streambuf {
+ public:
+  explicit PipeBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ private:
+  std::string text_;
+};
+
+TableRunOutput RunOnPipe(const std::string& input, const TableOptions& options) {
+  PipeBuffer pipe(input);
+  std::istream in(&pipe);
+  std::ostringstream out;
+  std::ostringstream errors;
+  const ExitStatus status = RunTable(in, out, errors, options);
+  return {status, out.str(), errors.str()};
+}
+
+// An English header and Chinese notes only after the first 64 KiB.
+std::string LateChinese(const std::string& note) {
   std::string input = "note,dipdir,dip\n";
-  while (input.size() < 70 * 1024) input += "测量,60,45\n";
-  input += "\xB2\xE2,60,45\n";
-  const TableRunOutput run = RunOn(input, kAzimuth0);
+  while (input.size() < 70 * 1024) input += "plain,60,45\n";
+  return input + note + ",60,45\n";
+}
+
+TEST(TableRun, TakesTheEncodingOfAFileFromAllOfIt) {
+  // 测量 in GB18030.
+  const TableRunOutput run = RunOn(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
   EXPECT_EQ(run.status, kAllRowsComputed);
-  EXPECT_TRUE(run.output.ends_with("\n\xB2\xE2,60,45,26.57,\\,\n"));
+  EXPECT_TRUE(run.output.starts_with("\xEF\xBB\xBFnote,"));
+  EXPECT_TRUE(run.output.ends_with("\n测量,60,45,26.57,\\,\n"));
+}
+
+TEST(TableRun, RefusesTheRowOfALateByteThatIsNoUtf8FromAPipe) {
+  const TableRunOutput run = RunOnPipe(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  EXPECT_TRUE(IsUtf8(run.output, false));
   EXPECT_FALSE(run.output.starts_with("\xEF\xBB\xBF"));
+  const std::string error =
+      "bytes that are no UTF-8 character (written as U+FFFD): the row is not computed";
+  EXPECT_TRUE(run.output.ends_with("\n\uFFFD\uFFFD\uFFFD\uFFFD,60,45,,," + error + "\n"));
+  EXPECT_TRUE(run.errors.ends_with(": " + error + "\n"));
+  // The same bytes from a file make the table GB18030, and the row computes.
+  EXPECT_EQ(RunOn(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0).status, kAllRowsComputed);
+}
+
+TEST(TableRun, RefusesTheRowOfBytesThatAreNoGb18030Character) {
+  // 倾向,倾角 in GB18030, then a lead byte with no trail byte.
+  const TableRunOutput run =
+      RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n\x81,10,20\n10,20\n", kAzimuth0);
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  EXPECT_EQ(run.output,
+            "\xEF\xBB\xBF倾向,倾角,视倾角,绘图示意,错误\n10,20,19.72,\\,\n"
+            "\uFFFD,10,20,,,含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"
+            "10,20,19.72,\\,\n");
+  EXPECT_TRUE(run.errors.ends_with("第 3 行：含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"));
 }
 
 TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
@@ -173,11 +232,23 @@ TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
             "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
 }
 
-TEST(TableRun, ClosesAQuoteLeftOpenAtTheEndBeforeTheResults) {
-  const TableRunOutput run = RunOn("note,dipdir,dip\n\"open,60,45\n", kAzimuth0);
+TEST(TableRun, GivesAQuoteLeftOpenAsTheErrorOfTheRowItOpensOn) {
+  const TableRunOutput run = RunOn("note,dipdir,dip\nok,60,45\n\"open,60,45\nok,60,45\n", kAzimuth0);
+  const std::string error =
+      "the quote that opens on this line is never closed: every line after it is in this row";
+  EXPECT_EQ(run.status, kSomeRowsFailed);
   EXPECT_EQ(run.output,
-            "note,dipdir,dip,apparent_dip,symbol,error\n"
-            "\"open,60,45\n\",,,,,\"dipdir: blank, needs a number from 0 to 360\"\n");
+            "note,dipdir,dip,apparent_dip,symbol,error\nok,60,45,26.57,\\,\n"
+            "\"open,60,45\nok,60,45\n\",,,,," + error + "\n");
+  EXPECT_TRUE(run.errors.ends_with("\nline 3: " + error + "\n"));
+}
+
+TEST(TableRun, WritesARowOfBlankFieldsBackAsABlankLine) {
+  const TableRunOutput run =
+      RunOn("note,dipdir,dip\n,,\n , ,\t\n\"\",,\nok,60,45\n\n", kAzimuth0);
+  EXPECT_EQ(run.status, kAllRowsComputed);
+  EXPECT_EQ(run.output,
+            "note,dipdir,dip,apparent_dip,symbol,error\n,,\n , ,\t\n\"\",,\nok,60,45,26.57,\\,\n\n");
 }
 
 }  // namespace
