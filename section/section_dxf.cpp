@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kTickLayer = "DIP_TICKS";
 constexpr const char* kSectionLayer = "SECTION";
 constexpr const char* kTextLayer = "TEXT";
+constexpr const char* kTextStyle = "Standard";
 
 // Upper-case hexadecimal, as DXF writes handles: 1A.
 std::string Hex(std::uint32_t value) {
@@ -134,7 +135,7 @@ void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
   const double y = ground.Y(text.at);
   dxf.writeText(writer,
                 DL_TextData(x, y, 0.0, x, y, 0.0, text.height * ground.metresPerMillimetre, 1.0, 0,
-                            justification, 0, DxfText(text.text), "STANDARD", 0.0),
+                            justification, 0, DxfText(text.text), kTextStyle, 0.0),
                 DL_Attributes(kTextLayer, 256, -1, "BYLAYER", 1.0));
 }
 
@@ -171,7 +172,8 @@ std::string SectionDxf(const PaperLayout& layout) {
   }
   writer.tableEnd();
   writer.tableStyle(1);
-  dxf.writeStyle(writer, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  // Named so, exactly, for dxflib to point the dimension style at it.
+  dxf.writeStyle(writer, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
   writer.tableEnd();
   dxf.writeView(writer);
   dxf.writeUcs(writer);

@@ -33,6 +33,16 @@ def check(path, stations, failures):
     def fail(message):
         failures.append(f"{path}: {message}")
 
+    # Every pointer to another object names one the file holds: ezdxf drops
+    # a dangling one silently, where a CAD program may not.
+    with open(path, encoding="ascii") as dxf:
+        lines = dxf.read().splitlines()
+    pairs = list(zip(lines[0::2], lines[1::2]))
+    handles = {value for code, value in pairs if code.strip() in ("5", "105")}
+    for code, value in pairs:
+        if code.strip() in ("330", "340", "350", "360") and value != "0" and value not in handles:
+            fail(f"group {code.strip()} points to {value}, which is no object of the file")
+
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     for entry in auditor.errors + auditor.fixes:
