@@ -91,12 +91,12 @@ std::string DxfText(const std::string& utf8) {
       out += utf8[i++];
       continue;
     }
-    const int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
-    std::uint32_t code = byte & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    const std::size_t extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    std::uint32_t code = byte & (0x3Fu >> extra);
+    for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
     }
-    i += static_cast<std::size_t>(extra) + 1;
+    i += extra + 1;
     // Beyond the first plane, as its UTF-16 pair.
     if (code > 0xFFFF) {
       out += UnicodeEscape(0xD800 + ((code - 0x10000) >> 10));
