@@ -161,6 +161,33 @@ TEST(SectionTable, BadCoordinatesAreTheRowsError) {
   EXPECT_FALSE(rows[4][6].empty());
 }
 
+TEST(SectionTable, ASemicolonTableWritesItsCommaAndAChineseOneSpeaksChinese) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / "quillomar_section_comma_test";
+  std::filesystem::create_directories(folder);
+  TableOptions options = Along(kLineText);
+  options.section.band = "100";
+  options.section.svg = DrawingFile{"c.svg", folder / "c.svg"};
+  const TableRun run = RunOn(
+      "测点;东坐标;北坐标;倾向;倾角\nA;500120,5;3000300;120;35,5\nB;500610;3000180;300;42\n",
+      options);
+  EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
+  std::istringstream lines(run.output);
+  std::string header, first;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  EXPECT_EQ(header, "测点;东坐标;北坐标;倾向;倾角;剖面距离;偏离剖面;视倾角;绘图示意;错误");
+  // 600 000 / 2692.582 m along and -630 000 / 2692.582 m off for (120, 300)
+  // from the left end; the half metre east adds 0.464 and 0.186 m.
+  EXPECT_EQ(first.substr(0, first.find(";\\")), "A;500120,5;3000300;120;35,5;223,30;-233,79;23,8");
+  EXPECT_NE(run.errors.find("第 2 行：未画入剖面图：偏离剖面 -233,79 米"), std::string::npos)
+      << run.errors;
+  const std::string svg = ReadFile(folder / "c.svg");
+  EXPECT_NE(svg.find("比例尺 1:10000"), std::string::npos);
+  EXPECT_EQ(StationsOf(svg).size(), 1u);
+  std::filesystem::remove_all(folder);
+}
+
 struct Refusal {
   const char* header;
   TableOptions options;
