@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/apparent_dip.h"
+#include "table/header_names.h"
 
 namespace quillomar {
 namespace {
@@ -34,10 +35,6 @@ std::string RandomNumeral(std::mt19937& random, std::size_t length) {
   return text;
 }
 
-// The quantity of each of the window's boxes, Text1 to Text4.
-constexpr Quantity kBoxes[] = {Quantity::Exaggeration, Quantity::SectionAzimuth,
-                               Quantity::DipDirection, Quantity::Dip};
-
 TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
   std::mt19937 random(17);
   int compared = 0;
@@ -63,7 +60,7 @@ TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
     } else {
       ASSERT_TRUE(std::holds_alternative<RowError>(row));
       const RowError& error = std::get<RowError>(row);
-      EXPECT_EQ(error.quantity, kBoxes[static_cast<std::size_t>(std::get<DipRejection>(window).field)]);
+      EXPECT_EQ(error.quantity, QuantityInBox(std::get<DipRejection>(window).field, false));
       EXPECT_EQ(error.kind, RowError::Kind::OutOfRange);
     }
   }
