@@ -28,12 +28,13 @@ archive_line() {
   fi
 }
 
-# download_qt_source FOLDER unpacks the source in FOLDER and prints its
-# source folder.
-download_qt_source() {
+# download_source FOLDER PACKAGE VERSION unpacks Debian's source package
+# PACKAGE of VERSION in FOLDER and prints its source folder.
+download_source() {
   (
     folder=$1
-    version=$qt_version
+    package=$2
+    version=$3
     set -- $(archive_line | head -n 1)
     [ $# -ge 2 ] || { echo "no Debian archive found in the apt sources" >&2; exit 1; }
     signed_by=${3:-/usr/share/keyrings/debian-archive-keyring.gpg}
@@ -41,13 +42,19 @@ download_qt_source() {
     echo "deb-src [signed-by=$signed_by] $1 $2 main" >"$folder/apt/sources.list"
     apt_options="-o Dir::Etc::SourceList=$folder/apt/sources.list -o Dir::Etc::SourceParts=/dev/null
       -o Dir::State::Lists=$folder/apt/lists -o Dir::Cache=$folder/apt/cache -o APT::Sandbox::User=root"
-    echo "Downloading the source of qt6-base $version" >&2
+    echo "Downloading the source of $package $version" >&2
     # shellcheck disable=SC2086 # the options are split on purpose
     apt-get $apt_options update -qq >&2
     # shellcheck disable=SC2086
-    (cd "$folder/source" && apt-get $apt_options source -qq "qt6-base=$version" >&2)
+    (cd "$folder/source" && apt-get $apt_options source -qq "$package=$version" >&2)
     find "$folder/source" -mindepth 1 -maxdepth 1 -type d | head -n 1
   )
+}
+
+# download_qt_source FOLDER unpacks the source of the host's Qt in FOLDER and
+# prints its source folder.
+download_qt_source() {
+  download_source "$1" qt6-base "$qt_version"
 }
 
 # build_qt PREFIX CONFIGURE-ARGUMENTS... builds and installs Qt in PREFIX

@@ -1,13 +1,14 @@
 #!/bin/sh
 # Sets up what is missing, builds Quillomar for 64-bit Windows with Debian's
-# MinGW-w64 and Qt built from Debian's own source (once, kept in the user's
-# cache), runs its tests under Wine, and leaves a portable zip file and an
-# installer in build/windows.
+# MinGW-w64, Qt built from Debian's own source (once, kept in the user's
+# cache) and dxflib compiled from Debian's own source, runs its tests under
+# Wine, and leaves a portable zip file and an installer in build/windows.
 set -eu
 
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh run test
 qt=$(sh scripts/windows_qt.sh)
+dxflib=$(sh scripts/windows_dxflib.sh)
 jobs=$(nproc)
 build=build/windows
 
@@ -31,6 +32,7 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_FIND_ROOT_PATH="$qt" \
   -DQT_HOST_PATH=/usr \
+  -DQUILLOMAR_DXFLIB_SOURCE="$dxflib" \
   -DQUILLOMAR_WARNINGS_AS_ERRORS=ON >/dev/null
 wineserver -p
 cmake --build "$build" --parallel "$jobs"

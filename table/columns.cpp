@@ -39,7 +39,7 @@ std::string HeaderName(const Record& header, std::size_t i) {
   return std::string(Trimmed(header.field(i)));
 }
 
-std::variant<Columns, HeaderTwice> FindColumns(const Record& header) {
+std::variant<Columns, HeaderTwice> FindColumns(const Record& header, bool withSection) {
   Columns columns;
   LanguageCount recognised;
   LanguageCount all;
@@ -47,10 +47,11 @@ std::variant<Columns, HeaderTwice> FindColumns(const Record& header) {
   for (std::size_t i = 0; i < header.size(); ++i) {
     all.Add(header.field(i));
     const std::optional<Quantity> quantity = QuantityOfHeader(header.field(i));
-    if (!quantity) continue;
+    if (!quantity || (!withSection && *quantity >= kFirstSectionQuantity)) continue;
     recognised.Add(header.field(i));
     auto& index = columns.index[static_cast<std::size_t>(*quantity)];
-    if (index && !twice) twice = HeaderTwice{HeaderName(header, *index), HeaderName(header, i), {}};
+    if (index && !twice && *quantity != Quantity::Station)
+      twice = HeaderTwice{HeaderName(header, *index), HeaderName(header, i), {}};
     if (!index) index = i;
   }
   const bool chinese = recognised.chinese != recognised.other

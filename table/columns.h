@@ -33,9 +33,11 @@ struct HeaderTwice {
 std::string HeaderName(const Record& header, std::size_t i);
 
 // Finds the columns by their headers, as QuantityOfHeader recognises them;
-// other columns are left alone. The header is Chinese when more of the
+// other columns are left alone, and so are the coordinates, elevation and
+// station name unless `withSection` (a section line is given). Of two
+// station columns the first names the station. The header is Chinese when more of the
 // recognised headers are written in Chinese than not, or, where none or as
 // many are, when more of all its headers are.
-std::variant<Columns, HeaderTwice> FindColumns(const Record& header);
+std::variant<Columns, HeaderTwice> FindColumns(const Record& header, bool withSection = false);
 
 }  // namespace quillomar

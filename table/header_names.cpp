@@ -22,6 +22,12 @@ constexpr std::array<QuantityNames, kQuantities> kQuantityNames{{
      {}},
     {Quantity::Strike, "strike", "走向", "strike, 走向", InputField::Text3, {}},
     {Quantity::Dip, "dip", "倾角", "dip, true dip, dip angle, 倾角, 真倾角", InputField::Text4, {}},
+    // GIS programs export x as the easting; Chinese surveying writes X for
+    // the northing and Y for the easting.
+    {Quantity::Easting, "easting", "东坐标", "easting, x, xcoord, 东坐标, Y坐标", {}, {}},
+    {Quantity::Northing, "northing", "北坐标", "northing, y, ycoord, 北坐标, X坐标", {}, {}},
+    {Quantity::Elevation, "elevation", "高程", "elevation, z, 高程, 海拔", {}, {}},
+    {Quantity::Station, "station", "测点", "station, id, name, 测点, 点号", {}, {}},
 }};
 
 // NamesOf finds a quantity's entry by its place.

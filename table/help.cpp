@@ -10,6 +10,9 @@ namespace {
 constexpr std::string_view kUsage =
     R"help(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X]
                        [-o OUTPUT] [FILE]
+       quillomar-table --section-line X1,Y1,X2,Y2 [--projection perpendicular|strike]
+                       [--band METRES] [--exaggeration X] [--svg FILE] [--dxf FILE]
+                       [--scale N] [-o OUTPUT] [FILE]
 
 Reads a table (FILE, or standard input when FILE is absent or -) and writes it
 to standard output, or to OUTPUT, with three columns appended: the apparent
@@ -34,6 +37,24 @@ Options:
                          for every row, instead of a column
   --exaggeration X       vertical exaggeration (0 or more) for every row,
                          instead of a column; 1 when neither is given
+  --section-line X1,Y1,X2,Y2
+                         the section's left and right end (easting, northing in
+                         metres); sets every row's section azimuth and appends,
+                         before the apparent dip, each station's distance from
+                         the left end and its offset from the line (positive on
+                         the side the section is seen from, right of the walk
+                         from the left end to the right end), read from the
+                         easting and northing columns
+  --projection perpendicular|strike
+                         carry a station onto the line at right angles (the
+                         default) or along its bed's strike
+  --band METRES          draw only stations at most this far off the line
+  --svg FILE, --dxf FILE draw the section as seen, each station's tick at the
+                         apparent dip as drawn; the DXF in metres of the ground
+                         (x along the section, y elevation times exaggeration)
+  --scale N              draw at 1:N; without it the first of 1:1000, 2000,
+                         5000, 10000, 25000, 50000, 100000 (then multiples of
+                         100000) at which the section is at most 400 mm long
   -o OUTPUT              write to OUTPUT, whole or not at all
   -h, --help             show this help
 

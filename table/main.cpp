@@ -20,6 +20,8 @@ struct CommandLine {
   quillomar::TableOptions options;
   std::optional<std::string> input;
   std::optional<std::string> output;
+  std::optional<std::string> svg;  // the section drawing's files
+  std::optional<std::string> dxf;
   bool help = false;
 };
 
@@ -36,6 +38,12 @@ bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& lin
     }
     if (argument == "--section-azimuth") target = &line.options.sectionAzimuth;
     if (argument == "--exaggeration") target = &line.options.exaggeration;
+    if (argument == "--section-line") target = &line.options.section.line;
+    if (argument == "--projection") target = &line.options.section.projection;
+    if (argument == "--band") target = &line.options.section.band;
+    if (argument == "--scale") target = &line.options.section.scale;
+    if (argument == "--svg") target = &line.svg;
+    if (argument == "--dxf") target = &line.dxf;
     if (argument == "-o") target = &line.output;
     if (target) {
       if (i + 1 == arguments.size()) {
@@ -60,6 +68,10 @@ bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& lin
     line.input = argument;
   }
   if (line.input == "-") line.input.reset();
+  for (const auto& [name, file] : {std::pair{&line.svg, &line.options.section.svg},
+                                   std::pair{&line.dxf, &line.options.section.dxf}}) {
+    if (*name) *file = quillomar::DrawingFile{**name, quillomar::PathOf(**name)};
+  }
   return true;
 }
 
@@ -125,9 +137,10 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (line.input && line.output && IsSameFile(*line.input, *line.output)) {
-    return Refuse(errors,
-                  "the output " + *line.output + " is the table " + *line.input + " itself");
+  for (const auto& output : {line.output, line.svg, line.dxf}) {
+    if (line.input && output && IsSameFile(*line.input, *output)) {
+      return Refuse(errors, "the output " + *output + " is the table " + *line.input + " itself");
+    }
   }
 
   const std::string inputName = line.input ? *line.input : "standard input";

@@ -1,6 +1,7 @@
 #include "table/messages.h"
 
 #include "table/header_names.h"
+#include "table/section_messages.h"
 
 namespace quillomar {
 namespace {
@@ -39,6 +40,10 @@ std::string_view AllowedRange(Quantity quantity, Language language) {
   switch (quantity) {
     case Quantity::Exaggeration: return chinese ? "不小于 0 的数" : "a number of 0 or more";
     case Quantity::Dip: return chinese ? "不小于 0 且小于 90 的数" : "a number from 0 to below 90";
+    case Quantity::Easting:
+    case Quantity::Northing:
+    case Quantity::Elevation:
+    case Quantity::Station: return chinese ? "以米计的数" : "a number of metres";
     default: return chinese ? "介于 0 与 360 之间的数" : "a number from 0 to 360";
   }
 }
@@ -87,6 +92,13 @@ std::string Describe(const TableProblem& problem, Language language) {
       return chinese ? "这是 UTF-16 文本：请另存为 CSV（UTF-8）"
                      : "this is UTF-16 text: save it as CSV (UTF-8)";
     case Kind::BadOption: break;
+    case Kind::BadSectionLine:
+    case Kind::SectionLineEnds:
+    case Kind::NoCoordinates:
+    case Kind::SectionAndAzimuth:
+    case Kind::BadSectionOption:
+    case Kind::SectionOptionAlone:
+    case Kind::ExaggerationColumnDrawn: return DescribeSectionProblem(problem, language);
   }
   const Quantity quantity = problem.option == NamesOf(Quantity::Exaggeration).option
                                 ? Quantity::Exaggeration

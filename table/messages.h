@@ -24,6 +24,14 @@ struct TableProblem {
     Workbook,            // a zip file, .xlsx or .ods
     LegacyWorkbook,      // an .xls file
     Utf16,               // UTF-16 text
+    // The section line's, described by DescribeSectionProblem:
+    BadSectionLine,           // --section-line's text in `names` is not X1,Y1,X2,Y2
+    SectionLineEnds,          // its two ends are one point
+    NoCoordinates,            // no easting or no northing column
+    SectionAndAzimuth,        // `names` is the section azimuth's column or option
+    BadSectionOption,         // `option` and its text in `names`
+    SectionOptionAlone,       // `option` needs --section-line
+    ExaggerationColumnDrawn,  // `names` is the exaggeration column's header
   };
   Kind kind;
   std::string names;

@@ -88,7 +88,7 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect) {
   const DipOutcome outcome = ComputeApparentDipOfValues(exaggeration, sectionAzimuth, dipDirection,
                                                         dip, dialect.commaMark ? "," : ".");
   const DipResult& result = std::get<DipResult>(outcome);
-  return RowResult{result.displayText, result.profileSymbol};
+  return RowResult{result.displayText, result.apparentDip, result.profileSymbol};
 }
 
 }  // namespace quillomar

@@ -29,6 +29,7 @@ struct RowDialect {
 
 struct RowResult {
   std::string apparentDip;  // as the window shows it, with the table's mark
+  double apparentDipValue = 0.0;  // the same unrounded (degrees), for the drawing
   char symbol = '-';        // '\\', '/' or '-', as the window shows it
 };
 

@@ -12,6 +12,8 @@
 #include "table/header_names.h"
 #include "table/messages.h"
 #include "table/row_computation.h"
+#include "table/section_messages.h"
+#include "table/section_rows.h"
 #include "table/table_input.h"
 #include "table/trimmed.h"
 
@@ -77,7 +79,7 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
                      NamesOf(quantity).option);
     }
   }
-  if (!columns[Quantity::SectionAzimuth] && !options.sectionAzimuth) {
+  if (!columns[Quantity::SectionAzimuth] && !options.sectionAzimuth && !options.section.line) {
     return problem(Problem::NoSectionAzimuth);
   }
 
@@ -113,10 +115,38 @@ std::string_view Text(const RowSource& source, const Record& record, Quantity qu
   return column ? record.field(*column) : std::string_view();
 }
 
-// Writes a row with its error instead of a result, and the error to `errors`.
+// Writes a row with its place on the section line; true when the row has an
+// error: its coordinates', its strike's, or else its dip's.
+bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& section,
+                     const RowSource& source, const Record& record, const RowTexts& texts,
+                     const RowOutcome& outcome, Language language) {
+  const SectionRow place =
+      section.Place(record, outcome, texts[static_cast<std::size_t>(InputField::Text3)],
+                    source.dialect.directionIsStrike, errors);
+  std::string message = place.error;
+  const auto* result = std::get_if<RowResult>(&outcome);
+  if (const auto* error = std::get_if<RowError>(&outcome); error && message.empty()) {
+    message = Describe(*error, source.header[Slot(error->quantity)],
+                       Trimmed(Text(source, record, error->quantity)), language);
+  }
+  const char symbol[] = {result ? result->symbol : '-'};
+  writer.WriteRecord(record, source.width,
+                     {place.distance, place.offset, result ? result->apparentDip : "",
+                      result ? std::string_view(symbol, 1) : std::string_view(), message});
+  if (message.empty()) return false;
+  errors << LinePrefix(record.line, language) << message << '\n';
+  return true;
+}
+
+// Writes a row with its error instead of a result, and the error to `errors`;
+// `withSection`, with the section's two columns empty too.
 ExitStatus Fail(CsvWriter& writer, std::ostream& errors, const Record& record, std::size_t width,
-                const std::string& message, Language language) {
-  writer.WriteRecord(record, width, {{}, {}, message});
+                const std::string& message, Language language, bool withSection) {
+  if (withSection) {
+    writer.WriteRecord(record, width, {{}, {}, {}, {}, message});
+  } else {
+    writer.WriteRecord(record, width, {{}, {}, message});
+  }
   errors << LinePrefix(record.line, language) << message << '\n';
   return kSomeRowsFailed;
 }
@@ -145,7 +175,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     if (input.failed()) return kTableUnusable;
     return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
   }
-  const auto found = FindColumns(record);
+  const auto found = FindColumns(record, options.section.line.has_value());
   if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
     return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
                   twice->language, tableName);
@@ -158,19 +188,36 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       return Refuse(errors, {Problem::BadOption, **text, NamesOf(quantity).option}, language);
     }
   }
-  const auto plan = PlanRows(columns, record, reader, options);
+  const auto sectionPlan = PlanSection(options, columns, record);
+  if (const auto* problem = std::get_if<TableProblem>(&sectionPlan)) {
+    return Refuse(errors, *problem, language, tableName);
+  }
+  auto plan = PlanRows(columns, record, reader, options);
   if (const auto* problem = std::get_if<TableProblem>(&plan)) {
     return Refuse(errors, *problem, language, tableName);
   }
-  const RowSource& source = std::get<RowSource>(plan);
+  RowSource& source = std::get<RowSource>(plan);
   const bool chinese = language == Language::Chinese;
   errors << "quillomar-table: " << DescribeSources(source.told, language) << '\n';
+  std::optional<SectionRows> section;
+  if (const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan)) {
+    section.emplace(*sectionLine, columns, record, source.dialect.commaMark, language);
+    source.dialect.given[Box(Quantity::SectionAzimuth)] = sectionLine->azimuth;
+    errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
+  }
 
   CsvWriter writer(out, reader.separator(), reader.lineEnding());
   if (input.encoding() != Encoding::Utf8) writer.WriteByteOrderMark();
-  writer.WriteRecord(record, source.width,
-                     {chinese ? "视倾角" : "apparent_dip", chinese ? "绘图示意" : "symbol",
-                      chinese ? "错误" : "error"});
+  const std::string_view dipHeader = chinese ? "视倾角" : "apparent_dip";
+  const std::string_view symbolHeader = chinese ? "绘图示意" : "symbol";
+  const std::string_view errorHeader = chinese ? "错误" : "error";
+  if (section) {
+    writer.WriteRecord(record, source.width,
+                       {chinese ? "剖面距离" : "distance", chinese ? "偏离剖面" : "offset",
+                        dipHeader, symbolHeader, errorHeader});
+  } else {
+    writer.WriteRecord(record, source.width, {dipHeader, symbolHeader, errorHeader});
+  }
 
   ExitStatus status = kAllRowsComputed;
   std::string message;
@@ -180,7 +227,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       message =
           Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
                    input.encoding() == Encoding::Gb18030, language);
-      status = Fail(writer, errors, record, source.width, message, language);
+      status = Fail(writer, errors, record, source.width, message, language, section.has_value());
       continue;
     }
     if (reader.IsBlankLine(record)) {
@@ -192,6 +239,12 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       texts[i] = column ? record.field(*column) : std::string_view();
     }
     const RowOutcome outcome = ComputeRow(texts, source.dialect);
+    if (section) {
+      if (WriteSectionRow(writer, errors, *section, source, record, texts, outcome, language)) {
+        status = kSomeRowsFailed;
+      }
+      continue;
+    }
     if (const auto* result = std::get_if<RowResult>(&outcome)) {
       const char symbol[] = {result->symbol};
       writer.WriteRecord(record, source.width,
@@ -201,9 +254,14 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     const RowError& error = std::get<RowError>(outcome);
     message = Describe(error, source.header[Slot(error.quantity)],
                        Trimmed(Text(source, record, error.quantity)), language);
-    status = Fail(writer, errors, record, source.width, message, language);
+    status = Fail(writer, errors, record, source.width, message, language, section.has_value());
   }
   if (input.failed() || !writer.Flush()) return kTableUnusable;
+  // A drawing has one exaggeration, given or 1: a column of them is refused.
+  if (section && section->plan().drawing() &&
+      !section->WriteDrawing(*source.dialect.given[Box(Quantity::Exaggeration)], errors)) {
+    return kTableUnusable;
+  }
   return status;
 }
 

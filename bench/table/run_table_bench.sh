@@ -96,3 +96,55 @@ EOF2
       "$(calc "$ours_rate / $rate")"
   done
 done
+
+# With a section line: 1 000 000 stations with coordinates, their distance
+# and offset computed beside the apparent dip, against mawk computing the
+# same, on a line whose ends take in every station; then the drawing of
+# 10 000 of them as SVG, against the same run
+# without it.
+mawk 'BEGIN {
+  srand(23); print "station,easting,northing,dip_direction,dip"
+  for (i = 1; i <= 1000000; i++)
+    printf "S%d,%.2f,%.2f,%.1f,%.1f\n", i, 500000 + rand() * 5000, 3000000 + rand() * 3000,
+      rand() * 360, rand() * 89.9
+}' >"$work/section.csv"
+head -n 10001 "$work/section.csv" >"$work/section_10k.csv"
+line=499000,2999000,506000,3004000
+cat >"$work/section.awk" <<'AWK'
+BEGIN {
+  FS = ","; pi = 3.1415927410125732
+  split(line, end, ","); de = end[3] - end[1]; dn = end[4] - end[2]
+  length_ = sqrt(de * de + dn * dn); ue = de / length_; un = dn / length_
+  azimuth = atan2(de, dn) * 45 / atan2(1, 1); if (azimuth < 0) azimuth += 360
+}
+NR == 1 { print $0 ",distance,offset,apparent_dip,symbol,error"; next }
+{
+  e = $2 - end[1]; n = $3 - end[2]
+  d = $4 - azimuth; if (d < 0) d = -d; if (d > 180) d = 360 - d
+  c = cos(d * pi / 180); if (c < 0) c = -c
+  t = sin($5 * pi / 180) / cos($5 * pi / 180)
+  a = atan2(t * c, 1) * 180 / pi
+  printf "%s,%.2f,%.2f,%.2f,%s,\n", $0, e * ue + n * un, e * un - n * ue, a,
+    a < 0.005 ? "-" : d < 90 ? "\\" : "/"
+}
+AWK
+echo
+printf '%9s  %-24s %12s %10s %14s\n' rows program rows/s "peak KiB" "table's speed"
+read -r ours ours_kib <<EOF2
+$(measure "$work/section.csv" 1 "$program" --section-line "$line")
+EOF2
+read -r theirs theirs_kib <<EOF2
+$(measure "$work/section.csv" 1 mawk -v line="$line" -f "$work/section.awk")
+EOF2
+printf '%9d  %-24s %12.0f %10d\n' 1000000 "quillomar-table --section" "$(calc "1000000 / $ours")" \
+  "$ours_kib"
+printf '%9d  %-24s %12.0f %10d %13.2fx\n' 1000000 mawk "$(calc "1000000 / $theirs")" \
+  "$theirs_kib" "$(calc "$theirs / $ours")"
+read -r plain plain_kib <<EOF2
+$(measure "$work/section_10k.csv" 1 "$program" --section-line "$line")
+EOF2
+read -r drawn drawn_kib <<EOF2
+$(measure "$work/section_10k.csv" 1 "$program" --section-line "$line" --svg "$work/s.svg")
+EOF2
+printf '%9d  %-24s %10.3f s %8d KiB, %.2fx the run without it\n' 10000 "with --svg" "$drawn" \
+  "$drawn_kib" "$(calc "$drawn / $plain")"

@@ -1,0 +1,210 @@
+#include "section/section_dxf.h"
+
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+namespace quillomar {
+namespace {
+
+constexpr const char* kTickLayer = "DIP_TICKS";
+constexpr const char* kSectionLayer = "SECTION";
+constexpr const char* kTextLayer = "TEXT";
+constexpr const char* kTextStyle = "Standard";
+
+// Upper-case hexadecimal, as DXF writes handles: 1A.
+std::string Hex(std::uint32_t value) {
+  char buffer[16];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
+  std::string text(buffer, written.ptr);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// dxflib's own structure (header, tables, blocks, handles) written into a
+// string instead of a file of its choosing, so that the caller checks every
+// write as it does for its other files. dxflib leaves out the owner of each
+// object that its OBJECTS section holds; the writer puts it in, after the
+// object's handle, from the dictionary that named the object before.
+class StringWriter : public DL_WriterA {
+ public:
+  explicit StringWriter(std::string& out) : DL_WriterA(""), out_(out) {}
+
+  void dxfReal(int gc, double value) const override {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0);
+    std::string text(buffer, written.ptr);
+    // A real is always written with its decimal point.
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    Pair(gc, text);
+  }
+  void dxfInt(int gc, int value) const override { Pair(gc, std::to_string(value)); }
+  void dxfHex(int gc, int value) const override { Pair(gc, Hex(static_cast<unsigned>(value))); }
+  void dxfString(int gc, const char* value) const override { Pair(gc, value); }
+  void dxfString(int gc, const std::string& value) const override { Pair(gc, value); }
+
+ private:
+  void Pair(int gc, std::string_view value) const {
+    Put(gc, value);
+    if (gc == 2 && value == "OBJECTS") objects_ = true;
+    if (!objects_) return;
+    if (gc == 5) {
+      object_ = std::string(value);
+      if (const auto owner = owners_.find(object_); owner != owners_.end()) Put(330, owner->second);
+    } else if (gc == 350 || gc == 360) {
+      owners_.emplace(std::string(value), object_);
+    }
+  }
+  void Put(int gc, std::string_view value) const {
+    const std::string code = std::to_string(gc);
+    out_.append(code.size() < 3 ? 3 - code.size() : 0, ' ');
+    out_ += code;
+    out_ += '\n';
+    out_ += value;
+    out_ += '\n';
+  }
+
+  std::string& out_;
+  mutable bool objects_ = false;
+  mutable std::string object_;                         // the handle of the object being written
+  mutable std::map<std::string, std::string> owners_;  // an object's handle to its owner's
+};
+
+// \U+ and four hexadecimal digits: \U+00B0 for the degree sign.
+std::string UnicodeEscape(std::uint32_t code) {
+  const std::string hex = Hex(code);
+  return "\\U+" + std::string(hex.size() < 4 ? 4 - hex.size() : 0, '0') + hex;
+}
+
+// A text for a DXF 2000 file, whose own code page is single-byte: every
+// character beyond ASCII as \U+XXXX, as AutoCAD reads it.
+std::string DxfText(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
+    const std::size_t extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    std::uint32_t code = byte & (0x3Fu >> extra);
+    for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    }
+    i += extra + 1;
+    // Beyond the first plane, as its UTF-16 pair.
+    if (code > 0xFFFF) {
+      out += UnicodeEscape(0xD800 + ((code - 0x10000) >> 10));
+      code = 0xDC00 + ((code - 0x10000) & 0x3FF);
+    }
+    out += UnicodeEscape(code);
+  }
+  return out;
+}
+
+// From the sheet (mm, from its lower left corner) to the drawing's units.
+struct Ground {
+  const PaperLayout& layout;
+  double metresPerMillimetre;
+
+  double X(PaperPoint p) const { return (p.x - layout.origin.x) * metresPerMillimetre; }
+  double Y(PaperPoint p) const {
+    return (p.y - layout.origin.y) * metresPerMillimetre +
+           layout.baseElevation * layout.exaggeration;
+  }
+};
+
+void WriteLine(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperLine& line,
+               const char* layer) {
+  dxf.writeLine(writer,
+                DL_LineData(ground.X(line.from), ground.Y(line.from), 0.0, ground.X(line.to),
+                            ground.Y(line.to), 0.0),
+                DL_Attributes(layer, 256, -1, "BYLAYER", 1.0));
+}
+
+void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperText& text) {
+  const int justification = text.anchor == PaperText::Anchor::Start    ? 0
+                            : text.anchor == PaperText::Anchor::Middle ? 1
+                                                                       : 2;
+  const double x = ground.X(text.at);
+  const double y = ground.Y(text.at);
+  dxf.writeText(writer,
+                DL_TextData(x, y, 0.0, x, y, 0.0, text.height * ground.metresPerMillimetre, 1.0, 0,
+                            justification, 0, DxfText(text.text), kTextStyle, 0.0),
+                DL_Attributes(kTextLayer, 256, -1, "BYLAYER", 1.0));
+}
+
+}  // namespace
+
+std::string SectionDxf(const PaperLayout& layout) {
+  std::string out;
+  out.reserve(4096 + layout.stations.size() * 600);
+  DL_Dxf dxf;
+  StringWriter writer(out);
+  const Ground ground{layout, static_cast<double>(layout.scale) / 1000.0};
+
+  dxf.writeHeader(writer);
+  writer.dxfString(9, "$INSUNITS");
+  writer.dxfInt(70, 6);  // metres
+  writer.dxfString(9, "$MEASUREMENT");
+  writer.dxfInt(70, 1);  // metric
+  writer.sectionEnd();
+
+  writer.sectionTables();
+  dxf.writeVPort(writer);
+  writer.tableLinetypes(3);
+  dxf.writeLinetype(writer, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+  dxf.writeLinetype(writer, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+  dxf.writeLinetype(writer, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+  writer.tableEnd();
+  writer.tableLayers(4);
+  // Colour 7 is black on a white sheet, white on a dark screen; ticks red.
+  for (const auto& [name, colour, width] :
+       {std::tuple{"0", 7, -3}, std::tuple{kSectionLayer, 7, 25}, std::tuple{kTickLayer, 1, 50},
+        std::tuple{kTextLayer, 7, -3}}) {
+    dxf.writeLayer(writer, DL_LayerData(name, 0),
+                   DL_Attributes("", colour, width, "CONTINUOUS", 1.0));
+  }
+  writer.tableEnd();
+  writer.tableStyle(1);
+  // Named so, exactly, for dxflib to point the dimension style at it.
+  dxf.writeStyle(writer, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  writer.tableEnd();
+  dxf.writeView(writer);
+  dxf.writeUcs(writer);
+  writer.tableAppid(1);
+  dxf.writeAppid(writer, "ACAD");
+  writer.tableEnd();
+  dxf.writeDimStyle(writer, 2.5, 1.25, 0.625, 0.625, 2.5);
+  dxf.writeBlockRecord(writer);
+  writer.tableEnd();
+  writer.sectionEnd();
+
+  writer.sectionBlocks();
+  for (const char* block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+    dxf.writeBlock(writer, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(writer, block);
+  }
+  writer.sectionEnd();
+
+  writer.sectionEntities();
+  for (const PaperLine& line : layout.lines) WriteLine(dxf, writer, ground, line, kSectionLayer);
+  for (const PaperText& text : layout.texts) WriteText(dxf, writer, ground, text);
+  for (const PaperStation& station : layout.stations) {
+    WriteLine(dxf, writer, ground, station.tick, kTickLayer);
+    for (const PaperText& text : station.texts) WriteText(dxf, writer, ground, text);
+  }
+  writer.sectionEnd();
+
+  dxf.writeObjects(writer);
+  dxf.writeObjectsEnd(writer);
+  writer.dxfEOF();
+  return out;
+}
+
+}  // namespace quillomar

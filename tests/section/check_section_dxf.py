@@ -1,0 +1,104 @@
+"""Reads the fixture section's DXF files back with ezdxf: the audit finds
+nothing to fix, the ticks, the section line and the texts are on their
+layers, and every station's tick has its midpoint at the station's distance
+and exaggerated elevation (metres), is 10 mm long at the drawing's scale, and
+stands at the window's apparent dip, falling as its symbol says.
+
+usage: python3 check_section_dxf.py FOLDER"""
+
+import csv
+import math
+import sys
+
+import ezdxf
+from ezdxf.lldxf.encoding import decode_dxf_unicode
+
+# The window's apparent dip, computed here on its own from its formula: the
+# single-precision pi in every conversion, the products in the order written.
+PI = 3.1415927410125732
+
+
+def window_apparent_dip(exaggeration, azimuth, dip_direction, dip):
+    difference = abs(azimuth - dip_direction)
+    if difference > 180:
+        difference = 360 - difference
+    symbol = "\\" if difference < 90 else "/"
+    c = math.cos((difference * PI) / 180)
+    t = math.tan((dip * PI) / 180)
+    angle = (math.atan(exaggeration * (t * abs(c))) * 180) / PI
+    return angle, "-" if angle < 0.005 else symbol
+
+
+def check(path, stations, failures):
+    def fail(message):
+        failures.append(f"{path}: {message}")
+
+    # Every pointer to another object names one the file holds: ezdxf drops
+    # a dangling one silently, where a CAD program may not.
+    with open(path, encoding="ascii") as dxf:
+        lines = dxf.read().splitlines()
+    pairs = list(zip(lines[0::2], lines[1::2]))
+    handles = {value for code, value in pairs if code.strip() in ("5", "105")}
+    for code, value in pairs:
+        if code.strip() in ("330", "340", "350", "360") and value != "0" and value not in handles:
+            fail(f"group {code.strip()} points to {value}, which is no object of the file")
+
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    for entry in auditor.errors + auditor.fixes:
+        fail(f"audit: {entry.message}")
+    if doc.header.get("$INSUNITS") != 6:
+        fail("the units are not metres")
+    entities = list(doc.modelspace())
+    layers = {(e.dxftype(), e.dxf.layer) for e in entities}
+    if layers != {("LINE", "SECTION"), ("LINE", "DIP_TICKS"), ("TEXT", "TEXT")}:
+        fail(f"entities on unexpected layers: {sorted(layers)}")
+    ticks = [e for e in entities if e.dxf.layer == "DIP_TICKS"]
+    # DXF 2000 writes the characters beyond ASCII as \\U+XXXX.
+    texts = [decode_dxf_unicode(e.dxf.text) for e in entities if e.dxftype() == "TEXT"]
+    if len(ticks) != len(stations):
+        fail(f"{len(ticks)} ticks for {len(stations)} stations")
+
+    for s in stations:
+        scale = float(s["scale"])
+        exaggeration = float(s["exaggeration"])
+        azimuth = math.degrees(math.atan2(float(s["right_east"]) - float(s["left_east"]),
+                                          float(s["right_north"]) - float(s["left_north"]))) % 360
+        expected_angle, expected_symbol = window_apparent_dip(
+            exaggeration, azimuth, float(s["dip_direction"]), float(s["dip"]))
+        x = float(s["distance"])
+        y = float(s["elevation"]) * exaggeration
+        near = [t for t in ticks
+                if math.hypot((t.dxf.start.x + t.dxf.end.x) / 2 - x,
+                              (t.dxf.start.y + t.dxf.end.y) / 2 - y) < 1e-6 * scale]
+        if len(near) != 1:
+            fail(f"line {s['line']}: {len(near)} ticks at ({x}, {y})")
+            continue
+        start, end = sorted([near[0].dxf.start, near[0].dxf.end], key=lambda p: p.x)
+        run, rise = end.x - start.x, end.y - start.y
+        if abs(math.hypot(run, rise) - 10 * scale / 1000) > 1e-6 * scale:
+            fail(f"line {s['line']}: the tick is not 10 mm long at 1:{scale:g}")
+        angle = math.degrees(math.atan2(abs(rise), run))
+        if abs(angle - expected_angle) > 0.01:
+            fail(f"line {s['line']}: angle {angle} for the apparent dip {expected_angle}")
+        symbol = "-" if abs(rise) < 1e-9 * scale else "\\" if rise < 0 else "/"
+        if symbol != expected_symbol:
+            fail(f"line {s['line']}: falls as {symbol}, not {expected_symbol}")
+        for text in (s["name"], f"{round(expected_angle, 2):g}\u00b0"):
+            if text not in texts:
+                fail(f"line {s['line']}: no text {text}")
+
+
+def main():
+    folder = sys.argv[1]
+    with open(f"{folder}/stations.csv", encoding="utf-8", newline="") as table:
+        stations = list(csv.DictReader(table))
+    failures = []
+    for name in ("section.dxf", "section_zh.dxf"):
+        check(f"{folder}/{name}", stations, failures)
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    sys.exit(1 if failures else 0)
+
+
+main()

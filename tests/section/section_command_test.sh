@@ -1,0 +1,52 @@
+#!/bin/sh
+# The section options on quillomar-table's real command line: the drawings
+# are written beside the table, the rows left out of them are named on
+# standard error, and a refused section line writes nothing at all (exit 2).
+#
+#   sh section_command_test.sh FIXTURES QUILLOMAR-TABLE
+set -u
+
+fixtures=$1
+program=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+line=500000,3000000,502500,3001000
+"$program" --section-line "$line" --band 250 --exaggeration 5 --svg "$work/s.svg" \
+  --dxf "$work/s.dxf" -o "$work/out.csv" "$fixtures/six_stations.csv" 2>"$work/errors"
+status=$?
+[ "$status" -eq 0 ] || fail "the six stations: exit $status"
+head -n 1 "$work/out.csv" | grep -q ',distance,offset,apparent_dip,symbol,error' ||
+  fail "no distance and offset columns: $(head -n 1 "$work/out.csv")"
+for n in 4 7; do
+  grep -q "^line $n: left out of the drawing" "$work/errors" || fail "line $n not named as left out"
+done
+[ "$(grep -c 'left out of the drawing' "$work/errors")" -eq 2 ] || fail "others named as left out"
+[ "$(grep -c '<g class="station"' "$work/s.svg")" -eq 4 ] || fail "not four stations drawn"
+head -c 5 "$work/s.dxf" | grep -q . || fail "no DXF"
+
+# Refused: nothing written, not even the output or the drawing.
+refused() {
+  rm -f "$work/out.csv" "$work/r.svg"
+  "$program" "$@" --svg "$work/r.svg" -o "$work/out.csv" "$fixtures/six_stations.csv" \
+    2>"$work/errors"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$*: exit $status, not 2"
+  [ ! -e "$work/out.csv" ] && [ ! -e "$work/r.svg" ] || fail "$*: wrote a file"
+  [ -s "$work/errors" ] || fail "$*: said nothing"
+}
+refused --section-line 1,2,1,2
+refused --section-line 1,2,3
+refused --section-line "$line" --band wide
+refused --section-line "$line" --scale 0
+refused --section-line "$line" --projection sideways
+refused --section-line "$line" --section-azimuth 30
+refused --section-line "$line" --section-line "$line"
+refused --band 10
+"$program" --section-line >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--section-line without a value"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all passed"

@@ -1,0 +1,49 @@
+// Writes the fixture section into the folder named: section.svg,
+// section.dxf, section_zh.dxf with Chinese texts, and stations.csv, the
+// fixture's own figures, for the scripts that read the drawings back.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "section/paper_layout.h"
+#include "section/section_dxf.h"
+#include "section/section_svg.h"
+#include "section_fixture.h"
+
+namespace {
+
+bool Write(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) std::cerr << "section_fixture_files: cannot write " << path << '\n';
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace quillomar;
+  if (argc != 2) {
+    std::cerr << "usage: section_fixture_files FOLDER\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::string stations =
+      "left_east,left_north,right_east,right_north,scale,exaggeration,"
+      "line,name,distance,elevation,dip_direction,dip\n";
+  for (const FixtureStation& s : kFixtureStations) {
+    char row[256];
+    std::snprintf(row, sizeof row, "%.17g,%.17g,%.17g,%.17g,%ld,%.17g,%ld,%s,%.17g,%.17g,%.17g,%.17g\n",
+                  kFixtureLine.left.east, kFixtureLine.left.north, kFixtureLine.right.east,
+                  kFixtureLine.right.north, kFixtureScale, kFixtureExaggeration, s.line, s.name,
+                  s.distance, s.elevation, s.dipDirection, s.dip);
+    stations += row;
+  }
+  const bool written = Write(folder / "stations.csv", stations) &&
+                       Write(folder / "section.svg", SectionSvg(LayOut(FixtureDrawing(false)), false)) &&
+                       Write(folder / "section.dxf", SectionDxf(LayOut(FixtureDrawing(false)))) &&
+                       Write(folder / "section_zh.dxf", SectionDxf(LayOut(FixtureDrawing(true))));
+  return written ? 0 : 1;
+}

@@ -1,0 +1,91 @@
+#include "section/section_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <regex>
+#include <string>
+
+#include "section/paper_layout.h"
+#include "section_fixture.h"
+#include "svg_ticks.h"
+
+namespace quillomar {
+namespace {
+
+TEST(SectionSvgTest, EachTickAtItsPlaceAtTheApparentDipAsDrawnFallingAsItsSymbol) {
+  const SectionDrawing drawing = FixtureDrawing(false);
+  const std::string svg = SectionSvg(LayOut(drawing), false);
+  const Segment section = SectionLineOf(svg);
+  const double millimetresPerMetre = 1000.0 / kFixtureScale;
+  EXPECT_NEAR(section.x2 - section.x1, SectionLength(kFixtureLine) * millimetresPerMetre, 1e-3);
+
+  const std::map<long, Station> stations = StationsOf(svg);
+  ASSERT_EQ(stations.size(), std::size(kFixtureStations));
+  for (const DrawnStation& expected : drawing.stations) {
+    SCOPED_TRACE(expected.name);
+    ASSERT_TRUE(stations.count(expected.line));
+    const Segment tick = stations.at(expected.line).tick;
+    // Ordered left to right, with y upward.
+    const bool reversed = tick.x2 < tick.x1;
+    const double run = std::abs(tick.x2 - tick.x1);
+    const double fall = reversed ? tick.y1 - tick.y2 : tick.y2 - tick.y1;
+    EXPECT_NEAR(std::hypot(run, fall), kTickLength, 1e-3);
+    EXPECT_NEAR(std::atan2(std::abs(fall), run) * 180 / std::numbers::pi, expected.apparentDip,
+                0.01);
+    const char symbol = std::abs(fall) < 1e-4 ? '-' : fall > 0 ? '\\' : '/';
+    EXPECT_EQ(symbol, expected.symbol);
+
+    // The midpoint at the distance along the section line, and above it by
+    // the elevation over the lowest one, exaggerated.
+    EXPECT_NEAR((tick.x1 + tick.x2) / 2 - section.x1, expected.distance * millimetresPerMetre,
+                1e-3);
+    EXPECT_NEAR(section.y1 - (tick.y1 + tick.y2) / 2,
+                (*expected.elevation - kFixtureLowest) * kFixtureExaggeration * millimetresPerMetre, 1e-3);
+    EXPECT_NE(stations.at(expected.line).texts.find(expected.apparentDipText + "°"),
+              std::string::npos);
+  }
+  EXPECT_NE(stations.at(5).texts.find(">S&lt;3&gt;<"), std::string::npos);
+  for (const char symbol : {'\\', '/', '-'}) {
+    EXPECT_TRUE(std::any_of(drawing.stations.begin(), drawing.stations.end(),
+                            [&](const DrawnStation& s) { return s.symbol == symbol; }))
+        << "the fixture lacks " << symbol;
+  }
+}
+
+TEST(SectionSvgTest, PrintsAtTrueScaleWithItsScaleEndsAndLanguage) {
+  const PaperLayout layout = LayOut(FixtureDrawing(false));
+  const std::string svg = SectionSvg(layout, false);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      svg, m, std::regex(R"re(width="([0-9.]+)mm" height="([0-9.]+)mm" viewBox="0 0 ([0-9.]+) ([0-9.]+)")re")));
+  EXPECT_EQ(m[1], m[3]);
+  EXPECT_EQ(m[2], m[4]);
+  EXPECT_NE(svg.find(">scale 1:10000, vertical exaggeration 2<"), std::string::npos);
+  // The right end's azimuth, and the left end's opposite one.
+  EXPECT_TRUE(std::regex_search(svg, std::regex(R"(class="end-azimuth"[^>]*>63°<)")));
+  EXPECT_TRUE(std::regex_search(svg, std::regex(R"(class="end-azimuth"[^>]*>243°<)")));
+  EXPECT_TRUE(std::regex_search(svg, std::regex(R"(<line class="elevation-scale")")));
+  EXPECT_TRUE(std::regex_search(svg, std::regex(R"(<line class="distance-scale")")));
+
+  const std::string chinese = SectionSvg(LayOut(FixtureDrawing(true)), true);
+  EXPECT_NE(chinese.find("xml:lang=\"zh-CN\""), std::string::npos);
+  EXPECT_NE(chinese.find(">比例尺 1:10000，竖轴放大倍率 2<"), std::string::npos);
+  EXPECT_NE(chinese.find(">高程（米）<"), std::string::npos);
+}
+
+TEST(SectionSvgTest, WithoutElevationsOneLevelAndNoElevationScale) {
+  SectionDrawing drawing = FixtureDrawing(false);
+  for (DrawnStation& station : drawing.stations) station.elevation.reset();
+  const std::string svg = SectionSvg(LayOut(drawing), false);
+  EXPECT_EQ(svg.find("elevation-scale"), std::string::npos);
+  const Segment section = SectionLineOf(svg);
+  for (const auto& [line, station] : StationsOf(svg)) {
+    EXPECT_NEAR((station.tick.y1 + station.tick.y2) / 2, section.y1, 1e-3) << line;
+  }
+}
+
+}  // namespace
+}  // namespace quillomar

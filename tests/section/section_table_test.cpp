@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "second_formula.h"
+#include "svg_ticks.h"
+#include "table/table_run.h"
+
+namespace quillomar {
+namespace {
+
+struct TableRun {
+  ExitStatus status;
+  std::string output;
+  std::string errors;
+};
+
+TableRun RunOn(const std::string& table, const TableOptions& options) {
+  std::istringstream in(table);
+  std::ostringstream out;
+  std::ostringstream errors;
+  const ExitStatus status = RunTable(in, out, errors, options);
+  return {status, out.str(), errors.str()};
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string>& fields = rows.emplace_back();
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+    if (!line.empty() && line.back() == ',') fields.emplace_back();
+  }
+  return rows;
+}
+
+// The whole file, closed again: Windows removes no open file.
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TableOptions Along(const std::string& line) {
+  TableOptions options;
+  options.section.line = line;
+  return options;
+}
+
+// Stations of a Gauss-Krüger zone 38 map, around a section from SW to NE.
+constexpr SectionLine kLine{{500000, 3000000}, {502500, 3001000}};
+const std::string kLineText = "500000,3000000,502500,3001000";
+constexpr MapPoint kStations[] = {
+    {500120, 3000300}, {500610, 3000180}, {501050, 3000720},
+    {501480, 3000420}, {502900, 3000950}, {499700, 3000000},
+};
+
+struct Naming {
+  const char* east;
+  const char* north;
+  const char* eastPrefix;  // a zone number before the easting
+};
+
+class CoordinateNaming : public testing::TestWithParam<Naming> {};
+
+TEST_P(CoordinateNaming, DistanceAndOffsetAsASecondComputationGives) {
+  const Naming& n = GetParam();
+  // The northing first, as Chinese surveying writes X before Y.
+  std::string table = std::string("点号,") + n.north + "," + n.east + ",倾向,倾角\n";
+  for (std::size_t i = 0; i < std::size(kStations); ++i) {
+    table += "P" + std::to_string(i) + "," + std::to_string(kStations[i].north) + "," + n.eastPrefix +
+             std::to_string(kStations[i].east) + ",120,35\n";
+  }
+  const std::string line = std::string(n.eastPrefix) + "500000,3000000," + n.eastPrefix +
+                           "502500,3001000";
+  const TableRun run = RunOn(table, Along(line));
+  ASSERT_EQ(run.status, kAllRowsComputed) << run.errors;
+  const auto rows = Rows(run.output);
+  ASSERT_EQ(rows.size(), std::size(kStations) + 1);
+  EXPECT_EQ(rows[0][5], "剖面距离");
+  EXPECT_EQ(rows[0][6], "偏离剖面");
+  EXPECT_EQ(rows[0][7], "视倾角");
+  for (std::size_t i = 0; i < std::size(kStations); ++i) {
+    const StationPlace expected = ByTriangle(kLine, kStations[i]);
+    EXPECT_NEAR(std::stod(rows[i + 1][5]), *expected.distance, 0.005 + 1e-6) << i;
+    EXPECT_NEAR(std::stod(rows[i + 1][6]), expected.offset, 0.005 + 1e-6) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionTable, CoordinateNaming,
+    testing::Values(Naming{"easting", "northing", ""}, Naming{"x", "y", ""},
+                    Naming{"XCoord", "YCoord", ""}, Naming{"东坐标", "北坐标", ""},
+                    // Y with its zone number in front, on every row and the line.
+                    Naming{"Y坐标", "X坐标", "38"}, Naming{"Y坐标", "X坐标", ""}));
+
+TEST(SectionTable, TheSectionAzimuthIsTheLinesAndTheDipTheWindows) {
+  const std::string table = "station,easting,northing,dipdir,dip\nS1,500120,3000300,60,45\n";
+  const TableRun run = RunOn(table, Along(kLineText));
+  ASSERT_EQ(run.status, kAllRowsComputed);
+  // 68.198590513648... degrees, given at full precision as the azimuth.
+  TableOptions byAzimuth;
+  byAzimuth.sectionAzimuth = "68.19859051364818";
+  const TableRun same = RunOn(table, byAzimuth);
+  EXPECT_EQ(Rows(run.output)[1][7], Rows(same.output)[1][5]);
+  EXPECT_EQ(Rows(run.output)[1][8], Rows(same.output)[1][6]);
+  EXPECT_NE(run.errors.find("68.19859051364818"), std::string::npos);
+}
+
+TEST(SectionTable, AlongTheStrikeMeetsWhereASecondComputationDoes) {
+  std::string table = "station,easting,northing,strike,dip\n";
+  const double strikes[] = {10, 150, 200, 68.5, 340, 249};  // 68.5 and 249 run along the section
+  for (std::size_t i = 0; i < std::size(kStations); ++i) {
+    std::ostringstream row;
+    row << "P" << i << ',' << kStations[i].east << ',' << kStations[i].north << ','
+        << strikes[i] << ",40\n";
+    table += row.str();
+  }
+  TableOptions options = Along(kLineText);
+  options.section.projection = "strike";
+  const TableRun run = RunOn(table, options);
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  const auto rows = Rows(run.output);
+  for (std::size_t i = 0; i < std::size(kStations); ++i) {
+    SCOPED_TRACE(i);
+    const auto& row = rows[i + 1];
+    EXPECT_NEAR(std::stod(row[6]), ByTriangle(kLine, kStations[i]).offset, 0.005 + 1e-6);
+    EXPECT_FALSE(row[7].empty());  // the apparent dip all the same
+    const double between = std::abs(std::remainder(strikes[i] - 68.19859051364818, 180.0));
+    if (between <= 1) {
+      EXPECT_TRUE(row[5].empty());
+      EXPECT_NE(row[9].find("strike"), std::string::npos);
+      EXPECT_NE(run.errors.find("line " + std::to_string(i + 2) + ": strike"), std::string::npos);
+    } else {
+      EXPECT_NEAR(std::stod(row[5]), ByCramer(kLine, kStations[i], strikes[i]), 0.005 + 1e-6);
+      EXPECT_TRUE(row[9].empty());
+    }
+  }
+}
+
+TEST(SectionTable, BadCoordinatesAreTheRowsError) {
+  const TableRun run = RunOn(
+      "station,easting,northing,elevation,dipdir,dip\n"
+      "A,500100,,10,60,45\nB,500100,3000100,ten,60,45\nC,5001OO,3000100,10,60,45\n"
+      "D,500100,3000100,10,60,45\n",
+      Along(kLineText));
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  const auto rows = Rows(run.output);
+  for (const char* message : {"line 2: northing: blank", "line 3: elevation: \"ten\" is not a number",
+                              "line 4: easting: \"5001OO\" is not a number"}) {
+    EXPECT_NE(run.errors.find(message), std::string::npos) << message;
+  }
+  EXPECT_TRUE(rows[1][6].empty());
+  EXPECT_TRUE(rows[4][10].empty());
+  EXPECT_FALSE(rows[4][6].empty());
+}
+
+TEST(SectionTable, ASemicolonTableWritesItsCommaAndAChineseOneSpeaksChinese) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / "quillomar_section_comma_test";
+  std::filesystem::create_directories(folder);
+  TableOptions options = Along(kLineText);
+  options.section.band = "100";
+  options.section.svg = DrawingFile{"c.svg", folder / "c.svg"};
+  const TableRun run = RunOn(
+      "测点;东坐标;北坐标;倾向;倾角\nA;500120,5;3000300;120;35,5\nB;500610;3000180;300;42\n",
+      options);
+  EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
+  std::istringstream lines(run.output);
+  std::string header, first;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  EXPECT_EQ(header, "测点;东坐标;北坐标;倾向;倾角;剖面距离;偏离剖面;视倾角;绘图示意;错误");
+  // 600 000 / 2692.582 m along and -630 000 / 2692.582 m off for (120, 300)
+  // from the left end; the half metre east adds 0.464 and 0.186 m.
+  EXPECT_EQ(first.substr(0, first.find(";\\")), "A;500120,5;3000300;120;35,5;223,30;-233,79;23,8");
+  EXPECT_NE(run.errors.find("第 2 行：未画入剖面图：偏离剖面 -233,79 米"), std::string::npos)
+      << run.errors;
+  const std::string svg = ReadFile(folder / "c.svg");
+  EXPECT_NE(svg.find("比例尺 1:10000"), std::string::npos);
+  EXPECT_EQ(StationsOf(svg).size(), 1u);
+  std::filesystem::remove_all(folder);
+}
+
+struct Refusal {
+  const char* header;
+  TableOptions options;
+  const char* message;
+};
+
+class SectionRefusal : public testing::TestWithParam<Refusal> {};
+
+TEST_P(SectionRefusal, ExitsWithTwoAndWritesNothing) {
+  const Refusal& r = GetParam();
+  const TableRun run = RunOn(std::string(r.header) + "\n1,2,3,4,5\n", r.options);
+  EXPECT_EQ(run.status, kTableUnusable);
+  EXPECT_EQ(run.output, "");
+  EXPECT_NE(run.errors.find(r.message), std::string::npos) << run.errors;
+}
+
+TableOptions With(const char* line, void (*set)(TableOptions&) = [](TableOptions&) {}) {
+  TableOptions options;
+  if (line) options.section.line = line;
+  set(options);
+  return options;
+}
+
+const char* const kTable = "easting,northing,dipdir,dip,station";
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionTable, SectionRefusal,
+    testing::Values(
+        Refusal{kTable, With("1,2,1,2"), "two ends are one point"},
+        Refusal{kTable, With("1,2,3"), "is not X1,Y1,X2,Y2"},
+        Refusal{kTable, With("1,2,3,4,5"), "is not X1,Y1,X2,Y2"},
+        Refusal{kTable, With("1;2;3;4"), "is not X1,Y1,X2,Y2"},
+        Refusal{kTable, With("1,2,3,x"), "is not X1,Y1,X2,Y2"},
+        Refusal{"x,dipdir,dip,a,b", With("0,0,1,1"), "needs coordinates"},
+        Refusal{"easting,northing,dipdir,dip,section azimuth", With("0,0,1,1"),
+                "\"section azimuth\" cannot too"},
+        Refusal{kTable,
+                With("0,0,1,1", [](TableOptions& o) { o.sectionAzimuth = "30"; }),
+                "--section-azimuth cannot too"},
+        Refusal{kTable,
+                With("0,0,1,1", [](TableOptions& o) { o.section.band = "-1"; }),
+                "--band: \"-1\""},
+        Refusal{kTable,
+                With("0,0,1,1", [](TableOptions& o) { o.section.scale = "2500.5"; }),
+                "--scale: \"2500.5\""},
+        Refusal{kTable,
+                With("0,0,1,1", [](TableOptions& o) { o.section.scale = "0"; }), "--scale"},
+        Refusal{kTable,
+                With("0,0,1,1", [](TableOptions& o) { o.section.projection = "normal"; }),
+                "--projection: \"normal\""},
+        Refusal{kTable,
+                With(nullptr, [](TableOptions& o) { o.section.band = "10"; }),
+                "--band needs --section-line"},
+        Refusal{"easting,northing,dipdir,dip,exaggeration",
+                With("0,0,1,1",
+                     [](TableOptions& o) { o.section.svg = DrawingFile{"a.svg", "a.svg"}; }),
+                "a drawing has one exaggeration"}));
+
+TEST(SectionTable, TheDrawingHoldsTheStationsWithinTheBandAndTheEnds) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / "quillomar_section_table_test";
+  std::filesystem::create_directories(folder);
+  std::string table = "station,easting,northing,elevation,dipdir,dip\n";
+  for (std::size_t i = 0; i < std::size(kStations); ++i) {
+    std::ostringstream row;
+    row << "P" << i << ',' << kStations[i].east << ',' << kStations[i].north << ','
+        << 200 + 10 * i << ',' << 40 * i << ",50\n";
+    table += row.str();
+  }
+  TableOptions options = Along(kLineText);
+  options.exaggeration = "2";
+  options.section.band = "250";
+  options.section.svg = DrawingFile{"s.svg", folder / "s.svg"};
+  options.section.dxf = DrawingFile{"s.dxf", folder / "s.dxf"};
+  const TableRun run = RunOn(table, options);
+  EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
+
+  // Line 4 (P2) lies 278.5 m off the line; P4 beyond the right end, P5
+  // before the left one.
+  for (const char* note : {"line 4: left out of the drawing: -278.54 m off the section line",
+                           "line 6: left out of the drawing: its place", "line 7: left out"}) {
+    EXPECT_NE(run.errors.find(note), std::string::npos) << note << "\n" << run.errors;
+  }
+  const std::string svg = ReadFile(folder / "s.svg");
+  const auto stations = StationsOf(svg);
+  std::vector<long> lines;
+  for (const auto& [line, station] : stations) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<long>{2, 3, 5}));
+
+  // Each tick at the row's apparent dip as the table writes it (two decimals).
+  const auto rows = Rows(run.output);
+  const Segment section = SectionLineOf(svg);
+  for (const auto& [line, station] : stations) {
+    const auto& row = rows[static_cast<std::size_t>(line - 1)];
+    const Segment& t = station.tick;
+    const double angle =
+        std::atan2(std::abs(t.y2 - t.y1), std::abs(t.x2 - t.x1)) * 180 / std::numbers::pi;
+    EXPECT_NEAR(angle, std::stod(row[8]), 0.005 + 1e-3) << line;
+    // At 1:10 000 (the 2.69 km section is 269 mm long), a metre is 0.1 mm.
+    EXPECT_NEAR((t.x1 + t.x2) / 2 - section.x1, std::stod(row[6]) * 0.1, 0.0005 + 1e-3) << line;
+  }
+  EXPECT_TRUE(std::filesystem::file_size(folder / "s.dxf") > 1000);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace quillomar
