@@ -1,0 +1,141 @@
+// The page's side of the calculator: what the module asks of the window
+// (quillomarPage, called from page_form.cpp), the input boxes' events, the
+// two dialogs and the Tab order. Bundled after the module's loader in
+// quillomar.js, whose minifier takes no syntax newer than ES2019.
+const quillomarPage = (() => {
+  const byId = (id) => document.getElementById(id);
+  const boxes = [...document.querySelectorAll("#form input")];
+  const errorDialog = byId("error");
+  let dialogOpen = false;
+
+  // Opens `dialog` as a modal message and resolves once it is dismissed,
+  // with the focus back where it was, as a desktop message box leaves it.
+  function showModal(dialog) {
+    const focused = document.activeElement;
+    dialogOpen = true;
+    dialog.showModal();
+    return new Promise((resolve) => {
+      dialog.addEventListener("close", () => {
+        dialogOpen = false;
+        if (focused instanceof HTMLElement) focused.focus();
+        resolve();
+      }, { once: true });
+    });
+  }
+
+  // The texts cross to the module as UTF-8 in memory it frees.
+  function newUtf8(text) {
+    const bytes = lengthBytesUTF8(text) + 1;
+    const at = _malloc(bytes);
+    stringToUTF8(text, at, bytes);
+    return at;
+  }
+
+  // What `box` inserts of `typed` (TypedInsertion).
+  function insertion(box, typed) {
+    const bytes = (typed.length + 1) * 2;
+    const at = _malloc(bytes);
+    stringToUTF16(typed, at, bytes);
+    const selected = box.selectionEnd - box.selectionStart;
+    const inserted = UTF16ToString(_quillomar_typed_insertion(at, typed.length, box.value.length,
+                                                              selected, Number(box.dataset.maxLength)));
+    _free(at);
+    return inserted;
+  }
+
+  function changed() {
+    if (!dialogOpen) _quillomar_changed();
+  }
+
+  for (const box of boxes) {
+    let beforeComposition = null;
+    // Typed, pasted, dropped or committed at once by an on-screen keyboard:
+    // where the box would insert something else, it inserts that instead,
+    // as one more step of the browser's own undo.
+    box.addEventListener("beforeinput", (event) => {
+      if (event.isComposing || !event.inputType.startsWith("insert") ||
+          event.inputType === "insertCompositionText") return;
+      const typed = event.data !== null ? event.data
+        : event.dataTransfer ? event.dataTransfer.getData("text/plain") : "";
+      const inserted = insertion(box, typed);
+      if (inserted === typed) return;
+      event.preventDefault();
+      if (inserted !== "" && !document.execCommand("insertText", false, inserted)) {
+        box.setRangeText(inserted, box.selectionStart, box.selectionEnd, "end");
+        changed();
+      }
+    });
+    // Deleting, undo and redo change the text as the browser does them.
+    box.addEventListener("input", (event) => {
+      if (!event.isComposing && beforeComposition === null) changed();
+    });
+    // An input method's steps are not yet the user's text: only what it
+    // commits is, taken as typed over what was selected before it began.
+    box.addEventListener("compositionstart", () => {
+      beforeComposition = { text: box.value, start: box.selectionStart, end: box.selectionEnd };
+    });
+    box.addEventListener("compositionend", (event) => {
+      const { text, start, end } = beforeComposition;
+      box.value = text;
+      box.setSelectionRange(start, end);
+      const inserted = insertion(box, event.data || "");
+      box.setRangeText(inserted, start, end, "end");
+      beforeComposition = null;
+      changed();
+    });
+  }
+
+  // From a box, Tab goes round the tab stops as in the window, never to the
+  // browser's own controls; from Text1, which is none, to the first.
+  const tabStops = boxes.filter((box) => box.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || dialogOpen || !boxes.includes(document.activeElement)) return;
+    const at = tabStops.indexOf(document.activeElement);
+    const step = event.shiftKey ? tabStops.length - 1 : 1;
+    event.preventDefault();
+    tabStops[at < 0 ? 0 : (at + step) % tabStops.length].focus();
+  });
+
+  byId("Image1").addEventListener("dblclick", () => showModal(byId("about")));
+
+  return {
+    boxText: (id) => newUtf8(byId(id).value),
+    setBoxText: (id, text) => { byId(id).value = text; },
+    setCaption: (id, caption, name) => {
+      const label = byId(id);
+      label.textContent = caption;
+      if (name !== caption && name !== "") label.setAttribute("aria-label", name);
+      else label.removeAttribute("aria-label");
+    },
+    showError: (prompt, title) => {
+      byId("error-title").textContent = title;
+      byId("error-prompt").textContent = prompt;
+      return showModal(errorDialog);
+    },
+    announce: (sentence) => { byId("announcement").textContent = sentence; },
+  };
+})();
+
+Module.onRuntimeInitialized = () => {
+  const decimal = new Intl.NumberFormat(navigator.language).formatToParts(0.5)
+    .find((part) => part.type === "decimal");
+  const mark = decimal ? decimal.value : ".";
+  const at = lengthBytesUTF8(mark) + 1;
+  const text = _malloc(at);
+  stringToUTF8(mark, text, at);
+  _quillomar_start(text);
+  _free(text);
+  document.documentElement.dataset.running = "";
+  keepForOffline();
+};
+
+// Every file of the page is kept for use without a network once the
+// calculator runs and the page has loaded all it shows. A new version is
+// taken at the next visit: the one shown goes on with what the user typed.
+function keepForOffline() {
+  if (!("serviceWorker" in navigator)) return;
+  const register = () => navigator.serviceWorker.register("service-worker.js")
+    .then((registration) => registration.update());
+  if (document.readyState === "complete") register();
+  else addEventListener("load", register, { once: true });
+}
