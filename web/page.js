@@ -1,7 +1,8 @@
 // The page's side of the calculator: what the module asks of the window
 // (quillomarPage, called from page_form.cpp), the input boxes' events, the
 // two dialogs and the Tab order. Bundled after the module's loader in
-// quillomar.js, whose minifier takes no syntax newer than ES2019.
+// quillomar.js, whose minifier takes no syntax newer than ES2019 and no
+// destructuring.
 const quillomarPage = (() => {
   const byId = (id) => document.getElementById(id);
   const boxes = [...document.querySelectorAll("#form input")];
@@ -9,17 +10,25 @@ const quillomarPage = (() => {
   let dialogOpen = false;
 
   // Opens `dialog` as a modal message and resolves once it is dismissed,
-  // with the focus back where it was, as a desktop message box leaves it.
+  // by its button or by Escape, with the focus back where it was, as a
+  // desktop message box leaves it. Closed here at once rather than at its
+  // close event, which a browser may hold back until it next draws.
   function showModal(dialog) {
     const focused = document.activeElement;
     dialogOpen = true;
     dialog.showModal();
     return new Promise((resolve) => {
-      dialog.addEventListener("close", () => {
+      const dismiss = (event) => {
+        event.preventDefault();
+        dialog.removeEventListener("submit", dismiss);
+        dialog.removeEventListener("cancel", dismiss);
+        dialog.close();
         dialogOpen = false;
         if (focused instanceof HTMLElement) focused.focus();
         resolve();
-      }, { once: true });
+      };
+      dialog.addEventListener("submit", dismiss);
+      dialog.addEventListener("cancel", dismiss);
     });
   }
 
@@ -74,14 +83,18 @@ const quillomarPage = (() => {
     box.addEventListener("compositionstart", () => {
       beforeComposition = { text: box.value, start: box.selectionStart, end: box.selectionEnd };
     });
+    // Chromium puts the commit into the box after its compositionend, so the
+    // box's text is set once the event is over.
     box.addEventListener("compositionend", (event) => {
-      const { text, start, end } = beforeComposition;
-      box.value = text;
-      box.setSelectionRange(start, end);
-      const inserted = insertion(box, event.data || "");
-      box.setRangeText(inserted, start, end, "end");
-      beforeComposition = null;
-      changed();
+      const committed = event.data || "";
+      setTimeout(() => {
+        const before = beforeComposition;
+        box.value = before.text;
+        box.setSelectionRange(before.start, before.end);
+        box.setRangeText(insertion(box, committed), before.start, before.end, "end");
+        beforeComposition = null;
+        changed();
+      });
     });
   }
 
@@ -96,7 +109,11 @@ const quillomarPage = (() => {
     tabStops[at < 0 ? 0 : (at + step) % tabStops.length].focus();
   });
 
-  byId("Image1").addEventListener("dblclick", () => showModal(byId("about")));
+  // The logo takes no focus: a click on it leaves it in the box, as in the
+  // window.
+  const logo = byId("Image1");
+  logo.addEventListener("mousedown", (event) => event.preventDefault());
+  logo.addEventListener("dblclick", () => showModal(byId("about")));
 
   return {
     boxText: (id) => newUtf8(byId(id).value),
