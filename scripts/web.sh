@@ -13,7 +13,7 @@ jobs=$(nproc)
 build=build/wasm
 
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target write_page browser_test web_page_bench
+cmake --build --preset dev --target write_page browser_test firefox_test web_page_bench
 
 # Node 20 runs emscripten 3.1.6's output only without its own fetch.
 cmake -S . -B "$build" -G Ninja \

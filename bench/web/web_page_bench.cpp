@@ -10,6 +10,7 @@
 // Usage: web_page_bench CALCULATOR-FOLDER FLOOR-FOLDER [RUNS]
 // The calculator's page is CALCULATOR-FOLDER/index.html, opened as the
 // folder's address, the floor's FLOOR-FOLDER/floor.html.
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,7 +20,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/web/devtools_pipe.h"
@@ -56,7 +56,8 @@ long GzippedSize(const std::filesystem::path& file) {
 }
 
 // Polls `expression` every 5 ms for up to 30 s until it gives a text.
-std::string WaitForText(DevToolsPipe& browser, const std::string& expression, const std::string& what) {
+std::string WaitForText(DevToolsPipe& browser, const std::string& expression,
+                        const std::string& what) {
   for (int tries = 0; tries < 6000; ++tries) {
     std::string value = browser.Evaluate(expression);
     if (!value.empty()) return value;
@@ -80,7 +81,8 @@ Load LoadOnce(const std::filesystem::path& folder, const std::string& page, bool
   DevToolsPipe browser("chromium", (work / "profile").string(), 800, 600);
   browser.AttachToNewPage();
   browser.Call("Page.enable");
-  browser.Call("Page.addScriptToEvaluateOnNewDocument", std::string(R"({"source":")") + kComputedProbe + R"("})");
+  browser.Call("Page.addScriptToEvaluateOnNewDocument",
+               std::string(R"({"source":")") + kComputedProbe + R"("})");
   browser.Call("Page.navigate", "{\"url\":\"" + server.Url() + page + "\"}");
   Load load{};
   if (calculator) {
@@ -142,15 +144,17 @@ int Run(const std::filesystem::path& calculator, const std::filesystem::path& fl
   std::printf("%-40s %12s %12s %8s\n", "", "calculator", "floor", "ratio");
   std::printf("%-40s %12ld %12ld %8.3f\n", "download, gzipped (bytes)", calculatorBytes, floorBytes,
               double(calculatorBytes) / double(floorBytes));
-  std::printf("%-40s %12.1f %12.1f %8.3f\n", "first contentful paint, median (ms)", paint, floorPaint,
-              paintRatio);
-  std::printf("%-40s %12.1f %12.1f %8.3f\n", "typed case computed, median (ms)", computed, floorPaint,
-              computed / floorPaint);
+  std::printf("%-40s %12.1f %12.1f %8.3f\n", "first contentful paint, median (ms)", paint,
+              floorPaint, paintRatio);
+  std::printf("%-40s %12.1f %12.1f %8.3f\n", "typed case computed, median (ms)", computed,
+              floorPaint, computed / floorPaint);
   std::printf("files the calculator downloaded more than once: %d\n", repeated);
-  const bool met = paintRatio <= kFirstPaintTarget && calculatorBytes < kDownloadTarget && repeated == 0;
-  std::printf("%d loads of each; target: first paint within %.1fx of the floor's, a download under %ld"
-              " bytes, each file once: %s\n",
-              runs, kFirstPaintTarget, kDownloadTarget, met ? "met" : "NOT met");
+  const bool met =
+      paintRatio <= kFirstPaintTarget && calculatorBytes < kDownloadTarget && repeated == 0;
+  std::printf(
+      "%d loads of each; target: first paint within %.1fx of the floor's, a download under %ld"
+      " bytes, each file once: %s\n",
+      runs, kFirstPaintTarget, kDownloadTarget, met ? "met" : "NOT met");
   return 0;
 }
 

@@ -21,21 +21,19 @@
 //
 // Usage: browser_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Chromium or
 // without the page.
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "tests/web/devtools_pipe.h"
+#include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
-#include "window/cycle/dip_recalculation.h"
 
 namespace quillomar {
 namespace {
@@ -43,54 +41,8 @@ namespace {
 constexpr int kPageWidth = 800;
 constexpr int kPageHeight = 600;
 
-// The native program's recalculation, on a window of plain texts.
-class NativeForm : public DipForm {
- public:
-  NativeForm() = default;
-  NativeForm(const NativeForm&) = delete;
-  NativeForm& operator=(const NativeForm&) = delete;
-
-  std::string InputText(InputField box) const override {
-    const auto text = texts_.find(box);
-    return text == texts_.end() ? std::string() : text->second;
-  }
-  void SetInputText(InputField box, std::string_view text) override {
-    texts_[box] = std::string(text);
-    recalculation_.RecalculateDip();
-  }
-  void SetCaption(ResultLabel label, std::string_view caption) override {
-    if (label == ResultLabel::Label2) label2 = std::string(caption);
-  }
-  void ShowErrorMessage(std::string_view prompt, std::string_view) override { message = std::string(prompt); }
-  void Announce(std::string_view sentence) override { announcement = std::string(sentence); }
-
-  std::string label2;
-  std::string message;
-  std::string announcement;
-
- private:
-  std::map<InputField, std::string> texts_{{InputField::Text1, "1"}};
-  DipRecalculation recalculation_{*this, "."};
-};
-
 // Thrown, so that the browser and the server are stopped on the way out.
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
-
-// As encodeURIComponent writes it, so that texts cross the pipe as ASCII.
-std::string UriEncoded(const std::string& text) {
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || std::string_view("-_.!~*'()").find(c) != std::string_view::npos) {
-      encoded += c;
-    } else {
-      char escape[4];
-      std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned>(byte));
-      encoded += escape;
-    }
-  }
-  return encoded;
-}
 
 class Page {
  public:
@@ -222,21 +174,7 @@ void WriteNextVersion(const std::filesystem::path& page, const std::filesystem::
   std::ofstream(next / "service-worker.js", std::ios::app) << "// the next version\n";
 }
 
-// What the native window shows with Text2, Text3 and Text4 holding these
-// texts, typed in this order.
-struct Shown {
-  std::string label2, message, announcement;
-};
-
-Shown NativeResult(const std::string& text2, const std::string& text3, const std::string& text4) {
-  NativeForm native;
-  native.SetInputText(InputField::Text2, text2);
-  native.SetInputText(InputField::Text3, text3);
-  native.SetInputText(InputField::Text4, text4);
-  return {native.label2, native.message, native.announcement};
-}
-
-void ExpectResult(Page& page, const Shown& native) {
+void ExpectResult(Page& page, const NativeShown& native) {
   page.WaitForText("announcement", native.announcement);
   page.Expect("the apparent dip", "encodeURIComponent(Label2.textContent)", UriEncoded(native.label2));
 }
@@ -286,7 +224,7 @@ void TypedAtOnceAndComposed(Page& page) {
 }
 
 void DialogsGiveTheFocusBack(Page& page) {
-  const Shown rejected = NativeResult("45", "60", "95");
+  const NativeShown rejected = NativeResult("45", "60", "95");
   page.Click("Text4");
   page.SelectAll();
   page.Type("95");
