@@ -6,10 +6,10 @@
 // page.
 //
 // Usage: write_page TEMPLATE FOLDER. Writes FOLDER/index.html from TEMPLATE,
-// whose @FORM_STYLE@, @FORM@ and @ABOUT_TEXT@ it fills in; the dark pictures
-// FOLDER/background-dark.jpg and logo-dark.jpg; and, for cutting the two
-// faces down, the characters the page shows in each, FOLDER/song.txt and
-// FOLDER/hei.txt.
+// whose @FORM_STYLE@, @FORM@, @FORM_WIDTH@ and @ABOUT_TEXT@ it fills in; the
+// dark pictures FOLDER/background-dark.jpg and logo-dark.jpg; and, for
+// cutting the two faces down, the characters the page shows in each,
+// FOLDER/song.txt and FOLDER/hei.txt.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -238,6 +238,7 @@ int Run(const QString& templatePath, const QString& folder) {
 
   page.replace(QStringLiteral("@FORM_STYLE@"), style);
   page.replace(QStringLiteral("@FORM@"), form);
+  page.replace(QStringLiteral("@FORM_WIDTH@"), QString::number(TwipsToPixels(kFormWidth)));
   page.replace(QStringLiteral("@ABOUT_TEXT@"),
                Escaped(AboutText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
 
