@@ -6,7 +6,8 @@
 //   reader, and the focus starts in 剖面右端方位;
 // - the typical case typed key by key, and "45" committed at once;
 // - an input method composing "６", "６０" and committing "６０" computes once,
-//   with 60, and shows no error;
+//   with 60, and shows no error; full-width digits committed at once are
+//   undone as one step, and the undo recomputes;
 // - a dip out of range brings up the error dialog, read as one alert; after
 //   Enter the box is reset and typing goes on in it; the About dialog gives
 //   the focus back too;
@@ -17,7 +18,8 @@
 //   a short screen scrolls;
 // - offline, the page reloads from what its service worker kept; a new
 //   version on the host leaves the open page and what is typed in it alone,
-//   and is taken at the next visit.
+//   and is taken at the next visit;
+// - where the browser's language is German, the boxes take a decimal comma.
 //
 // Usage: browser_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Chromium or
 // without the page.
@@ -221,6 +223,17 @@ void TypedAtOnceAndComposed(Page& page) {
   ExpectResult(page, NativeResult("45", "60", "60"));
   page.ExpectValue("Text3", "60");
   page.Expect("errors shown", "String(errorsShown)", "0");
+
+  // Full-width digits committed at once become ASCII as one step of the
+  // browser's undo, and undoing it recomputes too.
+  page.Click("Text2");
+  page.SelectAll();
+  page.Call("Input.insertText", R"({"text":"３０"})");
+  page.ExpectValue("Text2", "30");
+  ExpectResult(page, NativeResult("30", "60", "60"));
+  page.Key("z", "KeyZ", 90, "", 2);
+  page.ExpectValue("Text2", "45");
+  ExpectResult(page, NativeResult("45", "60", "60"));
 }
 
 void DialogsGiveTheFocusBack(Page& page) {
@@ -338,6 +351,14 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
   page.Reload();
   page.Expect("the new version", "String(document.querySelector('meta[name=page-version]') !== null)", "true");
   TypeTheCase(page);
+  // Where the browser's language writes a decimal comma, the boxes take it
+  // and the result is written with it.
+  page.Call("Emulation.setUserAgentOverride",
+            R"({"userAgent":")" + page.Evaluate("navigator.userAgent") + R"(","acceptLanguage":"de-DE"})");
+  page.Reload();
+  page.Click("Text4");
+  page.Call("Input.insertText", R"({"text":"60,5"})");
+  ExpectResult(page, NativeResult("", "", "60,5", ","));
   std::puts("browser_test: named, typed, committed, composed, rejected, reset, zoomed, dark, on a phone,"
             " offline and in the next version, as the native program");
   return 0;

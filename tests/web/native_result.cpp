@@ -13,6 +13,8 @@ namespace {
 // The native program's recalculation, on a window of plain texts.
 class NativeForm : public DipForm {
  public:
+  explicit NativeForm(const std::string& decimalMark) : recalculation_(*this, decimalMark) {}
+
   std::string InputText(InputField box) const override {
     const auto text = texts_.find(box);
     return text == texts_.end() ? std::string() : text->second;
@@ -31,13 +33,14 @@ class NativeForm : public DipForm {
 
  private:
   std::map<InputField, std::string> texts_{{InputField::Text1, "1"}};
-  DipRecalculation recalculation_{*this, "."};
+  DipRecalculation recalculation_;
 };
 
 }  // namespace
 
-NativeShown NativeResult(const std::string& text2, const std::string& text3, const std::string& text4) {
-  NativeForm native;
+NativeShown NativeResult(const std::string& text2, const std::string& text3, const std::string& text4,
+                         const std::string& decimalMark) {
+  NativeForm native(decimalMark);
   native.SetInputText(InputField::Text2, text2);
   native.SetInputText(InputField::Text3, text3);
   native.SetInputText(InputField::Text4, text4);
