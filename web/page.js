@@ -3,10 +3,19 @@
 // two dialogs and the Tab order. Bundled after the module's loader in
 // quillomar.js, whose minifier takes no syntax newer than ES2019 and no
 // destructuring.
+// A text as UTF-8 in memory of the module's, which the receiver frees.
+function newUtf8(text) {
+  const bytes = lengthBytesUTF8(text) + 1;
+  const at = _malloc(bytes);
+  stringToUTF8(text, at, bytes);
+  return at;
+}
+
 const quillomarPage = (() => {
   const byId = (id) => document.getElementById(id);
   const boxes = [...document.querySelectorAll("#form input")];
   const errorDialog = byId("error");
+  let running = false;
   let dialogOpen = false;
 
   // Opens `dialog` as a modal message and resolves once it is dismissed,
@@ -32,16 +41,10 @@ const quillomarPage = (() => {
     });
   }
 
-  // The texts cross to the module as UTF-8 in memory it frees.
-  function newUtf8(text) {
-    const bytes = lengthBytesUTF8(text) + 1;
-    const at = _malloc(bytes);
-    stringToUTF8(text, at, bytes);
-    return at;
-  }
-
-  // What `box` inserts of `typed` (TypedInsertion).
+  // What `box` inserts of `typed` (TypedInsertion); until the module runs,
+  // what the browser inserts.
   function insertion(box, typed) {
+    if (!running) return typed;
     const bytes = (typed.length + 1) * 2;
     const at = _malloc(bytes);
     stringToUTF16(typed, at, bytes);
@@ -53,7 +56,7 @@ const quillomarPage = (() => {
   }
 
   function changed() {
-    if (!dialogOpen) _quillomar_changed();
+    if (running && !dialogOpen) _quillomar_changed();
   }
 
   for (const box of boxes) {
@@ -116,6 +119,11 @@ const quillomarPage = (() => {
   logo.addEventListener("dblclick", () => showModal(byId("about")));
 
   return {
+    // What was typed before the module ran counts as a change.
+    start: () => {
+      running = true;
+      if (boxes.some((box) => box.value !== box.defaultValue)) changed();
+    },
     boxText: (id) => newUtf8(byId(id).value),
     setBoxText: (id, text) => { byId(id).value = text; },
     setCaption: (id, caption, name) => {
@@ -136,12 +144,10 @@ const quillomarPage = (() => {
 Module.onRuntimeInitialized = () => {
   const decimal = new Intl.NumberFormat(navigator.language).formatToParts(0.5)
     .find((part) => part.type === "decimal");
-  const mark = decimal ? decimal.value : ".";
-  const at = lengthBytesUTF8(mark) + 1;
-  const text = _malloc(at);
-  stringToUTF8(mark, text, at);
-  _quillomar_start(text);
-  _free(text);
+  const mark = newUtf8(decimal ? decimal.value : ".");
+  _quillomar_start(mark);
+  _free(mark);
+  quillomarPage.start();
   document.documentElement.dataset.running = "";
   keepForOffline();
 };
