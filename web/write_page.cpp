@@ -13,13 +13,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "window/colours/dark_picture.h"
 #include "window/cycle/dip_recalculation.h"
@@ -30,25 +30,31 @@ namespace quillomar {
 namespace {
 
 // The standard light scheme, as the desktop falls back to it.
-QPalette LightScheme() {
-  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-  return fusion->standardPalette();
+const QPalette& LightScheme() {
+  static const QPalette scheme = [] {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+  }();
+  return scheme;
 }
 
 // A dark scheme as the usual dark desktop themes give it: white text on a
 // dark grey page, with lighter buttons and a grey for the scroll bars.
-QPalette DarkScheme() {
-  QPalette scheme;
-  for (const auto& [role, colour] : {std::pair{QPalette::WindowText, QColor(0xff, 0xff, 0xff)},
-                                     {QPalette::Window, QColor(0x24, 0x24, 0x24)},
-                                     {QPalette::Base, QColor(0x2d, 0x2d, 0x2d)},
-                                     {QPalette::Text, QColor(0xff, 0xff, 0xff)},
-                                     {QPalette::Button, QColor(0x3a, 0x3a, 0x3a)},
-                                     {QPalette::ButtonText, QColor(0xff, 0xff, 0xff)},
-                                     {QPalette::Midlight, QColor(0x50, 0x50, 0x50)},
-                                     {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)}}) {
-    scheme.setColor(role, colour);
-  }
+const QPalette& DarkScheme() {
+  static const QPalette scheme = [] {
+    QPalette dark;
+    for (const auto& [role, colour] : {std::pair{QPalette::WindowText, QColor(0xff, 0xff, 0xff)},
+                                       {QPalette::Window, QColor(0x24, 0x24, 0x24)},
+                                       {QPalette::Base, QColor(0x2d, 0x2d, 0x2d)},
+                                       {QPalette::Text, QColor(0xff, 0xff, 0xff)},
+                                       {QPalette::Button, QColor(0x3a, 0x3a, 0x3a)},
+                                       {QPalette::ButtonText, QColor(0xff, 0xff, 0xff)},
+                                       {QPalette::Midlight, QColor(0x50, 0x50, 0x50)},
+                                       {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)}}) {
+      dark.setColor(role, colour);
+    }
+    return dark;
+  }();
   return scheme;
 }
 
@@ -97,8 +103,8 @@ struct SchemeRules {
 
   void Add(const QString& id, FormColour text, FormColour background, double minimum,
            const char* textProperty = "color") {
-    for (auto [scheme, rules] : {std::pair{LightScheme(), &light}, {DarkScheme(), &dark}}) {
-      const ControlColours colours = ResolveLegibleColours(text, background, scheme, minimum);
+    for (auto [scheme, rules] : {std::pair{&LightScheme(), &light}, {&DarkScheme(), &dark}}) {
+      const ControlColours colours = ResolveLegibleColours(text, background, *scheme, minimum);
       *rules += QStringLiteral("#%1{").arg(id) + ColourRule(textProperty, colours.text);
       if (textProperty == std::string_view("color")) {
         *rules += ColourRule("background", colours.background);
@@ -108,7 +114,8 @@ struct SchemeRules {
   }
 };
 
-// What the cycle shows when a box is out of range: its one message.
+// What the cycle shows when a box is out of range, its one message, met with
+// a true dip of 90.
 class MessageCatcher : public DipForm {
  public:
   std::string InputText(InputField box) const override {
