@@ -2,8 +2,8 @@
 // without WebGL or a GPU, over its Marionette protocol, whose WebDriver
 // actions are real key and mouse events. Types the typical case with Tab
 // between the boxes, then a dip out of range: the error dialog comes up, Enter
-// dismisses it, and typing goes on in the reset box. Every result is the
-// native recalculation's.
+// dismisses it, and typing goes on in the reset box; last, full-width digits.
+// Every result is the native recalculation's.
 //
 // Usage: firefox_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Firefox ESR
 // or without the page.
@@ -95,7 +95,15 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
   page.WaitFor("the focus after the error", "document.activeElement.id", "Text4");
   page.Keys({"4", "5"});
   page.ExpectResult(NativeResult("45", "0", "45"));
-  std::puts("firefox_test: typed, rejected, reset and typed on in Firefox, as the native program");
+
+  // Full-width digits, as an input method's full-width mode types them.
+  page.Click("Text3");
+  page.Keys({"a"}, kControl);
+  page.Keys({"３", "０"});
+  page.WaitFor("the digits as ASCII", "Text3.value", "30");
+  page.ExpectResult(NativeResult("45", "30", "45"));
+  std::puts("firefox_test: typed, rejected, reset, typed on and typed in full-width digits in Firefox,"
+            " as the native program");
   return 0;
 }
 
