@@ -1,30 +1,31 @@
 #!/bin/sh
-# Sets up what is missing, builds Quillomar for the web browser with Qt built
-# for WebAssembly from Debian's own source (once, kept in the user's cache),
-# runs the computation's tests under Node and the page's test in headless
-# Chromium, and leaves the page's static files in build/web.
+# Sets up what is missing, builds Quillomar for the web browser with Debian's
+# emscripten, runs the computation's tests under Node and the page's tests in
+# headless Chromium and Firefox, and leaves the page's static files in
+# build/web. The page's markup is written by a program of the dev build from
+# the window's own tables.
 set -eu
 
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh run test
-qt=$(sh scripts/web_qt.sh)
 . scripts/emscripten_env.sh
 jobs=$(nproc)
 build=build/wasm
 
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target write_page browser_test firefox_test web_page_bench
+
 # Node 20 runs emscripten 3.1.6's output only without its own fetch.
 cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DCMAKE_BUILD_TYPE=MinSizeRel \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" \
+  -DQUILLOMAR_PAGE_WRITER="$PWD/build/dev/web/write_page" \
   -DQUILLOMAR_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --parallel "$jobs"
 ctest --test-dir "$build" --parallel "$jobs" --output-on-failure
 rm -rf build/web
 cmake --install "$build" --prefix build/web >/dev/null
 
-# The page's test in Chromium is a native program of the dev build.
-cmake --preset dev >/dev/null
-cmake --build --preset dev --target browser_test
 ctest --preset dev -L browser --output-on-failure
 ls -l build/web

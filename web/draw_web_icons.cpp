@@ -32,7 +32,8 @@ int main(int argc, char* argv[]) {
   }
   const quillomar::IconDesign largest = quillomar::ThemeIconDesigns().back();
   for (const int side : {192, 512}) {
-    const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/icons/icon-%1.png").arg(side);
+    const QString path =
+        QString::fromLocal8Bit(argv[1]) + QStringLiteral("/icons/icon-%1.png").arg(side);
     if (!quillomar::DrawIcon(Scaled(largest, side)).save(path)) {
       std::fprintf(stderr, "draw_web_icons: cannot write %s\n", qPrintable(path));
       return 1;

@@ -1,6 +1,7 @@
-# Writes FOLDER/service-worker.js from TEMPLATE, naming the page's FILES and
-# their digest, so that the service worker changes whenever one of them does.
-set(digests "")
+# Writes FOLDER/service-worker.js from TEMPLATE, naming the page itself and the
+# FILES it keeps, with the digest of all of them, so that the service worker
+# changes whenever one of them does.
+file(SHA256 ${FOLDER}/index.html digests)
 set(quoted "\"./\"")
 foreach(file IN LISTS FILES)
   file(SHA256 ${FOLDER}/${file} digest)

@@ -1,13 +1,16 @@
-// Loads the calculator's web page and the floor page, a bare Qt window with
-// one label built with the same Qt, in turn in headless Chromium from servers
-// on 127.0.0.1, each time in a fresh browser with an empty cache, and prints
-// side by side what each page downloads, gzipped as a web host would send
-// it, and the time from navigation to the page's first frame: the medians
-// and the calculator's ratios to the floor.
+// Loads the calculator's web page and the floor page, a static page of the
+// same host with the calculator's two pictures and one caption in each of its
+// two faces, in turn in headless Chromium from servers on 127.0.0.1, each time
+// in a fresh browser with an empty cache, and prints side by side what each
+// page downloads, gzipped as a web host would send it, and the time from
+// navigation to its first contentful paint; for the calculator also the time
+// until it has computed the typical case, typed in as soon as it runs. The
+// medians, and the calculator's ratios to the floor.
 //
 // Usage: web_page_bench CALCULATOR-FOLDER FLOOR-FOLDER [RUNS]
-// The calculator's page is CALCULATOR-FOLDER/index.html, the floor's
-// FLOOR-FOLDER/floor.html.
+// The calculator's page is CALCULATOR-FOLDER/index.html, opened as the
+// folder's address, the floor's FLOOR-FOLDER/floor.html.
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,37 +28,23 @@
 namespace quillomar {
 namespace {
 
-// Stamps window.firstFrameAt, in milliseconds since navigation, at the frame
-// after the first thing is drawn on a canvas.
-constexpr const char* kFirstFrameProbe = R"((() => {
-  const stamp = () => {
-    if (window.firstFrameAt === undefined) {
-      requestAnimationFrame(() => { window.firstFrameAt ??= performance.now(); });
-    }
-  };
-  for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext,
-                      window.CanvasRenderingContext2D]) {
-    for (const name of ['drawArrays', 'drawElements', 'drawImage', 'putImageData']) {
-      const original = type && type.prototype[name];
-      if (!original) continue;
-      type.prototype[name] = function (...args) { stamp(); return original.apply(this, args); };
-    }
-  }
-})())";
+constexpr long kDownloadTarget = 150 * 1024;  // bytes, gzipped
+constexpr double kFirstPaintTarget = 1.2;     // times the floor's
+
+// Stamps window.computedAt, in milliseconds since navigation, when the
+// apparent dip of the typical case shows.
+constexpr const char* kComputedProbe =
+    "new MutationObserver(() => { const shown = document.getElementById('Label2');"
+    " if (shown && shown.textContent === '26.57' && window.computedAt === undefined)"
+    " window.computedAt = performance.now(); })"
+    ".observe(document, { subtree: true, childList: true, characterData: true });";
 
 struct Load {
-  double firstFrameMs;
+  double firstPaintMs;
+  double computedMs;  // 0 for the floor
   long gzippedBytes;
+  int repeated;  // downloads of a file sent before
 };
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c == '\n' ? ' ' : c;
-  }
-  return quoted + "\"";
-}
 
 long GzippedSize(const std::filesystem::path& file) {
   const std::string command = "gzip -9 -c '" + file.string() + "' | wc -c";
@@ -66,7 +55,26 @@ long GzippedSize(const std::filesystem::path& file) {
   return bytes;
 }
 
-Load LoadOnce(const std::filesystem::path& folder, const std::string& page,
+// Polls `expression` every 5 ms for up to 30 s until it gives a text.
+std::string WaitForText(DevToolsPipe& browser, const std::string& expression,
+                        const std::string& what) {
+  for (int tries = 0; tries < 6000; ++tries) {
+    std::string value = browser.Evaluate(expression);
+    if (!value.empty()) return value;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  throw std::runtime_error(what + " within 30 s");
+}
+
+// Types the typical case: azimuth 0, dip direction 60, dip 45.
+void TypeTheCase(DevToolsPipe& browser) {
+  for (const auto& [box, text] : {std::pair{"Text2", "0"}, {"Text3", "60"}, {"Text4", "45"}}) {
+    browser.Evaluate(std::string("String(document.getElementById('") + box + "').focus())");
+    browser.Call("Input.insertText", std::string(R"({"text":")") + text + R"("})");
+  }
+}
+
+Load LoadOnce(const std::filesystem::path& folder, const std::string& page, bool calculator,
               const std::filesystem::path& work) {
   std::filesystem::remove_all(work / "profile");
   StaticServer server(folder.string());
@@ -74,23 +82,30 @@ Load LoadOnce(const std::filesystem::path& folder, const std::string& page,
   browser.AttachToNewPage();
   browser.Call("Page.enable");
   browser.Call("Page.addScriptToEvaluateOnNewDocument",
-               "{\"source\":" + Quoted(kFirstFrameProbe) + "}");
+               std::string(R"({"source":")") + kComputedProbe + R"("})");
   browser.Call("Page.navigate", "{\"url\":\"" + server.Url() + page + "\"}");
-  std::string firstFrame;
-  for (int tries = 0; tries < 600 && firstFrame.empty(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    firstFrame = browser.Evaluate("window.firstFrameAt === undefined ? '' : String(window.firstFrameAt)");
+  Load load{};
+  if (calculator) {
+    WaitForText(browser, "document.documentElement.dataset.running === undefined ? '' : 'yes'",
+                "the calculator did not start");
+    TypeTheCase(browser);
+    load.computedMs = std::stod(WaitForText(
+        browser, "window.computedAt === undefined ? '' : String(window.computedAt)", "no result"));
   }
-  if (firstFrame.empty()) throw std::runtime_error(page + " drew no frame within 30 s");
-  // What the page fetches after its first frame, such as its service
-  // worker's copies, is part of its download too.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  long bytes = 0;
-  const auto sent = server.Sent();
-  for (const std::string& path : std::set<std::string>(sent.begin(), sent.end())) {
-    bytes += GzippedSize(folder / path.substr(1));
+  load.firstPaintMs = std::stod(WaitForText(
+      browser,
+      "(() => { const paint = performance.getEntriesByName('first-contentful-paint')[0];"
+      " return paint ? String(paint.startTime) : ''; })()",
+      "no first contentful paint"));
+  // What the page fetches afterwards, such as its service worker's copies,
+  // is part of its download too; each file counts as often as it is sent.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  std::set<std::string> sent;
+  for (const std::string& path : server.Sent()) {
+    load.gzippedBytes += GzippedSize(folder / (path == "/" ? "index.html" : path.substr(1)));
+    if (!sent.insert(path).second) ++load.repeated;
   }
-  return {std::stod(firstFrame), bytes};
+  return load;
 }
 
 double Median(std::vector<double> values) {
@@ -107,28 +122,39 @@ int Run(const std::filesystem::path& calculator, const std::filesystem::path& fl
   setenv("XDG_CONFIG_HOME", (work / "home").c_str(), 1);
   setenv("XDG_CACHE_HOME", (work / "home").c_str(), 1);
 
-  std::vector<double> calculatorMs, floorMs;
+  std::vector<double> paintMs, computedMs, floorMs;
   long calculatorBytes = 0, floorBytes = 0;
+  int repeated = 0;
   // Alternately, after one warm-up load of each.
   for (int run = -1; run < runs; ++run) {
-    const Load mine = LoadOnce(calculator, "index.html", work);
-    const Load bare = LoadOnce(floor, "floor.html", work);
+    const Load mine = LoadOnce(calculator, "", true, work);
+    const Load bare = LoadOnce(floor, "floor.html", false, work);
     if (run < 0) continue;
-    calculatorMs.push_back(mine.firstFrameMs);
-    floorMs.push_back(bare.firstFrameMs);
+    paintMs.push_back(mine.firstPaintMs);
+    computedMs.push_back(mine.computedMs);
+    floorMs.push_back(bare.firstPaintMs);
     calculatorBytes = mine.gzippedBytes;
     floorBytes = bare.gzippedBytes;
+    repeated = std::max(repeated, mine.repeated);
   }
   std::filesystem::remove_all(work);
 
-  const double ms = Median(calculatorMs), floorMedian = Median(floorMs);
-  const double sizeRatio = double(calculatorBytes) / double(floorBytes);
-  const double timeRatio = ms / floorMedian;
-  std::printf("%-28s %14s %14s %8s\n", "", "calculator", "floor", "ratio");
-  std::printf("%-28s %14ld %14ld %8.3f\n", "download, gzipped (bytes)", calculatorBytes, floorBytes, sizeRatio);
-  std::printf("%-28s %14.1f %14.1f %8.3f\n", "first frame, median (ms)", ms, floorMedian, timeRatio);
-  std::printf("%d loads of each; target: within 1.2x of the floor in both: %s\n", runs,
-              sizeRatio <= 1.2 && timeRatio <= 1.2 ? "met" : "NOT met");
+  const double paint = Median(paintMs), computed = Median(computedMs), floorPaint = Median(floorMs);
+  const double paintRatio = paint / floorPaint;
+  std::printf("%-40s %12s %12s %8s\n", "", "calculator", "floor", "ratio");
+  std::printf("%-40s %12ld %12ld %8.3f\n", "download, gzipped (bytes)", calculatorBytes, floorBytes,
+              double(calculatorBytes) / double(floorBytes));
+  std::printf("%-40s %12.1f %12.1f %8.3f\n", "first contentful paint, median (ms)", paint,
+              floorPaint, paintRatio);
+  std::printf("%-40s %12.1f %12.1f %8.3f\n", "typed case computed, median (ms)", computed,
+              floorPaint, computed / floorPaint);
+  std::printf("files the calculator downloaded more than once: %d\n", repeated);
+  const bool met =
+      paintRatio <= kFirstPaintTarget && calculatorBytes < kDownloadTarget && repeated == 0;
+  std::printf(
+      "%d loads of each; target: first paint within %.1fx of the floor's, a download under %ld"
+      " bytes, each file once: %s\n",
+      runs, kFirstPaintTarget, kDownloadTarget, met ? "met" : "NOT met");
   return 0;
 }
 

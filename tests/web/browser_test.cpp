@@ -1,35 +1,41 @@
 // Opens the calculator's web page in headless Chromium, served from
-// 127.0.0.1, and uses it as a user does, with real mouse and key events:
-// types a case and compares the shown result with the one the native
-// recalculation gives; enters a dip out of range and meets the error message
-// and the reset; then stops the server, loads the page again and computes
-// once more, from what the service worker kept.
-//
-// What the window shows is drawn on a canvas; the page also writes each result
-// and message into its live regions for screen readers, and those are read
-// back here.
-//
-// Last, a new version of the page put on the server is taken at the next
-// visit.
+// 127.0.0.1, and uses it as its users do, with real mouse, key, touch and
+// input-method events over DevTools, comparing every result with the one the
+// native recalculation gives:
+// - the four boxes are text fields named by their captions for a screen
+//   reader, and the focus starts in 剖面右端方位;
+// - the typical case typed key by key, and "45" committed at once;
+// - an input method composing "６", "６０" and committing "６０" computes once,
+//   with 60, and shows no error; full-width digits committed at once are
+//   undone as one step, and the undo recomputes;
+// - a dip out of range brings up the error dialog, read as one alert; after
+//   Enter the box is reset and typing goes on in it; the About dialog gives
+//   the focus back too;
+// - a change of the device pixel ratio after load changes nothing drawn;
+// - a dark scheme gives the dark page and its pictures, and back;
+// - a phone of 390 x 844 with touch shows the whole window without a
+//   horizontal scroll, and a tap on a box focuses it with a decimal keypad;
+//   a short screen scrolls;
+// - offline, the page reloads from what its service worker kept; a new
+//   version on the host leaves the open page and what is typed in it alone,
+//   and is taken at the next visit;
+// - where the browser's language is German, the boxes take a decimal comma.
 //
 // Usage: browser_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Chromium or
 // without the page.
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "tests/web/devtools_pipe.h"
+#include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
-#include "window/cycle/dip_recalculation.h"
-#include "window/form1_layout.h"
 
 namespace quillomar {
 namespace {
@@ -37,49 +43,8 @@ namespace {
 constexpr int kPageWidth = 800;
 constexpr int kPageHeight = 600;
 
-// The native program's recalculation, on a window of plain texts.
-class NativeForm : public DipForm {
- public:
-  std::string InputText(InputField box) const override {
-    const auto text = texts_.find(box);
-    return text == texts_.end() ? std::string() : text->second;
-  }
-  void SetInputText(InputField box, std::string_view text) override {
-    texts_[box] = std::string(text);
-    recalculation_.RecalculateDip();
-  }
-  void SetCaption(ResultLabel, std::string_view) override {}
-  void ShowErrorMessage(std::string_view prompt, std::string_view title) override {
-    message = std::string(title) + " " + std::string(prompt);
-  }
-  void Announce(std::string_view sentence) override { announcement = std::string(sentence); }
-
-  std::string message;
-  std::string announcement;
-
- private:
-  std::map<InputField, std::string> texts_{{InputField::Text1, "1"}};
-  DipRecalculation recalculation_{*this, "."};
-};
-
 // Thrown, so that the browser and the server are stopped on the way out.
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
-
-// As encodeURIComponent writes it, so that texts cross the pipe as ASCII.
-std::string UriEncoded(const std::string& text) {
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || std::string_view("-_.!~*'()").find(c) != std::string_view::npos) {
-      encoded += c;
-    } else {
-      char escape[4];
-      std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned>(byte));
-      encoded += escape;
-    }
-  }
-  return encoded;
-}
 
 class Page {
  public:
@@ -97,7 +62,12 @@ class Page {
   }
 
   void WaitUntilRunning() {
-    WaitFor("the calculator to start", "String(typeof loader !== 'undefined' && loader.status === 'Running')", "true");
+    WaitFor("the calculator to start", "String(document.documentElement.dataset.running !== undefined)", "true");
+  }
+
+  std::string Evaluate(const std::string& expression) { return browser_.Evaluate(expression); }
+  std::string Call(const std::string& method, const std::string& params = "{}") {
+    return browser_.Call(method, params);
   }
 
   // Waits up to 30 s for `expression` to give `expected`.
@@ -111,26 +81,44 @@ class Page {
     Fail("waited in vain for " + what + ": expected \"" + expected + "\", got \"" + last + "\"");
   }
 
-  void WaitForRegion(const char* id, const std::string& text) {
-    WaitFor(std::string("#") + id + " to read the native result",
-            std::string("encodeURIComponent(document.getElementById('") + id + "').textContent)",
-            UriEncoded(text));
+  void Expect(const std::string& what, const std::string& expression, const std::string& expected) {
+    const std::string got = browser_.Evaluate(expression);
+    if (got != expected) Fail(what + ": expected \"" + expected + "\", got \"" + got + "\"");
   }
 
-  // Clicks the middle of an input box of the window, which the page centres.
-  void Click(InputField field) {
-    for (const InputBoxLayout& box : FormInputBoxes()) {
-      if (box.field != field) continue;
-      const QRect rect = box.rect.ToPixels();
-      const QRect form(0, 0, TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
-      const int x = (std::stoi(browser_.Evaluate("String(innerWidth)")) - form.width()) / 2 + rect.center().x();
-      const int y = (std::stoi(browser_.Evaluate("String(innerHeight)")) - form.height()) / 2 + rect.center().y();
+  void WaitForText(const std::string& id, const std::string& text) {
+    WaitFor("#" + id + " to read \"" + text + "\"",
+            "encodeURIComponent(document.getElementById('" + id + "').textContent)", UriEncoded(text));
+  }
+
+  void ExpectValue(const std::string& id, const std::string& value) {
+    Expect(id + "'s text", "encodeURIComponent(document.getElementById('" + id + "').value)", UriEncoded(value));
+  }
+
+  // The middle of an element, in CSS pixels of the page.
+  std::string Centre(const std::string& id) {
+    const std::string at = browser_.Evaluate(
+        "(() => { const r = document.getElementById('" + id +
+        "').getBoundingClientRect(); return Math.round(r.x + r.width / 2) + ',' + Math.round(r.y + r.height / 2); })()");
+    const auto comma = at.find(',');
+    return R"("x":)" + at.substr(0, comma) + R"(,"y":)" + at.substr(comma + 1);
+  }
+
+  void Click(const std::string& id, int count = 1) {
+    const std::string at = Centre(id);
+    for (int click = 1; click <= count; ++click) {
       for (const char* type : {"mousePressed", "mouseReleased"}) {
-        browser_.Call("Input.dispatchMouseEvent",
-                      std::string(R"({"type":")") + type + R"(","x":)" + std::to_string(x) +
-                          R"(,"y":)" + std::to_string(y) + R"(,"button":"left","clickCount":1})");
+        browser_.Call("Input.dispatchMouseEvent", std::string(R"({"type":")") + type + R"(",)" + at +
+                                                      R"(,"button":"left","clickCount":)" +
+                                                      std::to_string(click) + "}");
       }
     }
+  }
+
+  void Tap(const std::string& id) {
+    const std::string point = "[{" + Centre(id) + "}]";
+    browser_.Call("Input.dispatchTouchEvent", R"({"type":"touchStart","touchPoints":)" + point + "}");
+    browser_.Call("Input.dispatchTouchEvent", R"({"type":"touchEnd","touchPoints":[]})");
   }
 
   void Key(const std::string& key, const std::string& code, int virtualKey, const std::string& text = "",
@@ -152,6 +140,25 @@ class Page {
   }
 
   void Tab() { Key("Tab", "Tab", 9); }
+  void Enter() { Key("Enter", "Enter", 13, "\\r"); }
+  void SelectAll() { Key("a", "KeyA", 65, "", 2); }
+
+  // Nodes of the accessibility tree with this name and role.
+  int Accessible(const std::string& name, const std::string& role) {
+    const std::string document = browser_.Call("DOM.getDocument", R"({"depth":0})");
+    const auto at = document.find("\"nodeId\":");
+    const std::string root = document.substr(at + 9, document.find_first_of(",}", at) - at - 9);
+    const std::string nodes =
+        browser_.Call("Accessibility.queryAXTree", R"({"nodeId":)" + root + R"(,"accessibleName":")" + name +
+                                                       R"(","role":")" + role + R"("})");
+    int count = 0;
+    for (auto found = nodes.find("\"nodeId\":"); found != std::string::npos; found = nodes.find("\"nodeId\":", found + 1)) {
+      ++count;
+    }
+    return count;
+  }
+
+  std::string Screenshot() { return JsonString(browser_.Call("Page.captureScreenshot"), "data"); }
 
  private:
   DevToolsPipe& browser_;
@@ -169,65 +176,191 @@ void WriteNextVersion(const std::filesystem::path& page, const std::filesystem::
   std::ofstream(next / "service-worker.js", std::ios::app) << "// the next version\n";
 }
 
-// Types the case of the window's own example: dip direction 0, Tab, dip 60,
-// Tab, azimuth 45, and waits for the native program's result.
-void TypeTheCase(Page& page, const std::string& expected) {
-  page.Click(InputField::Text3);
+void ExpectResult(Page& page, const NativeShown& native) {
+  page.WaitForText("announcement", native.announcement);
+  page.Expect("the apparent dip", "encodeURIComponent(Label2.textContent)", UriEncoded(native.label2));
+}
+
+// Types the window's own example key by key: dip direction 0, Tab, dip 60,
+// Tab, azimuth 45.
+void TypeTheCase(Page& page) {
+  page.Click("Text3");
   page.Type("0");
   page.Tab();
   page.Type("60");
   page.Tab();
   page.Type("45");
-  page.WaitForRegion("announcement", expected);
+  ExpectResult(page, NativeResult("45", "0", "60"));
+}
+
+void ScreenReaderNames(Page& page) {
+  for (const char* name : {"竖轴放大倍率", "剖面右端方位", "倾向", "倾角"}) {
+    if (page.Accessible(name, "textbox") != 1) Fail(std::string("no text field named ") + name);
+  }
+  page.Expect("the box with the focus at start", "document.activeElement.id", "Text2");
+}
+
+void TypedAtOnceAndComposed(Page& page) {
+  // An on-screen keyboard's commit of two characters.
+  page.Click("Text3");
+  page.SelectAll();
+  page.Call("Input.insertText", R"({"text":"45"})");
+  page.ExpectValue("Text3", "45");
+  ExpectResult(page, NativeResult("45", "45", "60"));
+
+  // An input method in full-width mode: nothing is computed while it
+  // composes, and what it commits is read as 60.
+  page.Evaluate("String(window.errorsShown = 0, new MutationObserver(() => { if (error.open) ++errorsShown; })"
+                ".observe(error, { attributes: true }))");
+  page.SelectAll();
+  const std::string before = NativeResult("45", "45", "60").announcement;
+  for (const char* composing : {"６", "６０"}) {
+    page.Call("Input.imeSetComposition",
+              std::string(R"({"text":")") + composing + R"(","selectionStart":1,"selectionEnd":1})");
+    page.Expect("the result while composing", "encodeURIComponent(announcement.textContent)", UriEncoded(before));
+  }
+  page.Call("Input.insertText", R"({"text":"６０"})");
+  ExpectResult(page, NativeResult("45", "60", "60"));
+  page.ExpectValue("Text3", "60");
+  page.Expect("errors shown", "String(errorsShown)", "0");
+
+  // Full-width digits committed at once become ASCII as one step of the
+  // browser's undo, and undoing it recomputes too.
+  page.Click("Text2");
+  page.SelectAll();
+  page.Call("Input.insertText", R"({"text":"３０"})");
+  page.ExpectValue("Text2", "30");
+  ExpectResult(page, NativeResult("30", "60", "60"));
+  page.Key("z", "KeyZ", 90, "", 2);
+  page.ExpectValue("Text2", "45");
+  ExpectResult(page, NativeResult("45", "60", "60"));
+}
+
+void DialogsGiveTheFocusBack(Page& page) {
+  const NativeShown rejected = NativeResult("45", "60", "95");
+  page.Click("Text4");
+  page.SelectAll();
+  page.Type("95");
+  page.WaitFor("the error dialog", "String(error.open)", "true");
+  page.WaitForText("error-prompt", rejected.message);
+  if (page.Accessible(rejected.message, "alertdialog") != 1) Fail("the error is not one alert");
+  page.Enter();
+  page.WaitFor("the error dialog to close", "String(error.open)", "false");
+  ExpectResult(page, rejected);
+  page.ExpectValue("Text4", "");
+  page.WaitFor("the focus after the error", "document.activeElement.id", "Text4");
+  page.Type("45");
+  ExpectResult(page, NativeResult("45", "60", "45"));
+
+  page.Click("Image1", 2);
+  page.WaitFor("the About dialog", "String(about.open)", "true");
+  page.Enter();
+  page.WaitFor("the About dialog to close", "String(about.open)", "false");
+  page.WaitFor("the focus after About", "document.activeElement.id", "Text4");
+  page.Key("Backspace", "Backspace", 8);
+  ExpectResult(page, NativeResult("45", "60", "4"));
+}
+
+void Metrics(Page& page, int width, int height, double scale, bool mobile) {
+  page.Call("Emulation.setDeviceMetricsOverride", R"({"width":)" + std::to_string(width) + R"(,"height":)" +
+                                                      std::to_string(height) + R"(,"deviceScaleFactor":)" +
+                                                      std::to_string(scale) + R"(,"mobile":)" +
+                                                      (mobile ? "true" : "false") + "}");
+  // Two frames, so that the page has drawn at the new metrics.
+  page.Evaluate("String(0)");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+void ZoomAndSchemes(Page& page) {
+  // Without a blinking caret, what is drawn stays the same.
+  page.Evaluate("String(document.activeElement.blur())");
+  Metrics(page, kPageWidth, kPageHeight, 1, false);
+  const std::string drawn = page.Screenshot();
+  Metrics(page, kPageWidth, kPageHeight, 2, false);
+  Metrics(page, kPageWidth, kPageHeight, 1, false);
+  if (page.Screenshot() != drawn) Fail("a change of the device pixel ratio changed what the page draws");
+
+  const auto scheme = [&page](const char* value) {
+    page.Call("Emulation.setEmulatedMedia",
+              std::string(R"({"features":[{"name":"prefers-color-scheme","value":")") + value + R"("}]})");
+  };
+  scheme("dark");
+  page.WaitFor("the dark logo", "String(Image1.currentSrc.endsWith('logo-dark.jpg'))", "true");
+  page.Expect("the dark page", "String(getComputedStyle(Label2).backgroundColor)", "rgb(45, 45, 45)");
+  scheme("light");
+  page.WaitFor("the logo", "String(Image1.currentSrc.endsWith('/logo.jpg'))", "true");
+  page.Expect("the white page", "String(getComputedStyle(Label2).backgroundColor)", "rgb(255, 255, 255)");
+}
+
+void Phone(Page& page) {
+  Metrics(page, 390, 844, 3, true);
+  page.Call("Emulation.setTouchEmulationEnabled", R"({"enabled":true})");
+  page.Expect("a page as wide as the phone", "String(document.documentElement.scrollWidth <= innerWidth)", "true");
+  page.Expect("a window of 90% of the width at least",
+              "String(form.getBoundingClientRect().width >= 0.9 * innerWidth)", "true");
+  page.Tap("Text4");
+  page.Expect("the box tapped", "document.activeElement.id", "Text4");
+  page.Expect("its keypad", "document.activeElement.inputMode", "decimal");
+  // Narrower than the window: all of it, scaled; shorter: it scrolls.
+  Metrics(page, 300, 240, 2, true);
+  page.Expect("the window in 300 pixels",
+              "String(Math.round(form.getBoundingClientRect().width) === 300 && "
+              "document.documentElement.scrollWidth <= innerWidth)",
+              "true");
+  page.Expect("a page that scrolls", "String(document.documentElement.scrollHeight > innerHeight)", "true");
+  page.Call("Emulation.setTouchEmulationEnabled", R"({"enabled":false})");
+  page.Call("Emulation.clearDeviceMetricsOverride");
 }
 
 int Run(const std::string& pageFolder, const std::string& workFolder) {
-  NativeForm native;
-  native.SetInputText(InputField::Text3, "0");
-  native.SetInputText(InputField::Text4, "60");
-  native.SetInputText(InputField::Text2, "45");
-  const std::string result = native.announcement;
-  native.SetInputText(InputField::Text4, "95");
-  const std::string message = native.message;
-  const std::string afterReset = native.announcement;
-
   StaticServer server(pageFolder);
   DevToolsPipe browser("chromium", workFolder + "/profile", kPageWidth, kPageHeight);
   browser.AttachToNewPage();
   Page page(browser);
+  browser.Call("Page.addScriptToEvaluateOnNewDocument",
+               R"js({"source":"navigator.serviceWorker.addEventListener('controllerchange', () => { window.controllerChanged = true; })"})js");
   page.Open(server.Url());
-  page.WaitFor("the title", "document.title", "Quillomar");
-  page.WaitFor("a page without scroll bars",
-               "String(document.documentElement.scrollWidth <= innerWidth && "
-               "document.documentElement.scrollHeight <= innerHeight)",
-               "true");
+  page.Expect("the title", "document.title", "Quillomar");
+  page.Expect("a page without scroll bars",
+              "String(document.documentElement.scrollWidth <= innerWidth && "
+              "document.documentElement.scrollHeight <= innerHeight)",
+              "true");
 
-  TypeTheCase(page, result);
-
-  page.Click(InputField::Text4);
-  page.Key("a", "KeyA", 65, "", 2);  // Ctrl+A, then a dip out of range
-  page.Type("95");
-  page.WaitForRegion("alert", message);
-  page.Key("Enter", "Enter", 13, "\\r");
-  page.WaitForRegion("alert", "");
-  page.WaitForRegion("announcement", afterReset);
+  ScreenReaderNames(page);
+  TypeTheCase(page);
+  TypedAtOnceAndComposed(page);
+  DialogsGiveTheFocusBack(page);
+  ZoomAndSchemes(page);
+  Phone(page);
 
   // Offline from here: what the first visit kept must serve.
   page.WaitFor("the service worker", "String(Boolean(navigator.serviceWorker.controller))", "true");
   server.Stop();
   page.Reload();
-  TypeTheCase(page, result);
+  TypeTheCase(page);
 
-  // A new version on the host is taken at the next visit.
+  // A new version on the host: the open page goes on with its texts, and
+  // the next visit shows the new one.
   WriteNextVersion(pageFolder, workFolder + "/next");
   StaticServer next(workFolder + "/next", server.Port());
   page.Reload();
-  page.WaitFor("the new version",
-               "String(document.querySelector('meta[name=page-version]') !== null)", "true");
-  page.WaitUntilRunning();
-  TypeTheCase(page, result);
-  std::puts("browser_test: typed, rejected, reset, computed again offline and in the next version,"
-            " as the native program");
+  TypeTheCase(page);
+  page.WaitFor("the new service worker", "String(window.controllerChanged === true)", "true");
+  page.ExpectValue("Text2", "45");
+  page.Expect("the version shown", "String(document.querySelector('meta[name=page-version]') === null)", "true");
+  page.Reload();
+  page.Expect("the new version", "String(document.querySelector('meta[name=page-version]') !== null)", "true");
+  TypeTheCase(page);
+  // Where the browser's language writes a decimal comma, the boxes take it
+  // and the result is written with it.
+  page.Call("Emulation.setUserAgentOverride",
+            R"({"userAgent":")" + page.Evaluate("navigator.userAgent") + R"(","acceptLanguage":"de-DE"})");
+  page.Reload();
+  page.Click("Text4");
+  page.Call("Input.insertText", R"({"text":"60,5"})");
+  ExpectResult(page, NativeResult("", "", "60,5", ","));
+  std::puts("browser_test: named, typed, committed, composed, rejected, reset, zoomed, dark, on a phone,"
+            " offline and in the next version, as the native program");
   return 0;
 }
 

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs browser_test ($1) on the page in $2 with a home, XDG folders, a
-# Chromium profile and a D-Bus session bus of its own in a temporary folder,
+# Runs a browser test program ($1) on the page in $2 with a home, XDG folders,
+# a browser profile and a D-Bus session bus of its own in a temporary folder,
 # removed afterwards.
 set -eu
 

@@ -22,6 +22,8 @@ std::string ContentType(const std::string& path) {
   if (extension == "wasm") return "application/wasm";
   if (extension == "webmanifest") return "application/manifest+json";
   if (extension == "png") return "image/png";
+  if (extension == "jpg") return "image/jpeg";
+  if (extension == "woff2") return "font/woff2";
   return "text/plain; charset=utf-8";
 }
 

@@ -1,0 +1,132 @@
+// The worked case of the web page in a second engine: headless Firefox ESR,
+// without WebGL or a GPU, over its Marionette protocol, whose WebDriver
+// actions are real key and mouse events. Types the typical case with Tab
+// between the boxes, then a dip out of range: the error dialog comes up, Enter
+// dismisses it, and typing goes on in the reset box; last, full-width digits.
+// Every result is the native recalculation's.
+//
+// Usage: firefox_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Firefox ESR
+// or without the page.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "tests/web/marionette.h"
+#include "tests/web/native_result.h"
+#include "tests/web/static_server.h"
+
+namespace quillomar {
+namespace {
+
+// WebDriver's codes of the keys that type no character.
+constexpr const char* kTab = "\\uE004";
+constexpr const char* kEnter = "\\uE007";
+constexpr const char* kControl = "\\uE009";
+
+class Page {
+ public:
+  explicit Page(Marionette& browser) : browser_(browser) {}
+
+  // Waits up to 30 s for `expression` to give `expected`.
+  void WaitFor(const std::string& what, const std::string& expression, const std::string& expected) {
+    std::string last;
+    for (int tries = 0; tries < 300; ++tries) {
+      last = browser_.Script("return String(" + expression + ");");
+      if (last == expected) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    throw std::runtime_error("waited in vain for " + what + ": expected \"" + expected + "\", got \"" + last +
+                             "\"");
+  }
+
+  void ExpectResult(const NativeShown& native) {
+    WaitFor("the native result", "encodeURIComponent(announcement.textContent)", UriEncoded(native.announcement));
+    WaitFor("the apparent dip", "encodeURIComponent(Label2.textContent)", UriEncoded(native.label2));
+  }
+
+  void Click(const std::string& id) {
+    browser_.Call("WebDriver:ElementClick", R"({"id":")" + browser_.Element("#" + id) + R"("})");
+  }
+
+  // Presses and releases each key in turn; `held`, if given, stays down
+  // meanwhile.
+  void Keys(std::initializer_list<std::string> keys, const std::string& held = "") {
+    std::string actions;
+    const auto add = [&actions](const char* type, const std::string& key) {
+      actions += std::string(actions.empty() ? "" : ",") + R"({"type":")" + type + R"(","value":")" + key + R"("})";
+    };
+    if (!held.empty()) add("keyDown", held);
+    for (const std::string& key : keys) {
+      add("keyDown", key);
+      add("keyUp", key);
+    }
+    if (!held.empty()) add("keyUp", held);
+    browser_.Call("WebDriver:PerformActions",
+                  R"({"actions":[{"type":"key","id":"keyboard","actions":[)" + actions + "]}]}");
+  }
+
+ private:
+  Marionette& browser_;
+};
+
+int Run(const std::string& pageFolder, const std::string& workFolder) {
+  StaticServer server(pageFolder);
+  Marionette browser("firefox-esr", workFolder + "/firefox");
+  browser.Call("WebDriver:Navigate", R"({"url":")" + server.Url() + R"("})");
+  Page page(browser);
+  page.WaitFor("the calculator to start", "document.documentElement.dataset.running !== undefined", "true");
+  page.WaitFor("the box with the focus at start", "document.activeElement.id", "Text2");
+
+  page.Click("Text3");
+  page.Keys({"0", kTab, "6", "0", kTab, "4", "5"});
+  page.ExpectResult(NativeResult("45", "0", "60"));
+
+  page.Click("Text4");
+  page.Keys({"a"}, kControl);
+  page.Keys({"9", "5"});
+  page.WaitFor("the error dialog", "error.open", "true");
+  page.Keys({kEnter});
+  page.WaitFor("the error dialog to close", "error.open", "false");
+  page.ExpectResult(NativeResult("45", "0", "95"));
+  page.WaitFor("the focus after the error", "document.activeElement.id", "Text4");
+  page.Keys({"4", "5"});
+  page.ExpectResult(NativeResult("45", "0", "45"));
+
+  // Full-width digits, as an input method's full-width mode types them.
+  page.Click("Text3");
+  page.Keys({"a"}, kControl);
+  page.Keys({"３", "０"});
+  page.WaitFor("the digits as ASCII", "Text3.value", "30");
+  page.ExpectResult(NativeResult("45", "30", "45"));
+  std::puts("firefox_test: typed, rejected, reset, typed on and typed in full-width digits in Firefox,"
+            " as the native program");
+  return 0;
+}
+
+}  // namespace
+}  // namespace quillomar
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER\n", stderr);
+    return 2;
+  }
+  if (!std::filesystem::exists(std::filesystem::path(argv[1]) / "index.html")) {
+    std::printf("firefox_test: skipped: no page in %s (sh scripts/web.sh builds it)\n", argv[1]);
+    return 77;
+  }
+  if (std::system("command -v firefox-esr >/dev/null 2>&1") != 0) {
+    std::puts("firefox_test: skipped: firefox-esr is not installed");
+    return 77;
+  }
+  try {
+    return quillomar::Run(argv[1], argv[2]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "firefox_test: %s\n", error.what());
+    return 1;
+  }
+}
