@@ -46,8 +46,10 @@ inline std::string ShortestScientific(double value) {
   return text;
 }
 
-// The same digits without an exponent: -125.
-inline std::string FixedOf(const std::string& scientific) {
+// The same digits without an exponent: -125. A whole number is written with
+// all its digits, as printf writes it, rather than the shortest digits padded
+// with zeros: 123456789012345683968, not 123456789012345680000.
+inline std::string FixedOf(double value, const std::string& scientific) {
   const std::size_t e = scientific.find('e');
   const bool negative = scientific[0] == '-';
   std::string digits;
@@ -55,11 +57,12 @@ inline std::string FixedOf(const std::string& scientific) {
     if (scientific[i] != '.') digits += scientific[i];
   }
   const int exponent = std::atoi(scientific.c_str() + e + 1);
+  if (exponent >= 0 && static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+    return Printed("%.*f", 0, value);
+  }
   std::string text = negative ? "-" : "";
   if (exponent < 0) {
     text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-    text += digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
   } else {
     text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
             digits.substr(static_cast<std::size_t>(exponent) + 1);
@@ -79,7 +82,7 @@ inline std::string NotFinite(double value) {
 inline to_chars_result to_chars(char* first, char* last, double value) {
   if (!std::isfinite(value)) return float_chars::Copy(first, last, float_chars::NotFinite(value));
   const std::string scientific = float_chars::ShortestScientific(value);
-  const std::string fixed = float_chars::FixedOf(scientific);
+  const std::string fixed = float_chars::FixedOf(value, scientific);
   return float_chars::Copy(first, last, fixed.size() <= scientific.size() ? fixed : scientific);
 }
 
@@ -88,7 +91,7 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
   const std::string scientific = float_chars::ShortestScientific(value);
   if (format == chars_format::scientific) return float_chars::Copy(first, last, scientific);
   if (format == chars_format::fixed)
-    return float_chars::Copy(first, last, float_chars::FixedOf(scientific));
+    return float_chars::Copy(first, last, float_chars::FixedOf(value, scientific));
   return to_chars(first, last, value);
 }
 
