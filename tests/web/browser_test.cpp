@@ -325,16 +325,19 @@ std::string FileText(const std::filesystem::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What quillomar-table writes of the table with these options, in `folder`:
-// out.csv, out.svg, out.dxf and the messages in out.txt.
-void RunTableProgram(const std::string& program, const std::string& table, const std::string& options,
-                     const std::filesystem::path& folder) {
+// What quillomar-table writes of the table, named by its file name in its own
+// folder as the page names it, with these options, in `folder`: out.csv,
+// with `drawn` out.svg and out.dxf, and its messages in out.txt.
+void RunTableProgram(const std::string& program, const std::filesystem::path& table,
+                     const std::string& options, bool drawn, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   const std::string out = (folder / "out").string();
-  const std::string command = "'" + program + "' " + options + " --svg '" + out + ".svg' --dxf '" + out +
-                              ".dxf' -o '" + out + ".csv' '" + table + "' 2>'" + out + ".txt'";
+  const std::string drawings = drawn ? " --svg '" + out + ".svg' --dxf '" + out + ".dxf'" : "";
+  const std::string command = "cd '" + table.parent_path().string() + "' && '" + program + "' " +
+                              options + drawings + " -o '" + out + ".csv' '" +
+                              table.filename().string() + "' 2>'" + out + ".txt'";
   const int status = std::system(command.c_str());
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) Fail("quillomar-table failed: " + command);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 2) Fail("quillomar-table failed: " + command);
 }
 
 // Clicks the link `id` and waits up to 30 s for its download, `name`, in
@@ -357,7 +360,7 @@ void TypeInto(Page& page, const std::string& id, const std::string& text) {
 void TablePanel(Page& page, const std::string& program, const std::string& table,
                 const std::filesystem::path& work) {
   const std::string line = "500000,3000500,502500,3000500";
-  RunTableProgram(program, table, "--section-line " + line + " --band 300", work / "native");
+  RunTableProgram(program, table, "--section-line " + line + " --band 300", true, work / "native");
   const std::filesystem::path downloads = work / "downloads";
   page.Call("Browser.setDownloadBehavior",
             R"({"behavior":"allow","downloadPath":")" + downloads.string() + R"("})");
@@ -391,6 +394,20 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   const std::string csv = FileText(work / "native/out.csv");
   page.Expect("the rows shown", "String(document.getElementById('table-preview').rows.length)",
               std::to_string(std::count(csv.begin(), csv.end(), '\n')));
+
+  // Without the section line, the table has no section azimuth: refused as
+  // by the command line, with nothing to download or show.
+  RunTableProgram(program, table, "--band 300", false, work / "refused");
+  page.Click("table-line");
+  page.SelectAll();
+  page.Key("Backspace", "Backspace", 8);
+  page.Tab();
+  page.WaitForText("table-messages", FileText(work / "refused/out.txt"));
+  page.Expect("nothing offered",
+              "String(['table-download', 'svg-download', 'dxf-download', 'table-drawing']"
+              ".every((id) => document.getElementById(id).hidden))",
+              "true");
+  page.Expect("no rows shown", "String(document.getElementById('table-preview').rows.length)", "0");
   page.Click("view-calculator");
   page.WaitFor("the calculator shown", "String(form.hidden)", "false");
 }
