@@ -11,7 +11,8 @@ Module.onRuntimeInitialized = () => {
   let file = null;  // { name, bytes }
   const urls = [];
 
-  // A UTF-8 text in the module's memory, which `free` gives back; 0 for none.
+  // A UTF-8 text in the module's memory, kept until the run is over; 0 for
+  // an option left empty, which is not given.
   const kept = [];
   function text(value) {
     if (value === "") return 0;
