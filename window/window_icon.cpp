@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "window/png_reader.h"
 
 namespace quillomar {
 namespace {
@@ -15,15 +16,6 @@ namespace {
 struct IconFile {
   QString path;
   QSize size;
-};
-
-// A reader that goes straight to Qt's own PNG reader: left to detect the
-// format, even a named one, Qt loads every image-format plugin to ask whether
-// it reads it.
-struct PngReader : QImageReader {
-  explicit PngReader(const QString& path) : QImageReader(path, "png") {
-    setAutoDetectImageFormat(false);
-  }
 };
 
 // Reads the pictures of :/icons only when a size of the icon is asked for,
