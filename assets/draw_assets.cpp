@@ -2,10 +2,11 @@
 // program file's ICO icon with every size Windows shows, and the icon at every
 // size of the desktop's icon theme in icons/, which the window uses too; and
 // the forms in which the window shows the two JPEG pictures, decoded once
-// here: the logo as a PNG file, the background's mark cut from its page (see
-// background_page.h). Then it checks the files it wrote. With --check it only checks the
-// files already there; with --sheet it puts the theme icons side by side in one
-// picture.
+// here: the logo as a PPM file, its pixels as they are, which Qt reads some
+// seven times faster than a PNG file, and the background's mark cut from its
+// page as a PNG file (see background_page.h). Then it checks the files it
+// wrote. With --check it only checks the files already there; with --sheet it
+// puts the theme icons side by side in one picture.
 //
 //   draw_assets DIR
 //   draw_assets --check DIR
@@ -57,7 +58,7 @@ quint8 StartOfFrame(const JpegFormat& format) { return format.progressive ? 0xC2
 
 const QString kIconFileName = "quillomar.ico";
 const QString kMarkFileName = "background_mark.png";
-const QString kDecodedLogoFileName = "logo.png";
+const QString kDecodedLogoFileName = "logo.ppm";
 
 QImage BlankPicture(const JpegFormat& format) {
   QImage picture(format.width, format.height, QImage::Format_RGB32);
@@ -196,10 +197,10 @@ QImage PageMark(const QImage& page) {
   return picture;
 }
 
-// What keeps a PNG file's picture from being `expected`, pixel for pixel and
-// at the same offset.
+// What keeps a file's picture from being `expected`, pixel for pixel and at
+// the same offset.
 QString DecodedProblem(const QImage& picture, const QImage& expected) {
-  if (picture.isNull()) return "not a PNG file";
+  if (picture.isNull()) return "cannot be read";
   if (picture.size() != expected.size() || picture.offset() != expected.offset()) {
     return QString("holds %1 x %2 pixels at (%3, %4), expected %5 x %6 at (%7, %8)")
         .arg(picture.width())
@@ -321,9 +322,13 @@ QString ScalableIconPath(const QDir& folder) { return folder.filePath("icons/qui
 
 IconDesign ScalableIconDesign() { return ThemeIconDesigns().back(); }
 
-QString WritePng(const QImage& picture, const QString& path) {
-  QImageWriter writer(path, "png");
+QString WritePicture(const QImage& picture, const QString& path, const char* format) {
+  QImageWriter writer(path, format);
   return writer.write(picture) ? QString() : writer.errorString();
+}
+
+QString WritePng(const QImage& picture, const QString& path) {
+  return WritePicture(picture, path, "png");
 }
 
 QString WriteBytes(const QByteArray& bytes, const QString& path) {
@@ -340,7 +345,7 @@ bool CheckAll(const QDir& folder) {
   }
   const QString logoPath = folder.filePath(kDecodedLogoFileName);
   const QImage logo = DecodedJpeg(folder.filePath(kLogoFormat.fileName));
-  if (!NoProblem(logoPath, DecodedProblem(QImage(logoPath, "PNG"), logo))) return false;
+  if (!NoProblem(logoPath, DecodedProblem(QImage(logoPath, "PPM"), logo))) return false;
   const QString markPath = folder.filePath(kMarkFileName);
   const QImage mark = PageMark(DecodedJpeg(folder.filePath(kBackgroundFormat.fileName)));
   if (!NoProblem(markPath, DecodedProblem(QImage(markPath, "PNG"), mark))) return false;
@@ -409,7 +414,7 @@ bool DrawAll(const QDir& folder) {
                    WriteJpeg(DrawBackground(), backgroundPath, kBackgroundFormat)) &&
          NoProblem(logoPath, WriteJpeg(DrawLogo(), logoPath, kLogoFormat)) &&
          NoProblem(markPath, WritePng(PageMark(DecodedJpeg(backgroundPath)), markPath)) &&
-         NoProblem(decodedLogoPath, WritePng(DecodedJpeg(logoPath), decodedLogoPath)) &&
+         NoProblem(decodedLogoPath, WritePicture(DecodedJpeg(logoPath), decodedLogoPath, "ppm")) &&
          NoProblem(iconPath, WriteBytes(IcoFile(IcoDesigns()), iconPath)) && DrawThemeIcons(folder);
 }
 

@@ -15,7 +15,7 @@
 #include "window/form_controls.h"
 #include "window/maker_details.h"
 #include "window/message_box.h"
-#include "window/png_reader.h"
+#include "window/picture_reader.h"
 #include "window/result_selection.h"
 #include "window/window_icon.h"
 
@@ -35,7 +35,7 @@ QString FromUtf8(std::string_view text) {
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, kFrame),
-      mark_(PngReader(QStringLiteral(":/background_mark.png")).read()),
+      mark_(BuiltInFormatReader(QStringLiteral(":/background_mark.png"), "png").read()),
       recalculation_(*this, QLocale().decimalPoint().toStdString()) {
   setObjectName(QStringLiteral("Form1"));
   ShowPageUnderScheme();

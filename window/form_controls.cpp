@@ -5,7 +5,7 @@
 
 #include "window/colours/scheme_colours.h"
 #include "window/input_box.h"
-#include "window/png_reader.h"
+#include "window/picture_reader.h"
 
 namespace quillomar {
 
@@ -70,7 +70,8 @@ QWidget* BuildLine(const LineLayout& layout, QWidget* form) {
 }
 
 PictureBox* BuildPicture(const PictureLayout& layout, QWidget* form) {
-  auto* picture = new PictureBox(PngReader(QString::fromUtf8(layout.resource)).read(), form);
+  auto* picture =
+      new PictureBox(BuiltInFormatReader(QString::fromUtf8(layout.resource), "ppm").read(), form);
   picture->setObjectName(QString::fromUtf8(layout.name));
   picture->setGeometry(layout.rect.ToPixels());
   picture->setAccessibleName(QString::fromUtf8(layout.accessibleName));
