@@ -1,9 +1,12 @@
 // Draws the program's pictures into a folder: the background, the logo, the
 // program file's ICO icon with every size Windows shows, and the icon at every
-// size of the desktop's icon theme in icons/, which the window uses too; then
-// checks the files it wrote. With --check it only checks the
-// files already there; with --sheet it puts the theme icons side by side in one
-// picture.
+// size of the desktop's icon theme in icons/, which the window uses too; and
+// the forms in which the window shows the two JPEG pictures, decoded once
+// here: the logo as a PPM file, its pixels as they are, which Qt reads some
+// seven times faster than a PNG file, and the background's mark cut from its
+// page as a PNG file (see background_page.h). Then it checks the files it
+// wrote. With --check it only checks the files already there; with --sheet it
+// puts the theme icons side by side in one picture.
 //
 //   draw_assets DIR
 //   draw_assets --check DIR
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,6 +31,7 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include "assets/background_page.h"
 #include "assets/ico_file.h"
 #include "assets/icon_drawing.h"
 
@@ -36,7 +41,6 @@ namespace {
 constexpr int kDotsPerInch = 72;
 constexpr double kMetresPerInch = 0.0254;
 
-const QColor kWhite(255, 255, 255);
 const QColor kBlue(24, 78, 190);
 
 struct JpegFormat {
@@ -46,17 +50,19 @@ struct JpegFormat {
   int height;
 };
 
-const JpegFormat kBackgroundFormat{"background.jpg", false, 595, 842};
+const JpegFormat kBackgroundFormat{"background.jpg", false, kPageWidth, kPageHeight};
 const JpegFormat kLogoFormat{"logo.jpg", true, 150, 150};
 
 // The second byte of the frame header's marker.
 quint8 StartOfFrame(const JpegFormat& format) { return format.progressive ? 0xC2 : 0xC0; }
 
 const QString kIconFileName = "quillomar.ico";
+const QString kMarkFileName = "background_mark.png";
+const QString kDecodedLogoFileName = "logo.ppm";
 
 QImage BlankPicture(const JpegFormat& format) {
   QImage picture(format.width, format.height, QImage::Format_RGB32);
-  picture.fill(kWhite);
+  picture.fill(QColor::fromRgb(kPageColour));
   // QImage keeps dots per metre; the JPEG writer rounds them back to per inch.
   const int dotsPerMetre = qRound(kDotsPerInch / kMetresPerInch);
   picture.setDotsPerMeterX(dotsPerMetre);
@@ -170,6 +176,54 @@ QString WriteJpeg(const QImage& picture, const QString& path, const JpegFormat& 
   return writer.write(picture) ? QString() : writer.errorString();
 }
 
+// The picture as Qt's JPEG reader decodes it, which is what the window showed
+// when it read the JPEG files itself.
+QImage DecodedJpeg(const QString& path) {
+  QImageReader reader(path, "jpeg");
+  return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// The part of the page that holds every pixel not of the page's colour,
+// placed at its offset; a null picture where the page is plain.
+QImage PageMark(const QImage& page) {
+  QRect mark;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (page.pixel(x, y) != kPageColour) mark |= QRect(x, y, 1, 1);
+    }
+  }
+  QImage picture = page.copy(mark);
+  picture.setOffset(mark.topLeft());
+  return picture;
+}
+
+// What keeps a file's picture from being `expected`, pixel for pixel and at
+// the same offset.
+QString DecodedProblem(const QImage& picture, const QImage& expected) {
+  if (picture.isNull()) return "cannot be read";
+  if (picture.size() != expected.size() || picture.offset() != expected.offset()) {
+    return QString("holds %1 x %2 pixels at (%3, %4), expected %5 x %6 at (%7, %8)")
+        .arg(picture.width())
+        .arg(picture.height())
+        .arg(picture.offset().x())
+        .arg(picture.offset().y())
+        .arg(expected.width())
+        .arg(expected.height())
+        .arg(expected.offset().x())
+        .arg(expected.offset().y());
+  }
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      if (picture.pixel(x, y) != expected.pixel(x, y)) {
+        return QString("pixel (%1, %2) differs from the JPEG picture's as Qt decodes it")
+            .arg(x)
+            .arg(y);
+      }
+    }
+  }
+  return {};
+}
+
 QString JpegProblem(const QByteArray& bytes, const JpegFormat& expected) {
   const auto byteAt = [&](qsizetype at) { return static_cast<quint8>(bytes[at]); };
   const auto wordAt = [&](qsizetype at) { return qFromBigEndian<quint16>(bytes.constData() + at); };
@@ -268,9 +322,13 @@ QString ScalableIconPath(const QDir& folder) { return folder.filePath("icons/qui
 
 IconDesign ScalableIconDesign() { return ThemeIconDesigns().back(); }
 
-QString WritePng(const QImage& picture, const QString& path) {
-  QImageWriter writer(path, "png");
+QString WritePicture(const QImage& picture, const QString& path, const char* format) {
+  QImageWriter writer(path, format);
   return writer.write(picture) ? QString() : writer.errorString();
+}
+
+QString WritePng(const QImage& picture, const QString& path) {
+  return WritePicture(picture, path, "png");
 }
 
 QString WriteBytes(const QByteArray& bytes, const QString& path) {
@@ -285,6 +343,12 @@ bool CheckAll(const QDir& folder) {
     const auto check = [&](const QByteArray& bytes) { return JpegProblem(bytes, format); };
     if (!NoProblem(path, FileProblem(path, check))) return false;
   }
+  const QString logoPath = folder.filePath(kDecodedLogoFileName);
+  const QImage logo = DecodedJpeg(folder.filePath(kLogoFormat.fileName));
+  if (!NoProblem(logoPath, DecodedProblem(QImage(logoPath, "PPM"), logo))) return false;
+  const QString markPath = folder.filePath(kMarkFileName);
+  const QImage mark = PageMark(DecodedJpeg(folder.filePath(kBackgroundFormat.fileName)));
+  if (!NoProblem(markPath, DecodedProblem(QImage(markPath, "PNG"), mark))) return false;
   const QString iconPath = folder.filePath(kIconFileName);
   const auto icoCheck = [](const QByteArray& bytes) { return IcoProblem(bytes, IcoDesigns()); };
   if (!NoProblem(iconPath, FileProblem(iconPath, icoCheck))) return false;
@@ -344,9 +408,13 @@ bool DrawAll(const QDir& folder) {
   const QString backgroundPath = folder.filePath(kBackgroundFormat.fileName);
   const QString logoPath = folder.filePath(kLogoFormat.fileName);
   const QString iconPath = folder.filePath(kIconFileName);
+  const QString markPath = folder.filePath(kMarkFileName);
+  const QString decodedLogoPath = folder.filePath(kDecodedLogoFileName);
   return NoProblem(backgroundPath,
                    WriteJpeg(DrawBackground(), backgroundPath, kBackgroundFormat)) &&
          NoProblem(logoPath, WriteJpeg(DrawLogo(), logoPath, kLogoFormat)) &&
+         NoProblem(markPath, WritePng(PageMark(DecodedJpeg(backgroundPath)), markPath)) &&
+         NoProblem(decodedLogoPath, WritePicture(DecodedJpeg(logoPath), decodedLogoPath, "ppm")) &&
          NoProblem(iconPath, WriteBytes(IcoFile(IcoDesigns()), iconPath)) && DrawThemeIcons(folder);
 }
 

@@ -5,9 +5,10 @@
 // under a dark one, and the pictures as the desktop shows them on that dark
 // page.
 //
-// Usage: write_page TEMPLATE FOLDER. Writes FOLDER/index.html from TEMPLATE,
-// whose @FORM_STYLE@, @FORM@, @FORM_WIDTH@ and @ABOUT_TEXT@ it fills in; the
-// dark pictures FOLDER/background-dark.jpg and logo-dark.jpg; and, for
+// Usage: write_page TEMPLATE ASSETS FOLDER. Writes FOLDER/index.html from
+// TEMPLATE, whose @FORM_STYLE@, @FORM@, @FORM_WIDTH@ and @ABOUT_TEXT@ it fills
+// in; the dark pictures FOLDER/background-dark.jpg and logo-dark.jpg, from the
+// JPEG files background.jpg and logo.jpg in ASSETS; and, for
 // cutting the two faces down, the characters the page shows in each,
 // FOLDER/song.txt and FOLDER/hei.txt.
 #include <QApplication>
@@ -169,7 +170,7 @@ QString Characters(const QString& texts) {
   return characters;
 }
 
-int Run(const QString& templatePath, const QString& folder) {
+int Run(const QString& templatePath, const QString& assets, const QString& folder) {
   QFile templateFile(templatePath);
   if (!templateFile.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "write_page: cannot read %s\n", qPrintable(templatePath));
@@ -251,7 +252,7 @@ int Run(const QString& templatePath, const QString& folder) {
 
   const QPalette dark = DarkScheme();
   for (const char* name : {"background", "logo"}) {
-    const QImage picture(QStringLiteral(":/%1.jpg").arg(QString::fromLatin1(name)));
+    const QImage picture(QStringLiteral("%1/%2.jpg").arg(assets, QString::fromLatin1(name)));
     const QString path = QStringLiteral("%1/%2-dark.jpg").arg(folder, QString::fromLatin1(name));
     if (!PictureUnderScheme(picture, dark).save(path, "JPEG", 90)) {
       std::fprintf(stderr, "write_page: cannot write %s\n", qPrintable(path));
@@ -273,9 +274,10 @@ int Run(const QString& templatePath, const QString& folder) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 3) {
-    std::fputs("usage: write_page TEMPLATE FOLDER\n", stderr);
+  if (argc != 4) {
+    std::fputs("usage: write_page TEMPLATE ASSETS FOLDER\n", stderr);
     return 2;
   }
-  return quillomar::Run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+  return quillomar::Run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                        QString::fromLocal8Bit(argv[3]));
 }

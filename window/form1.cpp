@@ -1,7 +1,6 @@
 #include "window/form1.h"
 
 #include <QEvent>
-#include <QImageReader>
 #include <QLocale>
 #include <QPainter>
 #include <QTimer>
@@ -9,12 +8,14 @@
 #include <iterator>
 #include <vector>
 
+#include "assets/background_page.h"
 #include "window/colours/dark_picture.h"
 #include "window/cycle/spoken_result.h"
 #include "window/form1_layout.h"
 #include "window/form_controls.h"
 #include "window/maker_details.h"
 #include "window/message_box.h"
+#include "window/picture_reader.h"
 #include "window/result_selection.h"
 #include "window/window_icon.h"
 
@@ -33,8 +34,11 @@ QString FromUtf8(std::string_view text) {
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, kFrame), recalculation_(*this, QLocale().decimalPoint().toStdString()) {
+    : QWidget(parent, kFrame),
+      mark_(BuiltInFormatReader(QStringLiteral(":/background_mark.png"), "png").read()),
+      recalculation_(*this, QLocale().decimalPoint().toStdString()) {
   setObjectName(QStringLiteral("Form1"));
+  ShowPageUnderScheme();
   setWindowTitle(QStringLiteral("Quillomar"));
   setWindowIcon(WindowIcon());
   resize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
@@ -75,32 +79,23 @@ Form1::Form1(QWidget* parent)
 }
 
 void Form1::paintEvent(QPaintEvent*) {
-  // At its natural size from the top-left corner; beyond it the button face
-  // of the current colour scheme.
+  // The page at its natural size from the top-left corner, and its mark;
+  // beyond the page the button face of the current colour scheme.
   QPainter painter(this);
   painter.fillRect(rect(), ResolveColour(kButtonFace, palette()));
-  painter.drawImage(QPoint(0, 0), background_);
+  painter.fillRect(QRect(0, 0, kPageWidth, kPageHeight), QColor::fromRgb(pageShown_));
+  painter.drawImage(mark_.offset(), markShown_);
 }
 
-void Form1::resizeEvent(QResizeEvent*) {
-  // At its designed size the window shows a quarter of the page: decoding no
-  // more than is shown keeps the rest, some 1.5 MB of the 2 MB that the whole
-  // 595 x 842 page takes at 4 bytes a pixel, out of memory. Enlarging decodes
-  // more.
-  const bool covered = background_.width() >= width() && background_.height() >= height();
-  if (covered || backgroundComplete_) return;
-  QImageReader reader(QStringLiteral(":/background.jpg"));
-  const QSize shown = size().boundedTo(reader.size());
-  reader.setClipRect(QRect(QPoint(0, 0), shown));
-  picture_ = reader.read();
-  background_ = PictureUnderScheme(picture_, palette());
-  backgroundComplete_ = shown == reader.size();
+void Form1::ShowPageUnderScheme() {
+  pageShown_ = ColourUnderScheme(kPageColour, palette());
+  markShown_ = PictureUnderScheme(mark_, palette());
 }
 
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) {
-    background_ = PictureUnderScheme(picture_, palette());
+    ShowPageUnderScheme();
     update();
   }
   // Not every window manager honours the missing maximise button: some still

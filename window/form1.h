@@ -23,7 +23,6 @@ class Form1 : public QWidget, private DipForm {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -33,14 +32,15 @@ class Form1 : public QWidget, private DipForm {
   void ShowErrorMessage(std::string_view prompt, std::string_view title) override;
   void Announce(std::string_view sentence) override;
   void ShowAbout();
+  void ShowPageUnderScheme();
 
   QLineEdit* Box(InputField box) const { return inputBoxes_[static_cast<std::size_t>(box)]; }
 
-  // As much of the background picture as the window has shown so far, and
-  // that part as the colour scheme shows it.
-  QImage picture_;
-  QImage background_;
-  bool backgroundComplete_ = false;  // the whole page is decoded
+  // The background picture: its page and the mark on it (see
+  // assets/background_page.h), and both as the colour scheme shows them.
+  QImage mark_;
+  QRgb pageShown_ = 0;
+  QImage markShown_;
   std::array<QLineEdit*, 4> inputBoxes_{};
   std::array<QLabel*, 2> resultLabels_{};  // Label2 and Label6
   SpokenNotice* notice_ = nullptr;

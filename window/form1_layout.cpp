@@ -66,7 +66,7 @@ const std::array<LineLayout, 8>& FormLines() {
 const PictureLayout& FormLogo() {
   static const PictureLayout logo{"Image1",
                                 {4080, 120, 1005, 1005},
-                                ":/logo.jpg",
+                                ":/logo.ppm",
                                 "Quillomar 标志",
                                 "双击显示关于本程序的信息"};
   return logo;

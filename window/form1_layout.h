@@ -58,7 +58,7 @@ struct LineLayout {
 struct PictureLayout {
   const char* name;
   TwipsRect rect;
-  const char* resource;
+  const char* resource;  // a PPM picture among the resources
   const char* accessibleName;
   const char* description;
 };

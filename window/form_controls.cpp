@@ -5,6 +5,7 @@
 
 #include "window/colours/scheme_colours.h"
 #include "window/input_box.h"
+#include "window/picture_reader.h"
 
 namespace quillomar {
 
@@ -69,7 +70,8 @@ QWidget* BuildLine(const LineLayout& layout, QWidget* form) {
 }
 
 PictureBox* BuildPicture(const PictureLayout& layout, QWidget* form) {
-  auto* picture = new PictureBox(QImage(QString::fromUtf8(layout.resource)), form);
+  auto* picture =
+      new PictureBox(BuiltInFormatReader(QString::fromUtf8(layout.resource), "ppm").read(), form);
   picture->setObjectName(QString::fromUtf8(layout.name));
   picture->setGeometry(layout.rect.ToPixels());
   picture->setAccessibleName(QString::fromUtf8(layout.accessibleName));

@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "window/picture_reader.h"
 
 namespace quillomar {
 namespace {
@@ -15,15 +16,6 @@ namespace {
 struct IconFile {
   QString path;
   QSize size;
-};
-
-// A reader that goes straight to Qt's own PNG reader: left to detect the
-// format, even a named one, Qt loads every image-format plugin to ask whether
-// it reads it.
-struct PngReader : QImageReader {
-  explicit PngReader(const QString& path) : QImageReader(path, "png") {
-    setAutoDetectImageFormat(false);
-  }
 };
 
 // Reads the pictures of :/icons only when a size of the icon is asked for,
@@ -39,7 +31,7 @@ class ResourceIconEngine : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
     const IconFile* file = BestFor(size);
     if (file == nullptr) return {};
-    QPixmap picture = QPixmap::fromImage(PngReader(file->path).read());
+    QPixmap picture = QPixmap::fromImage(BuiltInFormatReader(file->path, "png").read());
     // A picture larger than asked for is scaled down, as for any QIcon; a
     // smaller one is given as it is.
     if (picture.width() > size.width() || picture.height() > size.height()) {
@@ -92,7 +84,7 @@ QIcon WindowIcon() {
   for (const QString& name : icons.entryList(QDir::Files)) {
     if (!name.endsWith(QLatin1String(".png"))) continue;
     const QString path = icons.filePath(name);
-    files.push_back({path, PngReader(path).size()});
+    files.push_back({path, BuiltInFormatReader(path, "png").size()});
   }
   std::sort(files.begin(), files.end(),
             [](const IconFile& a, const IconFile& b) { return a.size.width() < b.size.width(); });

@@ -30,7 +30,7 @@ class HighDpiTest : public QObject {
     // size.
     const QRect logo = form.findChild<QWidget*>("Image1")->geometry();
     const QImage drawn = image.copy(QRect(logo.topLeft() * 1.5, QSize(100, 100)));
-    const QImage expected = QImage(":/logo.jpg")
+    const QImage expected = QImage(":/logo.ppm")
                                 .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(drawn.format());
     QVERIFY2(MeanDifference(drawn, expected) < 9, "the logo is not drawn at the scaled size");

@@ -10,4 +10,7 @@ namespace quillomar {
 // dark page (DarkPageOf) instead, each colour as OnDarkPage maps it.
 QImage PictureUnderScheme(const QImage& picture, const QPalette& scheme);
 
+// One colour of such a picture as `scheme` shows it.
+QRgb ColourUnderScheme(QRgb colour, const QPalette& scheme);
+
 }  // namespace quillomar
