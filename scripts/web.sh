@@ -13,7 +13,11 @@ jobs=$(nproc)
 build=build/wasm
 
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target write_page browser_test firefox_test web_page_bench
+cmake --build --preset dev --target write_page quillomar-table browser_test firefox_test web_page_bench
+
+# The page's table panel draws DXF with dxflib, compiled from Debian's own
+# source, as for Windows.
+dxflib_source=$(sh scripts/windows_dxflib.sh)
 
 # Node 20 runs emscripten 3.1.6's output only without its own fetch.
 cmake -S . -B "$build" -G Ninja \
@@ -21,6 +25,7 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=MinSizeRel \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" \
   -DQUILLOMAR_PAGE_WRITER="$PWD/build/dev/web/write_page" \
+  -DQUILLOMAR_DXFLIB_SOURCE="$dxflib_source" \
   -DQUILLOMAR_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --parallel "$jobs"
 ctest --test-dir "$build" --parallel "$jobs" --output-on-failure

@@ -19,10 +19,17 @@
 // - offline, the page reloads from what its service worker kept; a new
 //   version on the host leaves the open page and what is typed in it alone,
 //   and is taken at the next visit;
-// - where the browser's language is German, the boxes take a decimal comma.
+// - where the browser's language is German, the boxes take a decimal comma;
+// - the table panel, opened from its link, takes a table dropped on it and a
+//   section line typed into it, and shows and downloads the very table, SVG
+//   and DXF that quillomar-table writes of them, with its messages; offline,
+//   it opens from what the service worker kept.
 //
-// Usage: browser_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Chromium or
-// without the page.
+// Usage: browser_test PAGE-FOLDER WORK-FOLDER QUILLOMAR-TABLE TABLE. Exits 77
+// without Chromium or without the page.
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +39,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "tests/web/devtools_pipe.h"
 #include "tests/web/native_result.h"
@@ -312,7 +320,100 @@ void Phone(Page& page) {
   page.Call("Emulation.clearDeviceMetricsOverride");
 }
 
-int Run(const std::string& pageFolder, const std::string& workFolder) {
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What quillomar-table writes of the table, named by its file name in its own
+// folder as the page names it, with these options, in `folder`: out.csv,
+// with `drawn` out.svg and out.dxf, and its messages in out.txt.
+void RunTableProgram(const std::string& program, const std::filesystem::path& table,
+                     const std::string& options, bool drawn, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const std::string out = (folder / "out").string();
+  const std::string drawings = drawn ? " --svg '" + out + ".svg' --dxf '" + out + ".dxf'" : "";
+  const std::string command = "cd '" + table.parent_path().string() + "' && '" + program + "' " +
+                              options + drawings + " -o '" + out + ".csv' '" +
+                              table.filename().string() + "' 2>'" + out + ".txt'";
+  const int status = std::system(command.c_str());
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 2) Fail("quillomar-table failed: " + command);
+}
+
+// Clicks the link `id` and waits up to 30 s for its download, `name`, in
+// `folder`; gives its bytes.
+std::string Download(Page& page, const std::string& id, const std::filesystem::path& file) {
+  page.Click(id);
+  for (int tries = 0; tries < 300; ++tries) {
+    if (std::filesystem::exists(file)) return FileText(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  Fail("no download " + file.string() + " from #" + id);
+}
+
+void TypeInto(Page& page, const std::string& id, const std::string& text) {
+  page.Click(id);
+  page.Call("Input.insertText", R"({"text":")" + text + R"("})");
+  page.Tab();  // the change is taken as the box is left
+}
+
+void TablePanel(Page& page, const std::string& program, const std::string& table,
+                const std::filesystem::path& work) {
+  const std::string line = "500000,3000500,502500,3000500";
+  RunTableProgram(program, table, "--section-line " + line + " --band 300", true, work / "native");
+  const std::filesystem::path downloads = work / "downloads";
+  page.Call("Browser.setDownloadBehavior",
+            R"({"behavior":"allow","downloadPath":")" + downloads.string() + R"("})");
+
+  page.Click("view-table");
+  page.WaitFor("the table panel's module", "String(document.documentElement.dataset.tableRunning !== undefined)",
+               "true");
+  page.Expect("the calculator hidden", "String(form.hidden)", "true");
+  TypeInto(page, "table-line", line);
+  TypeInto(page, "table-band", "300");
+  // A real drop of the file on the panel, as from a file manager.
+  const std::string at = page.Centre("table-drop");
+  const std::string data = R"(,"data":{"items":[],"files":[")" + table + R"("],"dragOperationsMask":1})";
+  for (const char* type : {"dragEnter", "dragOver", "drop"}) {
+    page.Call("Input.dispatchDragEvent", std::string(R"({"type":")") + type + R"(",)" + at + data + "}");
+  }
+  page.WaitFor("the drawing",
+               "(() => { const drawing = document.getElementById('table-drawing');"
+               " return String(!drawing.hidden && drawing.complete && drawing.naturalWidth > 0); })()",
+               "true");
+
+  const std::string stem = std::filesystem::path(table).stem().string();
+  for (const auto& [id, suffix, native] : {std::tuple{"table-download", "-结果.csv", "out.csv"},
+                                           std::tuple{"svg-download", "-剖面.svg", "out.svg"},
+                                           std::tuple{"dxf-download", "-剖面.dxf", "out.dxf"}}) {
+    if (Download(page, id, downloads / (stem + suffix)) != FileText(work / "native" / native)) {
+      Fail(std::string("the page's ") + native + " is not the command line's");
+    }
+  }
+  page.WaitForText("table-messages", FileText(work / "native/out.txt"));
+  const std::string csv = FileText(work / "native/out.csv");
+  page.Expect("the rows shown", "String(document.getElementById('table-preview').rows.length)",
+              std::to_string(std::count(csv.begin(), csv.end(), '\n')));
+
+  // Without the section line, the table has no section azimuth: refused as
+  // by the command line, with nothing to download or show.
+  RunTableProgram(program, table, "--band 300", false, work / "refused");
+  page.Click("table-line");
+  page.SelectAll();
+  page.Key("Backspace", "Backspace", 8);
+  page.Tab();
+  page.WaitForText("table-messages", FileText(work / "refused/out.txt"));
+  page.Expect("nothing offered",
+              "String(['table-download', 'svg-download', 'dxf-download', 'table-drawing']"
+              ".every((id) => document.getElementById(id).hidden))",
+              "true");
+  page.Expect("no rows shown", "String(document.getElementById('table-preview').rows.length)", "0");
+  page.Click("view-calculator");
+  page.WaitFor("the calculator shown", "String(form.hidden)", "false");
+}
+
+int Run(const std::string& pageFolder, const std::string& workFolder, const std::string& tableProgram,
+        const std::string& table) {
   StaticServer server(pageFolder);
   DevToolsPipe browser("chromium", workFolder + "/profile", kPageWidth, kPageHeight);
   browser.AttachToNewPage();
@@ -332,12 +433,21 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
   DialogsGiveTheFocusBack(page);
   ZoomAndSchemes(page);
   Phone(page);
+  TablePanel(page, tableProgram, table, workFolder);
 
   // Offline from here: what the first visit kept must serve.
   page.WaitFor("the service worker", "String(Boolean(navigator.serviceWorker.controller))", "true");
+  page.WaitFor("the table panel's module kept",
+               "String((caches.match('table.wasm').then((kept) => { window.tableKept = Boolean(kept); }),"
+               " window.tableKept === true))",
+               "true");
   server.Stop();
   page.Reload();
   TypeTheCase(page);
+  page.Click("view-table");
+  page.WaitFor("the table panel's module offline",
+               "String(document.documentElement.dataset.tableRunning !== undefined)", "true");
+  page.Click("view-calculator");
 
   // A new version on the host: the open page goes on with its texts, and
   // the next visit shows the new one.
@@ -368,8 +478,8 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fputs("usage: browser_test PAGE-FOLDER WORK-FOLDER\n", stderr);
+  if (argc != 5) {
+    std::fputs("usage: browser_test PAGE-FOLDER WORK-FOLDER QUILLOMAR-TABLE TABLE\n", stderr);
     return 2;
   }
   const std::filesystem::path page = argv[1];
@@ -382,7 +492,7 @@ int main(int argc, char* argv[]) {
     return 77;
   }
   try {
-    return quillomar::Run(argv[1], argv[2]);
+    return quillomar::Run(argv[1], argv[2], argv[3], argv[4]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "browser_test: %s\n", error.what());
     return 1;

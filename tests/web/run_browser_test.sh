@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs a browser test program ($1) on the page in $2 with a home, XDG folders,
+# Runs a browser test program ($1) on the page in $2, with any further
+# arguments after its work folder, with a home, XDG folders,
 # a browser profile and a D-Bus session bus of its own in a temporary folder,
 # removed afterwards.
 set -eu
@@ -16,5 +17,8 @@ else
   exec_bus=""
 fi
 status=0
-$exec_bus "$1" "$2" "$work" || status=$?
+program=$1
+page=$2
+shift 2
+$exec_bus "$program" "$page" "$work" "$@" || status=$?
 exit "$status"

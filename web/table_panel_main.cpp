@@ -1,0 +1,112 @@
+// The table panel's module: the command line's table run over a file the
+// page was given, in memory. The page passes the file's bytes and the
+// options, and reads back the output table, the messages the command line
+// writes to standard error, the section's drawings and the first rows of the
+// output, split into fields for showing.
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "table/csv_reader.h"
+#include "table/table_input.h"
+#include "table/table_run.h"
+
+namespace {
+
+// What the page reads back of a run, by its number.
+enum Part { kTable, kMessages, kSvg, kDxf, kPreview, kParts };
+
+std::array<std::string, kParts> parts;
+
+// The drawings are written where the command line writes them, into files:
+// here those of the module's memory file system, read back and removed.
+const quillomar::DrawingFile kSvgFile{"section.svg", "/section.svg"};
+const quillomar::DrawingFile kDxfFile{"section.dxf", "/section.dxf"};
+
+constexpr long kPreviewRows = 20;  // rows shown after the header
+constexpr char kFieldEnd = '\x1f';
+constexpr char kRecordEnd = '\x1e';
+
+std::optional<std::string> Given(const char* text) {
+  if (!text) return std::nullopt;
+  return std::string(text);
+}
+
+// The file's text, empty when there is none, which is then removed.
+std::string TakeFile(const quillomar::DrawingFile& file) {
+  std::ifstream in(file.path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::remove(file.path.c_str());
+  return text;
+}
+
+// The output table's header and first rows as the table program reads
+// them: each field ended by U+001F, each record by U+001E.
+std::string Preview(const std::string& table) {
+  std::istringstream in(table);
+  quillomar::TableInput input(in);
+  quillomar::CsvReader reader(input);
+  quillomar::Record record;
+  std::string preview;
+  if (!reader.ReadHeader(record)) return preview;
+  long rows = 0;
+  do {
+    for (std::size_t i = 0; i < record.size(); ++i) {
+      preview += record.field(i);
+      preview += kFieldEnd;
+    }
+    preview += kRecordEnd;
+  } while (rows++ < kPreviewRows && reader.Read(record));
+  return preview;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Runs the table of `size` bytes at `bytes`, named `name` in its messages,
+// with the options as the command line takes them (UTF-8; null for one not
+// given); with a section line, both drawings are made. Returns the command
+// line's exit status.
+EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const char* name,
+                                             const char* sectionAzimuth, const char* exaggeration,
+                                             const char* sectionLine, const char* projection,
+                                             const char* band, const char* scale) {
+  quillomar::TableOptions options;
+  options.sectionAzimuth = Given(sectionAzimuth);
+  options.exaggeration = Given(exaggeration);
+  options.section.line = Given(sectionLine);
+  options.section.projection = Given(projection);
+  options.section.band = Given(band);
+  options.section.scale = Given(scale);
+  if (options.section.line) {
+    options.section.svg = kSvgFile;
+    options.section.dxf = kDxfFile;
+  }
+  std::istringstream in(std::string(bytes, static_cast<std::size_t>(size)));
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int status = quillomar::RunTable(in, out, errors, options, name);
+  parts[kTable] = out.str();
+  parts[kMessages] = errors.str();
+  parts[kSvg] = TakeFile(kSvgFile);
+  parts[kDxf] = TakeFile(kDxfFile);
+  parts[kPreview] = Preview(parts[kTable]);
+  return status;
+}
+
+// Part `part` of the last run, `*size` bytes, valid until the next run.
+EMSCRIPTEN_KEEPALIVE const char* quillomar_table_part(int part, int* size) {
+  const std::string& text = parts.at(static_cast<std::size_t>(part));
+  *size = static_cast<int>(text.size());
+  return text.data();
+}
+
+}  // extern "C"
