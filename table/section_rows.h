@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "section/section_drawing.h"
+#include "section/station_place.h"
 #include "table/columns.h"
 #include "table/language.h"
 #include "table/messages.h"
@@ -53,11 +54,14 @@ class SectionRows {
     std::optional<std::size_t> index;
     std::string header;
   };
-  std::variant<double, RowError> Read(const Record& record, const Column& column,
-                                      Quantity quantity) const;
+  // Reads the column's field into `value`; the row's error when it is no
+  // finite number.
+  std::optional<RowError> Read(const Record& record, const Column& column, Quantity quantity,
+                               double& value) const;
   std::string Metres(double value) const;
 
   SectionPlan plan_;
+  SectionFrame frame_;
   Column easting_, northing_, elevation_, station_;
   bool commaMark_;
   Language language_;
