@@ -156,8 +156,7 @@ std::string SectionRows::Metres(double value) const {
   return written;
 }
 
-SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip,
-                              std::string_view directionText, bool directionIsStrike,
+SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
                               std::ostream& errors) {
   SectionRow row;
   double coordinates[3] = {};
@@ -177,7 +176,7 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip,
   if (plan_.projection == Projection::Strike) {
     // Without a dip the strike is unknown: the row's error says why.
     if (!result) return row;
-    ReadField(directionText, commaMark_, strike);
+    strike = result->direction;
     if (!directionIsStrike) strike -= 90;
   }
   const StationPlace place = frame_.Place(station, plan_.projection, strike);

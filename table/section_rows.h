@@ -38,10 +38,10 @@ class SectionRows {
   SectionRows(SectionPlan plan, const Columns& columns, const Record& header, bool commaMark,
               Language language);
 
-  // The row's place; `dip` is its outcome, `directionText` its dip direction
-  // or strike as written. A row left out of a drawing is named on `errors`.
-  SectionRow Place(const Record& record, const RowOutcome& dip, std::string_view directionText,
-                   bool directionIsStrike, std::ostream& errors);
+  // The row's place; `dip` is its outcome. A row left out of a drawing is
+  // named on `errors`.
+  SectionRow Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
+                   std::ostream& errors);
 
   // Writes the drawing's files, if any; false, with the reason on `errors`,
   // when one cannot be written.
