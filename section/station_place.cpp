@@ -4,22 +4,29 @@
 #include <numbers>
 
 namespace quillomar {
+namespace {
 
-StationPlace PlaceStation(const SectionLine& line, MapPoint station, Projection projection,
-                          double strike) {
-  const double length = SectionLength(line);
-  // The section's direction and the side it is seen from, as unit vectors
-  // (east, north).
-  const double alongEast = (line.right.east - line.left.east) / length;
-  const double alongNorth = (line.right.north - line.left.north) / length;
-  const double sideEast = alongNorth;
-  const double sideNorth = -alongEast;
+// The sine of the largest angle between a strike and the section at which
+// the strike is taken not to meet the line.
+const double kSineStrikeAlongSection = std::sin(kStrikeAlongSection * std::numbers::pi / 180.0);
 
-  const double east = station.east - line.left.east;
-  const double north = station.north - line.left.north;
+}  // namespace
+
+SectionFrame::SectionFrame(const SectionLine& line)
+    : left_(line.left),
+      alongEast_((line.right.east - line.left.east) / SectionLength(line)),
+      alongNorth_((line.right.north - line.left.north) / SectionLength(line)) {}
+
+StationPlace SectionFrame::Place(MapPoint station, Projection projection, double strike) const {
+  // The side the section is seen from, as a unit vector (east, north).
+  const double sideEast = alongNorth_;
+  const double sideNorth = -alongEast_;
+
+  const double east = station.east - left_.east;
+  const double north = station.north - left_.north;
   StationPlace place;
   place.offset = east * sideEast + north * sideNorth;
-  const double foot = east * alongEast + north * alongNorth;
+  const double foot = east * alongEast_ + north * alongNorth_;
   if (projection == Projection::Perpendicular) {
     place.distance = foot;
     return place;
@@ -30,11 +37,16 @@ StationPlace PlaceStation(const SectionLine& line, MapPoint station, Projection 
   const double strikeNorth = std::cos(radians);
   // The sine of the angle between the strike and the section.
   const double across = strikeEast * sideEast + strikeNorth * sideNorth;
-  if (std::abs(across) <= std::sin(kStrikeAlongSection * std::numbers::pi / 180.0)) return place;
+  if (std::abs(across) <= kSineStrikeAlongSection) return place;
   // Walking `step` metres along the strike takes the offset to zero.
   const double step = -place.offset / across;
-  place.distance = foot + step * (strikeEast * alongEast + strikeNorth * alongNorth);
+  place.distance = foot + step * (strikeEast * alongEast_ + strikeNorth * alongNorth_);
   return place;
+}
+
+StationPlace PlaceStation(const SectionLine& line, MapPoint station, Projection projection,
+                          double strike) {
+  return SectionFrame(line).Place(station, projection, strike);
 }
 
 Placement JudgePlacement(const StationPlace& place, double length, std::optional<double> band) {

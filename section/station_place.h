@@ -28,9 +28,26 @@ struct StationPlace {
 // at which the strike is taken not to meet the line.
 inline constexpr double kStrikeAlongSection = 1.0;
 
-// Places `station` on `line`, which must have two distinct ends. `strike`
-// (degrees, clockwise from grid north; either of its two opposite
-// directions) is used by the strike projection only.
+// A section line's direction, worked out once for all the stations placed
+// on it.
+class SectionFrame {
+ public:
+  // `line` must have two distinct ends.
+  explicit SectionFrame(const SectionLine& line);
+
+  // Places `station` on the line. `strike` (degrees, clockwise from grid
+  // north; either of its two opposite directions) is used by the strike
+  // projection only.
+  StationPlace Place(MapPoint station, Projection projection, double strike) const;
+
+ private:
+  MapPoint left_;
+  // The section's direction as a unit vector (east, north).
+  double alongEast_;
+  double alongNorth_;
+};
+
+// Places one `station` on `line`, as SectionFrame does.
 StationPlace PlaceStation(const SectionLine& line, MapPoint station, Projection projection,
                           double strike);
 

@@ -82,13 +82,14 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect) {
       return RowError{QuantityInBox(box, dialect.directionIsStrike), RowError::Kind::OutOfRange};
   }
   auto& [exaggeration, sectionAzimuth, dipDirection, dip] = values;
+  const double direction = dipDirection;
   if (dialect.directionIsStrike) dipDirection = DipDirectionOfStrike(dipDirection);
   dip = std::min(dip, SteepestDipBelowTheRightAngle());
 
   const DipOutcome outcome = ComputeApparentDipOfValues(exaggeration, sectionAzimuth, dipDirection,
                                                         dip, dialect.commaMark ? "," : ".");
   const DipResult& result = std::get<DipResult>(outcome);
-  return RowResult{result.displayText, result.apparentDip, result.profileSymbol};
+  return RowResult{result.displayText, result.apparentDip, direction, result.profileSymbol};
 }
 
 }  // namespace quillomar

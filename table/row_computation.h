@@ -28,9 +28,10 @@ struct RowDialect {
 };
 
 struct RowResult {
-  std::string apparentDip;  // as the window shows it, with the table's mark
+  std::string apparentDip;        // as the window shows it, with the table's mark
   double apparentDipValue = 0.0;  // the same unrounded (degrees), for the drawing
-  char symbol = '-';        // '\\', '/' or '-', as the window shows it
+  double direction = 0.0;         // the dip direction or strike as read (degrees)
+  char symbol = '-';              // '\\', '/' or '-', as the window shows it
 };
 
 struct RowError {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "section/drawing_scale.h"
 #include "section/paper_layout.h"
@@ -103,7 +104,7 @@ std::variant<std::monostate, SectionPlan, TableProblem> PlanSection(const TableO
 
 SectionRows::SectionRows(SectionPlan plan, const Columns& columns, const Record& header,
                          bool commaMark, Language language)
-    : plan_(std::move(plan)), commaMark_(commaMark), language_(language) {
+    : plan_(std::move(plan)), frame_(plan_.line), commaMark_(commaMark), language_(language) {
   for (const auto& [column, quantity] :
        {std::pair{&easting_, Quantity::Easting}, std::pair{&northing_, Quantity::Northing},
         std::pair{&elevation_, Quantity::Elevation}, std::pair{&station_, Quantity::Station}}) {
@@ -112,31 +113,50 @@ SectionRows::SectionRows(SectionPlan plan, const Columns& columns, const Record&
   }
 }
 
-std::variant<double, RowError> SectionRows::Read(const Record& record, const Column& column,
-                                                 Quantity quantity) const {
-  double value = 0;
+std::optional<RowError> SectionRows::Read(const Record& record, const Column& column,
+                                          Quantity quantity, double& value) const {
   switch (ReadField(record.field(*column.index), commaMark_, value)) {
     case FieldReading::Numeral: break;
     case FieldReading::Blank: return RowError{quantity, RowError::Kind::Blank};
     case FieldReading::NotANumber: return RowError{quantity, RowError::Kind::NotANumber};
   }
   if (!std::isfinite(value)) return RowError{quantity, RowError::Kind::OutOfRange};
-  return value;
+  return std::nullopt;
 }
 
-// Centimetres, as a survey gives a station's place.
+// Centimetres, as a survey gives a station's place: what to_chars writes
+// with two decimals, but "0.00" for "-0.00".
 std::string SectionRows::Metres(double value) const {
-  char buffer[64];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr;
-  std::string text(buffer, end);
-  if (text == "-0.00") text = "0.00";
-  if (commaMark_) text[text.find('.')] = ',';
-  return text;
+  // Room for the largest double written out whole: 309 digits, a sign, the
+  // mark and two decimals.
+  char text[320];
+  char* end = text;
+  // The product is rounded once, by at most |hundredths| * 2^-53, so it
+  // rounds to the same whole number as the exact product unless it lies
+  // that near a half. There (ties too), from 2^50 up and for infinity the
+  // general conversion decides; elsewhere the whole number of hundredths is
+  // written out, several times faster and with the same digits.
+  const double hundredths = value * 100.0;
+  const double whole = std::round(hundredths);
+  const double fromHalf = std::abs(std::abs(hundredths - whole) - 0.5);
+  if (std::abs(hundredths) < 0x1p50 && fromHalf > std::abs(hundredths) * 0x1p-50) {
+    auto cents = static_cast<std::int64_t>(whole);
+    if (cents < 0) *end++ = '-';
+    cents = cents < 0 ? -cents : cents;
+    end = std::to_chars(end, text + sizeof text, cents / 100).ptr;
+    *end++ = commaMark_ ? ',' : '.';
+    *end++ = static_cast<char>('0' + cents / 10 % 10);
+    *end++ = static_cast<char>('0' + cents % 10);
+    return std::string(text, end);
+  }
+  end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+  std::string written(text, end);
+  if (written == "-0.00") written = "0.00";
+  if (commaMark_) written[written.find('.')] = ',';
+  return written;
 }
 
-SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip,
-                              std::string_view directionText, bool directionIsStrike,
+SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
                               std::ostream& errors) {
   SectionRow row;
   double coordinates[3] = {};
@@ -144,13 +164,11 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip,
   const Quantity quantities[3] = {Quantity::Easting, Quantity::Northing, Quantity::Elevation};
   const Column* columns[3] = {&easting_, &northing_, &elevation_};
   for (std::size_t i = 0; i < count; ++i) {
-    const auto read = Read(record, *columns[i], quantities[i]);
-    if (const auto* error = std::get_if<RowError>(&read)) {
+    if (const auto error = Read(record, *columns[i], quantities[i], coordinates[i])) {
       row.error = Describe(*error, columns[i]->header, Trimmed(record.field(*columns[i]->index)),
                            language_);
       return row;
     }
-    coordinates[i] = std::get<double>(read);
   }
   const MapPoint station{coordinates[0], coordinates[1]};
   const auto* result = std::get_if<RowResult>(&dip);
@@ -158,10 +176,10 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip,
   if (plan_.projection == Projection::Strike) {
     // Without a dip the strike is unknown: the row's error says why.
     if (!result) return row;
-    ReadField(directionText, commaMark_, strike);
+    strike = result->direction;
     if (!directionIsStrike) strike -= 90;
   }
-  const StationPlace place = PlaceStation(plan_.line, station, plan_.projection, strike);
+  const StationPlace place = frame_.Place(station, plan_.projection, strike);
   row.offset = Metres(place.offset);
   if (place.distance) row.distance = Metres(*place.distance);
   if (!place.distance) row.error = StrikeAlongSectionError(language_);

@@ -3,11 +3,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "section/section_drawing.h"
+#include "section/station_place.h"
 #include "table/columns.h"
 #include "table/language.h"
 #include "table/messages.h"
@@ -37,10 +37,10 @@ class SectionRows {
   SectionRows(SectionPlan plan, const Columns& columns, const Record& header, bool commaMark,
               Language language);
 
-  // The row's place; `dip` is its outcome, `directionText` its dip direction
-  // or strike as written. A row left out of a drawing is named on `errors`.
-  SectionRow Place(const Record& record, const RowOutcome& dip, std::string_view directionText,
-                   bool directionIsStrike, std::ostream& errors);
+  // The row's place; `dip` is its outcome. A row left out of a drawing is
+  // named on `errors`.
+  SectionRow Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
+                   std::ostream& errors);
 
   // Writes the drawing's files, if any; false, with the reason on `errors`,
   // when one cannot be written.
@@ -53,11 +53,14 @@ class SectionRows {
     std::optional<std::size_t> index;
     std::string header;
   };
-  std::variant<double, RowError> Read(const Record& record, const Column& column,
-                                      Quantity quantity) const;
+  // Reads the column's field into `value`; the row's error when it is no
+  // finite number.
+  std::optional<RowError> Read(const Record& record, const Column& column, Quantity quantity,
+                               double& value) const;
   std::string Metres(double value) const;
 
   SectionPlan plan_;
+  SectionFrame frame_;
   Column easting_, northing_, elevation_, station_;
   bool commaMark_;
   Language language_;

@@ -118,16 +118,16 @@ std::string_view Text(const RowSource& source, const Record& record, Quantity qu
 // Writes a row with its place on the section line; true when the row has an
 // error: its coordinates', its strike's, or else its dip's.
 bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& section,
-                     const RowSource& source, const Record& record, const RowTexts& texts,
-                     const RowOutcome& outcome, Language language) {
-  const SectionRow place =
-      section.Place(record, outcome, texts[static_cast<std::size_t>(InputField::Text3)],
-                    source.dialect.directionIsStrike, errors);
-  std::string message = place.error;
+                     const RowSource& source, const Record& record, const RowOutcome& outcome,
+                     Language language) {
+  const SectionRow place = section.Place(record, outcome, source.dialect.directionIsStrike, errors);
+  std::string_view message = place.error;
+  std::string dipError;
   const auto* result = std::get_if<RowResult>(&outcome);
   if (const auto* error = std::get_if<RowError>(&outcome); error && message.empty()) {
-    message = Describe(*error, source.header[Slot(error->quantity)],
-                       Trimmed(Text(source, record, error->quantity)), language);
+    dipError = Describe(*error, source.header[Slot(error->quantity)],
+                        Trimmed(Text(source, record, error->quantity)), language);
+    message = dipError;
   }
   const char symbol[] = {result ? result->symbol : '-'};
   writer.WriteRecord(record, source.width,
@@ -240,7 +240,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     }
     const RowOutcome outcome = ComputeRow(texts, source.dialect);
     if (section) {
-      if (WriteSectionRow(writer, errors, *section, source, record, texts, outcome, language)) {
+      if (WriteSectionRow(writer, errors, *section, source, record, outcome, language)) {
         status = kSomeRowsFailed;
       }
       continue;
