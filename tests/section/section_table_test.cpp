@@ -161,6 +161,36 @@ TEST(SectionTable, BadCoordinatesAreTheRowsError) {
   EXPECT_FALSE(rows[4][6].empty());
 }
 
+// On a line due east from the origin, the distance is the easting and the
+// offset minus the northing, exactly; each is written as its exact binary
+// value rounded to the centimetre, ties to even, as the dip's display text is.
+TEST(SectionTable, DistancesAndOffsetsRoundTheirExactValueToTheCentimetre) {
+  struct Case {
+    const char* easting;
+    const char* northing;
+    const char* distance;
+    const char* offset;
+  };
+  const Case cases[] = {
+      {"0.125", "0.125", "0.12", "-0.12"},  // exact ties go to the even digit
+      {"0.375", "0.001", "0.38", "0.00"},   // no "-0.00"
+      {"2.675", "0", "2.67", "0.00"},       // below the half, though 2.675 * 100 gives 267.5
+      {"1.005", "-1.005", "1.00", "1.00"},
+      {"1e100", "0", "10000000000000000159028911097599180468360808563945281389781327557747838772"
+                      "170381060813469985856815104.00", "0.00"},
+  };
+  std::string table = "station,easting,northing,dipdir,dip\n";
+  for (const Case& c : cases) table += std::string("S,") + c.easting + "," + c.northing + ",60,45\n";
+  const TableRun run = RunOn(table, Along("0,0,1000,0"));
+  EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
+  const auto rows = Rows(run.output);
+  ASSERT_EQ(rows.size(), std::size(cases) + 1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(rows[i + 1][5], cases[i].distance) << cases[i].easting;
+    EXPECT_EQ(rows[i + 1][6], cases[i].offset) << cases[i].northing;
+  }
+}
+
 TEST(SectionTable, ASemicolonTableWritesItsCommaAndAChineseOneSpeaksChinese) {
   const std::filesystem::path folder =
       std::filesystem::path(testing::TempDir()) / "quillomar_section_comma_test";
