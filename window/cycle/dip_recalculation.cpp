@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "calc/apparent_dip_values.h"
-#include "window/cycle/decimal_mark.h"
+#include "calc/read_numeral.h"
 #include "window/cycle/spoken_result.h"
 
 namespace quillomar {
@@ -18,7 +18,9 @@ DipRecalculation::DipRecalculation(DipForm& form, std::string decimalMark)
     : form_(form), decimalMark_(std::move(decimalMark)) {}
 
 void DipRecalculation::RecalculateDip() {
-  const auto read = [this](InputField box) { return ReadBox(form_.InputText(box), decimalMark_); };
+  const auto read = [this](InputField box) {
+    return ReadNumeral(form_.InputText(box), decimalMark_);
+  };
   const DipOutcome outcome =
       ComputeApparentDipOfValues(read(InputField::Text1), read(InputField::Text2),
                                  read(InputField::Text3), read(InputField::Text4), decimalMark_);

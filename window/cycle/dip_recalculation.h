@@ -14,7 +14,8 @@ class DipRecalculation {
  public:
   // `decimalMark` is the one of the user's regional settings: the displayed
   // apparent dip is written with it, and the boxes are read with it as well
-  // as with "." (ReadBox).
+  // as with "." (ReadNumeral with a second mark), so that "60,5" reads as
+  // 60.5 where the mark is a comma.
   DipRecalculation(DipForm& form, std::string decimalMark);
 
   // Runs on every Change of Text1 to Text4. Resetting a rejected box raises
