@@ -11,23 +11,10 @@
 #include "second_formula.h"
 #include "svg_ticks.h"
 #include "table/table_run.h"
+#include "tests/support/table_run_capture.h"
 
 namespace quillomar {
 namespace {
-
-struct TableRun {
-  ExitStatus status;
-  std::string output;
-  std::string errors;
-};
-
-TableRun RunOn(const std::string& table, const TableOptions& options) {
-  std::istringstream in(table);
-  std::ostringstream out;
-  std::ostringstream errors;
-  const ExitStatus status = RunTable(in, out, errors, options);
-  return {status, out.str(), errors.str()};
-}
 
 std::vector<std::vector<std::string>> Rows(const std::string& csv) {
   std::vector<std::vector<std::string>> rows;
@@ -79,7 +66,7 @@ TEST_P(CoordinateNaming, DistanceAndOffsetAsASecondComputationGives) {
   }
   const std::string line = std::string(n.eastPrefix) + "500000,3000000," + n.eastPrefix +
                            "502500,3001000";
-  const TableRun run = RunOn(table, Along(line));
+  const TableRunCapture run = RunOn(table, Along(line));
   ASSERT_EQ(run.status, kAllRowsComputed) << run.errors;
   const auto rows = Rows(run.output);
   ASSERT_EQ(rows.size(), std::size(kStations) + 1);
@@ -102,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SectionTable, TheSectionAzimuthIsTheLinesAndTheDipTheWindows) {
   const std::string table = "station,easting,northing,dipdir,dip\nS1,500120,3000300,60,45\n";
-  const TableRun run = RunOn(table, Along(kLineText));
+  const TableRunCapture run = RunOn(table, Along(kLineText));
   ASSERT_EQ(run.status, kAllRowsComputed);
   // 68.198590513648... degrees, given at full precision as the azimuth.
   TableOptions byAzimuth;
   byAzimuth.sectionAzimuth = "68.19859051364818";
-  const TableRun same = RunOn(table, byAzimuth);
+  const TableRunCapture same = RunOn(table, byAzimuth);
   EXPECT_EQ(Rows(run.output)[1][7], Rows(same.output)[1][5]);
   EXPECT_EQ(Rows(run.output)[1][8], Rows(same.output)[1][6]);
   EXPECT_NE(run.errors.find("68.19859051364818"), std::string::npos);
@@ -124,7 +111,7 @@ TEST(SectionTable, AlongTheStrikeMeetsWhereASecondComputationDoes) {
   }
   TableOptions options = Along(kLineText);
   options.section.projection = "strike";
-  const TableRun run = RunOn(table, options);
+  const TableRunCapture run = RunOn(table, options);
   EXPECT_EQ(run.status, kSomeRowsFailed);
   const auto rows = Rows(run.output);
   for (std::size_t i = 0; i < std::size(kStations); ++i) {
@@ -145,7 +132,7 @@ TEST(SectionTable, AlongTheStrikeMeetsWhereASecondComputationDoes) {
 }
 
 TEST(SectionTable, BadCoordinatesAreTheRowsError) {
-  const TableRun run = RunOn(
+  const TableRunCapture run = RunOn(
       "station,easting,northing,elevation,dipdir,dip\n"
       "A,500100,,10,60,45\nB,500100,3000100,ten,60,45\nC,5001OO,3000100,10,60,45\n"
       "D,500100,3000100,10,60,45\n",
@@ -181,7 +168,7 @@ TEST(SectionTable, DistancesAndOffsetsRoundTheirExactValueToTheCentimetre) {
   };
   std::string table = "station,easting,northing,dipdir,dip\n";
   for (const Case& c : cases) table += std::string("S,") + c.easting + "," + c.northing + ",60,45\n";
-  const TableRun run = RunOn(table, Along("0,0,1000,0"));
+  const TableRunCapture run = RunOn(table, Along("0,0,1000,0"));
   EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
   const auto rows = Rows(run.output);
   ASSERT_EQ(rows.size(), std::size(cases) + 1);
@@ -198,7 +185,7 @@ TEST(SectionTable, ASemicolonTableWritesItsCommaAndAChineseOneSpeaksChinese) {
   TableOptions options = Along(kLineText);
   options.section.band = "100";
   options.section.svg = DrawingFile{"c.svg", folder / "c.svg"};
-  const TableRun run = RunOn(
+  const TableRunCapture run = RunOn(
       "测点;东坐标;北坐标;倾向;倾角\nA;500120,5;3000300;120;35,5\nB;500610;3000180;300;42\n",
       options);
   EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
@@ -228,7 +215,7 @@ class SectionRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(SectionRefusal, ExitsWithTwoAndWritesNothing) {
   const Refusal& r = GetParam();
-  const TableRun run = RunOn(std::string(r.header) + "\n1,2,3,4,5\n", r.options);
+  const TableRunCapture run = RunOn(std::string(r.header) + "\n1,2,3,4,5\n", r.options);
   EXPECT_EQ(run.status, kTableUnusable);
   EXPECT_EQ(run.output, "");
   EXPECT_NE(run.errors.find(r.message), std::string::npos) << run.errors;
@@ -292,7 +279,7 @@ TEST(SectionTable, TheDrawingHoldsTheStationsWithinTheBandAndTheEnds) {
   options.section.band = "250";
   options.section.svg = DrawingFile{"s.svg", folder / "s.svg"};
   options.section.dxf = DrawingFile{"s.dxf", folder / "s.dxf"};
-  const TableRun run = RunOn(table, options);
+  const TableRunCapture run = RunOn(table, options);
   EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
 
   // Line 4 (P2) lies 278.5 m off the line; P4 beyond the right end, P5

@@ -8,6 +8,7 @@
 #include <streambuf>
 
 #include "table/utf8.h"
+#include "tests/support/table_run_capture.h"
 
 namespace quillomar {
 namespace {
@@ -17,20 +18,6 @@ std::string ReadFixture(const std::string& name) {
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
-}
-
-struct TableRunOutput {
-  ExitStatus status;
-  std::string output;
-  std::string errors;
-};
-
-TableRunOutput RunOn(const std::string& input, const TableOptions& options) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream errors;
-  const ExitStatus status = RunTable(in, out, errors, options);
-  return {status, out.str(), errors.str()};
 }
 
 struct FixtureCase {
@@ -46,7 +33,7 @@ class TableFixture : public testing::TestWithParam<FixtureCase> {};
 TEST_P(TableFixture, WritesTheExpectedTable) {
   const FixtureCase& c = GetParam();
   const std::string name = std::string(c.input).substr(0, std::string(c.input).find('.'));
-  const TableRunOutput run = RunOn(ReadFixture(c.input), TableOptions{c.sectionAzimuth, std::nullopt});
+  const TableRunCapture run = RunOn(ReadFixture(c.input), TableOptions{c.sectionAzimuth, std::nullopt});
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.output, ReadFixture(name + ".expected"));
   EXPECT_EQ(run.errors, ReadFixture(name + ".errors"));
@@ -83,7 +70,7 @@ class UnusableTable : public testing::TestWithParam<UnusableCase> {};
 
 TEST_P(UnusableTable, IsRefusedWithOneMessageAndNoOutput) {
   const UnusableCase& c = GetParam();
-  const TableRunOutput run = RunOn(c.input, c.options);
+  const TableRunCapture run = RunOn(c.input, c.options);
   EXPECT_EQ(run.status, kTableUnusable);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors, "quillomar-table: " + c.message + "\n");
@@ -169,13 +156,10 @@ class PipeBuffer : public std::streambuf {
   std::string text_;
 };
 
-TableRunOutput RunOnPipe(const std::string& input, const TableOptions& options) {
+TableRunCapture RunOnPipe(const std::string& input, const TableOptions& options) {
   PipeBuffer pipe(input);
   std::istream in(&pipe);
-  std::ostringstream out;
-  std::ostringstream errors;
-  const ExitStatus status = RunTable(in, out, errors, options);
-  return {status, out.str(), errors.str()};
+  return CaptureRun(in, options);
 }
 
 // An English header and Chinese notes only after the first 64 KiB.
@@ -187,14 +171,14 @@ std::string LateChinese(const std::string& note) {
 
 TEST(TableRun, TakesTheEncodingOfAFileFromAllOfIt) {
   // 测量 in GB18030.
-  const TableRunOutput run = RunOn(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
+  const TableRunCapture run = RunOn(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
   EXPECT_EQ(run.status, kAllRowsComputed);
   EXPECT_TRUE(run.output.starts_with("\xEF\xBB\xBFnote,"));
   EXPECT_TRUE(run.output.ends_with("\n测量,60,45,26.57,\\,\n"));
 }
 
 TEST(TableRun, RefusesTheRowOfALateByteThatIsNoUtf8FromAPipe) {
-  const TableRunOutput run = RunOnPipe(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
+  const TableRunCapture run = RunOnPipe(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
   EXPECT_EQ(run.status, kSomeRowsFailed);
   EXPECT_TRUE(IsUtf8(run.output, false));
   EXPECT_FALSE(run.output.starts_with("\xEF\xBB\xBF"));
@@ -208,7 +192,7 @@ TEST(TableRun, RefusesTheRowOfALateByteThatIsNoUtf8FromAPipe) {
 
 TEST(TableRun, RefusesTheRowOfBytesThatAreNoGb18030Character) {
   // 倾向,倾角 in GB18030, then a lead byte with no trail byte.
-  const TableRunOutput run =
+  const TableRunCapture run =
       RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n\x81,10,20\n10,20\n", kAzimuth0);
   EXPECT_EQ(run.status, kSomeRowsFailed);
   EXPECT_EQ(run.output,
@@ -221,19 +205,19 @@ TEST(TableRun, RefusesTheRowOfBytesThatAreNoGb18030Character) {
 TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
   // 倾向 and 倾角 in GB18030; a UTF-8 character cut at the block's end would
   // still count as UTF-8, these bytes do not.
-  const TableRunOutput run = RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n", kAzimuth0);
+  const TableRunCapture run = RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n", kAzimuth0);
   EXPECT_EQ(run.output, "\xEF\xBB\xBF倾向,倾角,视倾角,绘图示意,错误\n10,20,19.72,\\,\n");
 }
 
 TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
-  const TableRunOutput run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
+  const TableRunCapture run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
   EXPECT_EQ(run.errors.substr(run.errors.find('\n') + 1),
             "line 2: dip: \"x\" is not a number, needs a number from 0 to below 90\n"
             "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
 }
 
 TEST(TableRun, GivesAQuoteLeftOpenAsTheErrorOfTheRowItOpensOn) {
-  const TableRunOutput run = RunOn("note,dipdir,dip\nok,60,45\n\"open,60,45\nok,60,45\n", kAzimuth0);
+  const TableRunCapture run = RunOn("note,dipdir,dip\nok,60,45\n\"open,60,45\nok,60,45\n", kAzimuth0);
   const std::string error =
       "the quote that opens on this line is never closed: every line after it is in this row";
   EXPECT_EQ(run.status, kSomeRowsFailed);
@@ -244,7 +228,7 @@ TEST(TableRun, GivesAQuoteLeftOpenAsTheErrorOfTheRowItOpensOn) {
 }
 
 TEST(TableRun, WritesARowOfBlankFieldsBackAsABlankLine) {
-  const TableRunOutput run =
+  const TableRunCapture run =
       RunOn("note,dipdir,dip\n,,\n , ,\t\n\"\",,\nok,60,45\n\n", kAzimuth0);
   EXPECT_EQ(run.status, kAllRowsComputed);
   EXPECT_EQ(run.output,
