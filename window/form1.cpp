@@ -40,7 +40,6 @@ Form1::Form1(QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   ShowPageUnderScheme();
   setWindowTitle(QStringLiteral("Quillomar"));
-  setWindowIcon(WindowIcon());
   resize(TwipsToPixels(kFormWidth), TwipsToPixels(kFormHeight));
 
   // The controls stack in the order they are built, bottom first: the labels
@@ -85,6 +84,13 @@ void Form1::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), ResolveColour(kButtonFace, palette()));
   painter.fillRect(QRect(0, 0, kPageWidth, kPageHeight), QColor::fromRgb(pageShown_));
   painter.drawImage(mark_.offset(), markShown_);
+  // The icon is handed over once the first frame is on the screen: on X11
+  // that means decoding every size of it and sending them all to the window
+  // manager, which would otherwise hold the first frame up by a tenth.
+  if (!iconGiven_) {
+    iconGiven_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
+  }
 }
 
 void Form1::ShowPageUnderScheme() {

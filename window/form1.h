@@ -44,6 +44,7 @@ class Form1 : public QWidget, private DipForm {
   std::array<QLineEdit*, 4> inputBoxes_{};
   std::array<QLabel*, 2> resultLabels_{};  // Label2 and Label6
   SpokenNotice* notice_ = nullptr;
+  bool iconGiven_ = false;
   DipRecalculation recalculation_;
 };
 

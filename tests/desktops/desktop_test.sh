@@ -128,7 +128,12 @@ wait_for desktop_running || fail "$desktop did not take over the X screen"
 echo "- on X11 ($DISPLAY)"
 start_framed_program "$work/quillomar-x11.log"
 class=$(xprop -id "$window" WM_CLASS)
-icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+# The icon follows the window's first frame.
+window_icons() {
+  icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [ -n "$icons" ]
+}
+wait_for window_icons || icons=""
 echo "$class; icons: ${icons:-none}"
 case $class in
   *"\"$(sed -n 's/^StartupWMClass=//p' "$entry")\"") ;;
