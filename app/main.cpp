@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   startUp.reset();
   quillomar::InstallQtChineseTranslation(app);
-  quillomar::InstallChineseFontSubstitutes();
+  quillomar::ChooseChineseFaces();
 
   quillomar::Form1 form;
   form.show();

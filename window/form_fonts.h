@@ -20,9 +20,10 @@ QFont MakeFont(FormFont font);
 // `text` drawn in it, its advance and its ink, fits `width` pixels.
 QFont FitToWidth(QFont font, const QString& text, int width);
 
-// Makes the Song and Hei faces named by the form resolve to installed fonts of
-// the same style. Without this, where those faces are missing, Qt falls back
-// to one sans face for both. Call before the first widget is built.
-void InstallChineseFontSubstitutes();
+// Makes the form's Song and Hei faces the installed fonts of those styles:
+// the faces themselves where installed, or else Debian's (or Windows') own.
+// Without this, where those faces are missing, Qt falls back to one sans face
+// for both. Call once the application exists, before the first widget is built.
+void ChooseChineseFaces();
 
 }  // namespace quillomar

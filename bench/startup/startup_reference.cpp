@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  quillomar::InstallChineseFontSubstitutes();
+  quillomar::ChooseChineseFaces();
   QLabel label(QStringLiteral("输入："));
   label.setFont(quillomar::MakeFont(quillomar::FormFont::Body));
   label.show();

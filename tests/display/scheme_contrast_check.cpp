@@ -90,7 +90,7 @@ int Check(const QStringList& args) {
     return EXIT_FAILURE;
   }
 
-  InstallChineseFontSubstitutes();
+  ChooseChineseFaces();
   Form1 form;
   // The window repaints on its own time, so a fault counts only once it has
   // lasted the whole wait.

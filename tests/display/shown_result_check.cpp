@@ -153,7 +153,7 @@ int Check(const QStringList& args) {
     return EXIT_FAILURE;
   }
 
-  InstallChineseFontSubstitutes();
+  ChooseChineseFaces();
   Form1 form;
   for (int i = 0; i < 4; ++i) {
     Child<QLineEdit>(form, QStringLiteral("Text%1").arg(i + 1))->setText(args[3 + i]);

@@ -44,7 +44,7 @@ class ColourSchemeTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallChineseFontSubstitutes();
+    ChooseChineseFaces();
     light_ = QApplication::palette();
   }
 

@@ -50,7 +50,7 @@ class Form1Test : public QObject, private FormFixture {
  private slots:
   void initTestCase() {
     InstallQtChineseTranslation(*QCoreApplication::instance());
-    InstallChineseFontSubstitutes();
+    ChooseChineseFaces();
   }
 
   void init() { QVERIFY(OpenForm()); }

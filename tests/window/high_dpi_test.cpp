@@ -14,7 +14,7 @@ class HighDpiTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallChineseFontSubstitutes();
+    ChooseChineseFaces();
     QCOMPARE(qApp->devicePixelRatio(), 1.5);
   }
 

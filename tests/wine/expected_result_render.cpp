@@ -29,7 +29,7 @@ constexpr std::array<const char*, 2> kResultLabels = {"Label2", "Label6"};
 int Render(const QStringList& args) {
   QTextStream out(stdout);
   QTextStream err(stderr);
-  InstallChineseFontSubstitutes();
+  ChooseChineseFaces();
   Form1 form;
   for (int i = 0; i < 4; ++i) {
     auto* box = form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1));
