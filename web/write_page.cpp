@@ -187,6 +187,9 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
   // printable ASCII, the cycle's message and the dialogs' own words.
   QString song = ErrorMessageText() + AboutText() + QStringLiteral("确定关于本程序！");
   for (char16_t c = u' '; c <= u'~'; ++c) song += QChar(c);
+  // So do the links between the two views, whose text the template holds.
+  const qsizetype links = page.indexOf(QLatin1String("<nav"));
+  song += page.mid(links, page.indexOf(QLatin1String("</nav>"), links) - links);
   QString hei;
 
   // Stacked as the window stacks them, bottom first.
