@@ -60,6 +60,9 @@ start_session_bus "$work"
 speech-dispatcher -d -l 5 -L "$work/speechd" -P "$work/speechd.pid" \
   >"$work/speechd-output.txt" 2>&1 ||
   skip "speech-dispatcher did not start: $(tail -n 20 "$work/speechd-output.txt")"
+# Its parent returns before the daemon has written its process id.
+wait_for test -s "$work/speechd.pid" ||
+  fail "speech-dispatcher wrote no process id: $(tail -n 20 "$work/speechd-output.txt")"
 started="$(cat "$work/speechd.pid") $started"
 
 orca --debug-file="$work/orca-debug.txt" >"$work/orca-output.log" 2>&1 &
