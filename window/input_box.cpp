@@ -9,21 +9,34 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "window/numeral_characters.h"
+#include "window/typed_insertion.h"
 
 namespace quillomar {
 namespace {
 
-// Pastes the clipboard's text, converted; false
-// when there is nothing to convert and the box may paste it on its own, which
+// Pastes the clipboard's text as the box inserts it (TypedInsertion); false
+// when that is the text itself and the box may paste it on its own, which
 // also keeps the paste an undo step apart from the typing before it.
 bool PasteConverted(QLineEdit& box, QClipboard::Mode mode) {
   const QString text = QGuiApplication::clipboard()->text(mode);
-  const QString converted = AsciiNumeralCharacters(text);
-  if (converted == text) return false;
-  if (mode == QClipboard::Selection) box.deselect();  // pasted at the caret, not over it
-  box.insert(converted);
+  // The primary selection is pasted at the caret, not over the box's selection.
+  const bool overSelection = mode == QClipboard::Clipboard;
+  const QString inserted =
+      TypedInsertion(box, text, overSelection ? box.selectedText().size() : 0);
+  if (inserted == text) return false;
+  if (!overSelection) box.deselect();
+  box.insert(inserted);
   return true;
+}
+
+// Whether a key's text is text for the box, as Qt's edit boxes decide it: a
+// control character (Backspace's, Enter's) or a key held with Ctrl is a
+// command, whatever text it carries.
+bool IsTypedText(const QKeyEvent& event) {
+  const QString text = event.text();
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return !text.isEmpty() && text.front().category() != QChar::Other_Control &&
+         modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 }  // namespace
@@ -40,26 +53,33 @@ void InputBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  const QString converted = AsciiNumeralCharacters(event->text());
-  if (converted == event->text()) {
+  const QString typed = event->text();
+  const QString inserted =
+      IsTypedText(*event) ? TypedInsertion(*this, typed, selectedText().size()) : typed;
+  if (inserted == typed) {
     QLineEdit::keyPressEvent(event);
     return;
   }
+  if (inserted.isEmpty()) {  // the box is full
+    event->accept();
+    return;
+  }
   QKeyEvent narrow(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                   event->nativeVirtualKey(), event->nativeModifiers(), converted,
+                   event->nativeVirtualKey(), event->nativeModifiers(), inserted,
                    event->isAutoRepeat(), static_cast<quint16>(event->count()), event->device());
   QLineEdit::keyPressEvent(&narrow);
   event->setAccepted(narrow.isAccepted());
 }
 
 void InputBox::inputMethodEvent(QInputMethodEvent* event) {
-  const QString converted = AsciiNumeralCharacters(event->commitString());
-  if (converted == event->commitString()) {
+  const QString inserted = TypedInsertion(*this, event->commitString(),
+                                          selectedText().size() + event->replacementLength());
+  if (inserted == event->commitString()) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
   QInputMethodEvent narrow(event->preeditString(), event->attributes());
-  narrow.setCommitString(converted, event->replacementStart(), event->replacementLength());
+  narrow.setCommitString(inserted, event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&narrow);
   event->setAccepted(narrow.isAccepted());
 }
@@ -77,13 +97,15 @@ void InputBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void InputBox::dropEvent(QDropEvent* event) {
   const QMimeData* dropped = event->mimeData();
-  if (dropped == nullptr || !dropped->hasText() ||
-      AsciiNumeralCharacters(dropped->text()) == dropped->text()) {
+  const bool hasText = dropped != nullptr && dropped->hasText();
+  // A drop inserts at the drop point, over nothing.
+  const QString inserted = hasText ? TypedInsertion(*this, dropped->text(), 0) : QString();
+  if (!hasText || inserted == dropped->text()) {
     QLineEdit::dropEvent(event);
     return;
   }
   QMimeData converted;
-  converted.setText(AsciiNumeralCharacters(dropped->text()));
+  converted.setText(inserted);
   QDropEvent narrow(event->position(), event->possibleActions(), &converted, event->buttons(),
                     event->modifiers(), event->type());
   narrow.setDropAction(event->dropAction());

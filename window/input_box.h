@@ -6,12 +6,12 @@ class QMenu;
 
 namespace quillomar {
 
-// An edit box that takes the full-width characters of a numeral as their
-// ASCII forms (AsciiNumeralCharacters), whether they are typed, committed by
-// an input method, pasted or dropped. The text is converted before the box
-// inserts it, so the maximum length counts the converted characters, one
-// entry is still one change and one undo step, and the caret ends after what
-// was inserted.
+// An edit box that inserts what is typed, committed by an input method,
+// pasted or dropped as the web page's box does (TypedInsertion): the
+// full-width characters of a numeral as their ASCII forms, cut to the
+// maximum length without splitting a surrogate pair. The text is converted
+// and cut before the box inserts it, so one entry is still one change and one
+// undo step, and the caret ends after what was inserted.
 class InputBox : public QLineEdit {
   Q_OBJECT
 

@@ -8,7 +8,7 @@
 #include "tests/support/form_fixture.h"
 #include "tests/support/text_entry.h"
 #include "window/input_box.h"
-#include "window/numeral_characters.h"
+#include "window/typed_insertion.h"
 #include "window/qt_translation.h"
 
 namespace quillomar {
@@ -29,8 +29,9 @@ class FullWidthInputTest : public QObject, private FormFixture {
   // Every character of a numeral in its full-width form, and neighbours of
   // them in the same block that stay as they are.
   void eachFullWidthNumeralCharacterHasItsAsciiForm() {
-    QCOMPARE(AsciiNumeralCharacters("０１２３４５６７８９．＋－ｅＥ。"), "0123456789.+-eE.");
-    QCOMPARE(AsciiNumeralCharacters("，／：ｄｆＤＦ、"), "，／：ｄｆＤＦ、");
+    const InputBox box;
+    QCOMPARE(TypedInsertion(box, "０１２３４５６７８９．＋－ｅＥ。", 0), "0123456789.+-eE.");
+    QCOMPARE(TypedInsertion(box, "，／：ｄｆＤＦ、", 0), "，／：ｄｆＤＦ、");
   }
 
   void fullWidthNumeralsReadAsTheirAsciiForms_data() {
@@ -63,6 +64,12 @@ class FullWidthInputTest : public QObject, private FormFixture {
                                                       << "12.3";
     QTest::newRow("true dip pasted beyond its length") << "Text4" << Pasted << "１２．３４"
                                                        << "12.3";
+    // A character of two UTF-16 units that would end beyond the limit is left
+    // out whole, not cut in two.
+    QTest::newRow("factor pasted with a wide character at its limit")
+        << "Text1" << Pasted << QString::fromUtf8("12\U0001D7D1") << "12";
+    QTest::newRow("factor committed with a wide character at its limit")
+        << "Text1" << InputMethod << QString::fromUtf8("１2\U0001D7D1") << "12";
   }
 
   void fullWidthNumeralsReadAsTheirAsciiForms() {
@@ -117,6 +124,22 @@ class FullWidthInputTest : public QObject, private FormFixture {
     QCOMPARE(edit->cursorPosition(), 2);
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), "15");
+  }
+
+  // A full box takes no more text, but its keys still work, and typing over
+  // a selection replaces it.
+  void aFullBoxStillTakesItsKeys() {
+    QLineEdit* factor = Box("Text1");
+    factor->setText("100");
+    factor->setFocus();
+    QTest::keyClick(factor, Qt::Key_5);
+    QCOMPARE(factor->text(), "100");
+    QTest::keyClick(factor, Qt::Key_Backspace);
+    QCOMPARE(factor->text(), "10");
+    QTest::keyClicks(factor, "0");
+    QTest::keyClick(factor, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(Enter(factor, Entry::Typed, "７"));
+    QCOMPARE(factor->text(), "7");
   }
 
   // The context menu's Paste is found in the menu of the Qt this runs on, and
