@@ -87,10 +87,13 @@ void Form1::paintEvent(QPaintEvent*) {
   // The icon is handed over once the first frame is on the screen: on X11
   // that means decoding every size of it and sending them all to the window
   // manager, which would otherwise hold the first frame up by a tenth.
-  if (!iconGiven_) {
-    iconGiven_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
-  }
+  if (!iconGiven_) QTimer::singleShot(0, this, &Form1::GiveIcon);
+}
+
+void Form1::GiveIcon() {
+  if (iconGiven_) return;
+  iconGiven_ = true;
+  setWindowIcon(WindowIcon());
 }
 
 void Form1::ShowPageUnderScheme() {
@@ -104,6 +107,8 @@ void Form1::changeEvent(QEvent* event) {
     ShowPageUnderScheme();
     update();
   }
+  // A window minimised before its first frame still shows its icon.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) GiveIcon();
   // Not every window manager honours the missing maximise button: some still
   // maximise on a double-click of the caption. Undo it once the state settles.
   if (event->type() == QEvent::WindowStateChange && isMaximized()) {

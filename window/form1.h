@@ -33,6 +33,7 @@ class Form1 : public QWidget, private DipForm {
   void Announce(std::string_view sentence) override;
   void ShowAbout();
   void ShowPageUnderScheme();
+  void GiveIcon();
 
   QLineEdit* Box(InputField box) const { return inputBoxes_[static_cast<std::size_t>(box)]; }
 
@@ -44,7 +45,7 @@ class Form1 : public QWidget, private DipForm {
   std::array<QLineEdit*, 4> inputBoxes_{};
   std::array<QLabel*, 2> resultLabels_{};  // Label2 and Label6
   SpokenNotice* notice_ = nullptr;
-  bool iconGiven_ = false;
+  bool iconGiven_ = false;  // see GiveIcon
   DipRecalculation recalculation_;
 };
 

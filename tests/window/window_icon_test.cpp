@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "window/colour_arithmetic/colour_contrast.h"
+#include "window/form1.h"
 
 namespace quillomar {
 
@@ -69,6 +70,20 @@ class WindowIconTest : public QObject {
     const QPixmap pixmap = icon_.pixmap(QSize(asked, asked), 1.0);
     QCOMPARE(pixmap.size(), QSize(shown, shown));
     QCOMPARE(icon_.actualSize(QSize(asked, asked)), QSize(shown, shown));
+  }
+
+  // The window has its icon once it has drawn itself, or once it is
+  // minimised, whichever comes first.
+  void theWindowGetsItsIcon() {
+    Form1 shown;
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QTRY_VERIFY(!shown.windowIcon().isNull());
+    QCOMPARE(shown.windowIcon().availableSizes(), icon_.availableSizes());
+
+    Form1 minimised;
+    minimised.showMinimized();
+    QVERIFY(!minimised.windowIcon().isNull());
   }
 
  private:
