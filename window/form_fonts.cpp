@@ -24,7 +24,8 @@ QString FirstInstalled(const QStringList& installed, const QString& named, QStri
   for (const QString& family : wanted) {
     const bool found = std::any_of(installed.begin(), installed.end(), [&](const QString& name) {
       return name.compare(family, Qt::CaseInsensitive) == 0 ||
-             (name.startsWith(family + QLatin1String(" ["), Qt::CaseInsensitive) && name.endsWith(u']'));
+             (name.startsWith(family + QLatin1String(" ["), Qt::CaseInsensitive) &&
+              name.endsWith(u']'));
     });
     if (found) return family;
   }

@@ -21,8 +21,7 @@ bool PasteConverted(QLineEdit& box, QClipboard::Mode mode) {
   const QString text = QGuiApplication::clipboard()->text(mode);
   // The primary selection is pasted at the caret, not over the box's selection.
   const bool overSelection = mode == QClipboard::Clipboard;
-  const QString inserted =
-      TypedInsertion(box, text, overSelection ? box.selectedText().size() : 0);
+  const QString inserted = TypedInsertion(box, text, overSelection ? box.selectedText().size() : 0);
   if (inserted == text) return false;
   if (!overSelection) box.deselect();
   box.insert(inserted);
