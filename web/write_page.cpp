@@ -82,16 +82,18 @@ const char* Alignment(Qt::AlignmentFlag alignment) {
   return "left";
 }
 
-// The face of each of the form's fonts on the page: the two Chinese faces the
-// page brings, and for the contact line the browser's own.
+// The face of each of the form's fonts on the page: one of the two Chinese
+// faces the page brings. The contact line, in the user-interface face on the
+// desktop, is in the Song face here, as it is where that face is a Song face
+// (the dialog font of a Simplified Chinese Windows): the line is all ASCII,
+// which the Song subset holds, and a face of the system would have to be
+// looked up before the first paint.
 QString FontRule(FormFont font) {
-  const QFont made = MakeFont(font);
-  const QString size = Px(made.pixelSize());
-  switch (font) {
-    case FormFont::Title: return QStringLiteral("font:%1 hei;text-decoration:underline;").arg(size);
-    case FormFont::Contact: return QStringLiteral("font:%1 system-ui,sans-serif;").arg(size);
-    default: return QStringLiteral("font:%1 song;").arg(size);
+  const QString size = Px(MakeFont(font).pixelSize());
+  if (font == FormFont::Title) {
+    return QStringLiteral("font:%1 hei;text-decoration:underline;").arg(size);
   }
+  return QStringLiteral("font:%1 song;").arg(size);
 }
 
 QString ColourRule(const char* property, const QColor& colour) {
@@ -228,6 +230,11 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
               "draggable=\"false\"></picture>\n")
               .arg(ElementId(logo.name), Escaped(QString::fromUtf8(logo.accessibleName)),
                    Escaped(QString::fromUtf8(logo.description)));
+  // The boxes join the form from a template as its first frame starts (the
+  // template's script does it): boxes in the page as it is parsed would have
+  // the browser's form filling lay the page out and go through its fields as
+  // soon as parsing ends, which holds up the first paint.
+  form += QStringLiteral("<template id=\"boxes\">\n");
   for (const InputBoxLayout& box : FormInputBoxes()) {
     const QString id = ElementId(box.name);
     style += QStringLiteral("#%1{%2%3text-align:%4;}\n")
@@ -244,6 +251,7 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
                      Escaped(QString::fromUtf8(box.startText)),
                      box.field == FirstTabStop() ? QStringLiteral(" autofocus") : QString());
   }
+  form += QStringLiteral("</template>\n");
   style += colours.light + QStringLiteral("@media (prefers-color-scheme: dark){\n") + colours.dark +
            QStringLiteral("}\n");
 
