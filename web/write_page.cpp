@@ -84,16 +84,16 @@ const char* Alignment(Qt::AlignmentFlag alignment) {
 
 // The face of each of the form's fonts on the page: one of the two Chinese
 // faces the page brings. The contact line, in the user-interface face on the
-// desktop, is in the Song face here, as it is where that face is a Song face
-// (the dialog font of a Simplified Chinese Windows): the line is all ASCII,
-// which the Song subset holds, and a face of the system would have to be
-// looked up before the first paint.
+// desktop, is in the Hei face, a sans-serif face as that one is: a face of the
+// system would have to be looked up before the first paint.
+bool InHeiFace(FormFont font) { return font == FormFont::Title || font == FormFont::Contact; }
+
 QString FontRule(FormFont font) {
   const QString size = Px(MakeFont(font).pixelSize());
   if (font == FormFont::Title) {
     return QStringLiteral("font:%1 hei;text-decoration:underline;").arg(size);
   }
-  return QStringLiteral("font:%1 song;").arg(size);
+  return QStringLiteral("font:%1 %2;").arg(size, InHeiFace(font) ? u"hei" : u"song");
 }
 
 QString ColourRule(const char* property, const QColor& colour) {
@@ -208,7 +208,7 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
     }
     form += QStringLiteral("<div class=\"label\" id=\"%1\"%2>%3</div>\n")
                 .arg(id, attributes, Escaped(label.caption));
-    (label.font == FormFont::Title ? hei : song) += label.caption;
+    (InHeiFace(label.font) ? hei : song) += label.caption;
   }
   for (const LineLayout& line : FormLines()) {
     const QString id = ElementId(line.name);
