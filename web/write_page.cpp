@@ -89,11 +89,11 @@ const char* Alignment(Qt::AlignmentFlag alignment) {
 bool InHeiFace(FormFont font) { return font == FormFont::Title || font == FormFont::Contact; }
 
 QString FontRule(FormFont font) {
-  const QString size = Px(MakeFont(font).pixelSize());
-  if (font == FormFont::Title) {
-    return QStringLiteral("font:%1 hei;text-decoration:underline;").arg(size);
-  }
-  return QStringLiteral("font:%1 %2;").arg(size, InHeiFace(font) ? u"hei" : u"song");
+  const QFont made = MakeFont(font);
+  QString rule = QStringLiteral("font:%1 %2;")
+                     .arg(Px(made.pixelSize()), QLatin1String(InHeiFace(font) ? "hei" : "song"));
+  if (made.underline()) rule += QStringLiteral("text-decoration:underline;");
+  return rule;
 }
 
 QString ColourRule(const char* property, const QColor& colour) {
@@ -231,7 +231,7 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
               .arg(ElementId(logo.name), Escaped(QString::fromUtf8(logo.accessibleName)),
                    Escaped(QString::fromUtf8(logo.description)));
   // The boxes join the form from a template as its first frame starts (the
-  // template's script does it): boxes in the page as it is parsed would have
+  // page's script does it): boxes in the page as it is parsed would have
   // the browser's form filling lay the page out and go through its fields as
   // soon as parsing ends, which holds up the first paint.
   form += QStringLiteral("<template id=\"boxes\">\n");
