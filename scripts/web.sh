@@ -17,14 +17,14 @@ cmake --build --preset dev --target write_page quillomar-table browser_test fire
 
 # The page's table panel draws DXF with dxflib, compiled from Debian's own
 # source, as for Windows.
-dxflib_source=$(sh scripts/windows_dxflib.sh)
+dxflib_source=$(sh scripts/dxflib_source.sh)
 
 # Node 20 runs emscripten 3.1.6's output only without its own fetch.
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DCMAKE_BUILD_TYPE=MinSizeRel \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" \
-  -DQUILLOMAR_PAGE_WRITER="$PWD/build/dev/web/write_page" \
+  -DQUILLOMAR_PAGE_WRITER="$PWD/build/dev/page_tools_qt/write_page" \
   -DQUILLOMAR_DXFLIB_SOURCE="$dxflib_source" \
   -DQUILLOMAR_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --parallel "$jobs"

@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh run test
 qt=$(sh scripts/windows_qt.sh)
-dxflib=$(sh scripts/windows_dxflib.sh)
+dxflib=$(sh scripts/dxflib_source.sh)
 jobs=$(nproc)
 build=build/windows
 

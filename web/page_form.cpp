@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "window/cycle/spoken_result.h"
+#include "form_logic/spoken_result.h"
 
 // The page's side of each operation, in page.js. Texts cross as UTF-8 with a
 // length; a text handed back is the module's to free.

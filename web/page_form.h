@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "window/cycle/dip_recalculation.h"
+#include "form_logic/dip_recalculation.h"
 
 namespace quillomar {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "web/page_form.h"
-#include "window/cycle/typed_text.h"
+#include "form_logic/typed_text.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "table/csv_reader.h"
-#include "table/table_input.h"
-#include "table/table_run.h"
+#include "table/csv/csv_reader.h"
+#include "table/csv/table_input.h"
+#include "table/run/table_run.h"
 
 namespace {
 

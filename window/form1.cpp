@@ -10,7 +10,7 @@
 
 #include "assets/background_page.h"
 #include "window/colours/dark_picture.h"
-#include "window/cycle/spoken_result.h"
+#include "form_logic/spoken_result.h"
 #include "window/form1_layout.h"
 #include "window/form_controls.h"
 #include "window/maker_details.h"

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <array>
 
-#include "window/cycle/dip_form.h"
-#include "window/cycle/dip_recalculation.h"
+#include "form_logic/dip_form.h"
+#include "form_logic/dip_recalculation.h"
 #include "window/spoken_notice.h"
 
 namespace quillomar {

@@ -7,7 +7,7 @@
 
 #include "calc/input_field.h"
 #include "window/colours/form_colours.h"
-#include "window/cycle/dip_form.h"
+#include "form_logic/dip_form.h"
 #include "window/form_fonts.h"
 #include "window/twips.h"
 

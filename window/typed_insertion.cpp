@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "window/cycle/typed_text.h"
+#include "form_logic/typed_text.h"
 
 namespace quillomar {
 

@@ -1,4 +1,4 @@
-#include "window/colour_arithmetic/colour_contrast.h"
+#include "colour_arithmetic/colour_contrast.h"
 
 #include <gtest/gtest.h>
 

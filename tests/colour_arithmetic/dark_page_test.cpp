@@ -1,4 +1,4 @@
-#include "window/colour_arithmetic/dark_page.h"
+#include "colour_arithmetic/dark_page.h"
 
 #include <gtest/gtest.h>
 

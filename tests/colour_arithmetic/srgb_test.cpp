@@ -1,4 +1,4 @@
-#include "window/colour_arithmetic/srgb.h"
+#include "colour_arithmetic/srgb.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "second_formula.h"
 #include "svg_ticks.h"
-#include "table/table_run.h"
+#include "table/run/table_run.h"
 #include "tests/support/table_run_capture.h"
 
 namespace quillomar {

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QRegion>
 
-#include "window/colour_arithmetic/colour_contrast.h"
+#include "colour_arithmetic/colour_contrast.h"
 #include "window/form1_layout.h"
 
 namespace quillomar {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "table/table_run.h"
+#include "table/run/table_run.h"
 
 namespace quillomar {
 

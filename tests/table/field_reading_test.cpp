@@ -1,4 +1,4 @@
-#include "table/field_reading.h"
+#include "table/rows/field_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "table/gb18030_decoder.h"
+#include "table/csv/gb18030_decoder.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

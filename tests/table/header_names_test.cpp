@@ -1,13 +1,13 @@
-#include "table/header_names.h"
+#include "table/rows/header_names.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "table/columns.h"
-#include "table/csv_reader.h"
-#include "table/help.h"
-#include "table/table_input.h"
+#include "table/rows/columns.h"
+#include "table/csv/csv_reader.h"
+#include "table/cli/help.h"
+#include "table/csv/table_input.h"
 
 namespace quillomar {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/row_computation.h"
+#include "table/rows/row_computation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/apparent_dip.h"
-#include "table/header_names.h"
+#include "table/rows/header_names.h"
 
 namespace quillomar {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/table_run.h"
+#include "table/run/table_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <streambuf>
 
-#include "table/utf8.h"
+#include "table/csv/utf8.h"
 #include "tests/support/table_run_capture.h"
 
 namespace quillomar {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "web/library_gaps.h"
+#include "browser_gaps/library_gaps.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "window/cycle/dip_recalculation.h"
+#include "form_logic/dip_recalculation.h"
 
 namespace quillomar {
 namespace {

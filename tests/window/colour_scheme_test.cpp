@@ -8,7 +8,7 @@
 
 #include "tests/support/drawn_contrast.h"
 #include "tests/support/message_watchdog.h"
-#include "window/colour_arithmetic/colour_contrast.h"
+#include "colour_arithmetic/colour_contrast.h"
 #include "window/form1.h"
 #include "window/form1_layout.h"
 #include "window/form_fonts.h"

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QtTest>
 
-#include "window/colour_arithmetic/colour_contrast.h"
+#include "colour_arithmetic/colour_contrast.h"
 #include "window/form1.h"
 
 namespace quillomar {

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <optional>
 
-#include "window/colour_arithmetic/dark_page.h"
+#include "colour_arithmetic/dark_page.h"
 #include "window/colours/form_colours.h"
 
 namespace quillomar {

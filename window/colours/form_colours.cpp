@@ -4,8 +4,8 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "window/colour_arithmetic/colour_contrast.h"
-#include "window/colour_arithmetic/dark_page.h"
+#include "colour_arithmetic/colour_contrast.h"
+#include "colour_arithmetic/dark_page.h"
 
 namespace quillomar {
 namespace {

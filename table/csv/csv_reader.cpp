@@ -1,0 +1,178 @@
+#include "table/csv/csv_reader.h"
+
+#include "table/csv/trimmed.h"
+
+namespace quillomar {
+namespace {
+
+constexpr char kSeparators[3] = {',', ';', '\t'};
+
+bool IsAnySeparator(char c) { return c == ',' || c == ';' || c == '\t'; }
+
+}  // namespace
+
+bool CsvReader::Refill() {
+  pos_ = 0;
+  nextReplaced_ = 0;
+  return input_.Next(buffer_);
+}
+
+void CsvReader::Take(Record& record, std::size_t from, std::size_t to) {
+  const std::vector<std::size_t>& replaced = input_.replaced();
+  for (; nextReplaced_ < replaced.size() && replaced[nextReplaced_] < to; ++nextReplaced_) {
+    if (replaced[nextReplaced_] >= from) record.undecodable = true;
+  }
+}
+
+// Reads one record's text up to its line ending, which it takes too.
+// Quotes open only at the start of a field, so the reader must know what
+// separates fields: the table's separator, or for the header, which decides
+// it, any of the three.
+bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
+  std::string& text = record.rawStorage;
+  text.clear();
+  record.line = line_;
+  record.quoteUnclosed = false;
+  record.undecodable = false;
+  bool fieldStart = true;
+  bool quoted = false;
+  bool quoteJustClosed = false;  // inside quotes, a quote that may be the first of two
+  bool anything = false;
+  crLf = false;
+  while (true) {
+    if (pos_ == buffer_.size() && !Refill()) {
+      // A quote that may have been the first of two closed the field.
+      record.quoteUnclosed = quoted && !quoteJustClosed;
+      if (text.ends_with('\r')) text.pop_back();
+      record.raw = text;
+      return anything;
+    }
+    const std::size_t start = pos_;
+    while (pos_ < buffer_.size()) {
+      const char c = buffer_[pos_++];
+      if (quoted) {
+        if (quoteJustClosed) {
+          quoteJustClosed = false;
+          if (c == '"') continue;
+          quoted = false;
+        } else {
+          if (c == '"') quoteJustClosed = true;
+          if (c == '\n') ++line_;
+          continue;
+        }
+      }
+      if (c == '\n') {
+        ++line_;
+        Take(record, start, pos_);
+        text.append(buffer_, start, pos_ - 1 - start);
+        if (text.ends_with('\r')) {
+          text.pop_back();
+          crLf = true;
+        }
+        record.raw = text;
+        return true;
+      }
+      const bool separates = anySeparator ? IsAnySeparator(c) : c == separator_;
+      if (separates) {
+        if (anySeparator) {
+          for (int k = 0; k < 3; ++k) separatorCounts_[k] += c == kSeparators[k];
+        }
+        fieldStart = true;
+      } else {
+        if (c == '"' && fieldStart) quoted = true;
+        fieldStart = false;
+      }
+    }
+    anything = true;
+    Take(record, start, pos_);
+    text.append(buffer_, start, pos_ - start);
+  }
+}
+
+// Splits the record's text into its fields. An unquoted field's value is
+// its text; a quoted one's is written out with its quotes undone.
+void CsvReader::Split(Record& record) const {
+  record.unquoted.clear();
+  record.fields.clear();
+  const std::string_view raw = record.raw;
+  std::size_t i = 0;
+  while (true) {
+    const bool quoted = i < raw.size() && raw[i] == '"';
+    const std::size_t begin = quoted ? record.unquoted.size() : i;
+    if (quoted) {
+      ++i;
+      while (i < raw.size()) {
+        const char c = raw[i++];
+        if (c != '"') {
+          record.unquoted += c;
+        } else if (i < raw.size() && raw[i] == '"') {
+          record.unquoted += '"';
+          ++i;
+        } else {
+          break;
+        }
+      }
+    }
+    // Fields are short: a plain loop beats a call to find one.
+    std::size_t end = i;
+    while (end < raw.size() && raw[end] != separator_) ++end;
+    if (quoted) {
+      record.unquoted.append(raw.substr(i, end - i));
+      record.fields.push_back({begin, record.unquoted.size(), true});
+    } else {
+      record.fields.push_back({begin, end, false});
+    }
+    if (end == raw.size()) return;
+    i = end + 1;
+  }
+}
+
+bool CsvReader::ReadHeader(Record& header) {
+  bool crLf = false;
+  if (!ReadRaw(header, true, crLf)) return false;
+  lineEnding_ = crLf ? LineEnding::CrLf : LineEnding::Lf;
+  // The most frequent separator wins; of equal counts the first listed.
+  int best = 0;
+  for (int k = 1; k < 3; ++k) {
+    if (separatorCounts_[k] > separatorCounts_[best]) best = k;
+  }
+  separator_ = kSeparators[best];
+  Split(header);
+  return true;
+}
+
+bool CsvReader::ReadPlainLine(Record& record) {
+  const std::string_view rest = std::string_view(buffer_).substr(pos_);
+  const std::size_t end = rest.find('\n');
+  if (end == std::string_view::npos || rest.substr(0, end).find('"') != std::string_view::npos) {
+    return false;
+  }
+  record.line = line_++;
+  record.quoteUnclosed = false;
+  record.undecodable = false;
+  Take(record, pos_, pos_ + end);
+  record.raw = rest.substr(0, end);
+  if (record.raw.ends_with('\r')) record.raw.remove_suffix(1);
+  pos_ += end + 1;
+  return true;
+}
+
+bool CsvReader::Read(Record& record) {
+  bool crLf = false;
+  if (!ReadPlainLine(record) && !ReadRaw(record, false, crLf)) return false;
+  Split(record);
+  return true;
+}
+
+bool CsvReader::IsBlankLine(const Record& record) const {
+  // Most rows show at their first character that they are not blank.
+  for (const char c : record.raw) {
+    if (c != ' ' && c != '\t' && c != '"' && c != separator_) return false;
+  }
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (!Trimmed(record.field(i)).empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace quillomar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "table/csv/csv_reader.h"
+
+namespace quillomar {
+
+// Writes a table a record at a time, in the separator and line ending it was
+// read with, through a buffer that goes to the stream in large pieces.
+class CsvWriter {
+ public:
+  CsvWriter(std::ostream& out, char separator, LineEnding lineEnding);
+
+  void WriteByteOrderMark() { buffer_ += "\xEF\xBB\xBF"; }
+
+  // Writes a record's text as it was read, with blank fields added up to
+  // `width` fields, then the fields `appended`, quoted where they must be.
+  void WriteRecord(const Record& record, std::size_t width,
+                   std::initializer_list<std::string_view> appended);
+
+  // Writes a record's text alone, as it was read.
+  void WriteLine(const Record& record);
+
+  // Sends what is buffered to the stream; false when the stream failed.
+  bool Flush();
+
+  // Whether the stream has taken everything so far.
+  bool good() const { return static_cast<bool>(out_); }
+
+ private:
+  void AppendField(std::string_view value);
+  void EndLine();
+
+  std::ostream& out_;
+  char separator_;
+  std::string_view lineEnding_;
+  std::string buffer_;
+};
+
+}  // namespace quillomar

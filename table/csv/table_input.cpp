@@ -1,0 +1,92 @@
+#include "table/csv/table_input.h"
+
+namespace quillomar {
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+TableFormat FormatOf(std::string_view start) {
+  if (start.starts_with("PK\x03\x04")) return TableFormat::Workbook;
+  if (start.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return TableFormat::LegacyWorkbook;
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return TableFormat::Utf16;
+  // Without a byte-order mark, UTF-16 still puts a zero byte beside each
+  // ASCII character, which no table of text holds.
+  if (start.size() >= 2 && (start[0] == '\0') != (start[1] == '\0')) return TableFormat::Utf16;
+  return TableFormat::Text;
+}
+
+}  // namespace
+
+TableInput::TableInput(std::istream& in) : in_(in) {
+  const std::istream::pos_type start = in_.tellg();
+  ReadBlock(first_);
+  format_ = FormatOf(first_);
+  if (first_.starts_with(kByteOrderMark)) {
+    encoding_ = Encoding::Utf8WithBom;
+    first_.erase(0, kByteOrderMark.size());
+    return;
+  }
+  if (!IsUtf8(first_, !ended_)) {
+    encoding_ = Encoding::Gb18030;
+    return;
+  }
+  if (ended_ || start == std::istream::pos_type(-1) || format_ != TableFormat::Text) return;
+  // The whole file decides; then it is read again from the start.
+  if (!RestIsUtf8()) encoding_ = Encoding::Gb18030;
+  in_.clear();
+  in_.seekg(start);
+  ended_ = false;
+  if (!in_) {
+    failed_ = true;
+    return;
+  }
+  ReadBlock(first_);
+}
+
+bool TableInput::RestIsUtf8() {
+  std::string block = first_;
+  while (!ended_ && !failed_) {
+    const Utf8Extent extent = MeasureUtf8(block);
+    if (extent.valid != block.size() && !extent.cut) return false;
+    block.erase(0, extent.valid);  // the start of a character cut at the end
+    std::string next;
+    ReadBlock(next);
+    block += next;
+  }
+  return IsUtf8(block, false);
+}
+
+void TableInput::ReadBlock(std::string& bytes) {
+  bytes.resize(kBlockSize);
+  in_.read(bytes.data(), static_cast<std::streamsize>(kBlockSize));
+  bytes.resize(static_cast<std::size_t>(in_.gcount()));
+  if (in_.bad()) failed_ = true;
+  if (!in_) ended_ = true;
+}
+
+bool TableInput::Next(std::string& text) {
+  text.clear();
+  replaced_.clear();
+  while (text.empty()) {
+    if (firstPending_) {
+      firstPending_ = false;
+      bytes_.swap(first_);
+    } else if (ended_) {
+      if (encoding_ == Encoding::Gb18030) decoder_.Finish(text, replaced_);
+      return !text.empty();
+    } else {
+      ReadBlock(bytes_);
+    }
+    if (failed_) return false;
+    if (encoding_ == Encoding::Gb18030) {
+      decoder_.Decode(bytes_, text, replaced_);
+    } else {
+      text.swap(bytes_);
+      cleaner_.Clean(text, ended_, replaced_);
+    }
+  }
+  return true;
+}
+
+}  // namespace quillomar

@@ -1,0 +1,114 @@
+#include "table/csv/utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace quillomar {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+}  // namespace
+
+void AppendUtf8(char32_t c, std::string& text) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+Utf8Extent MeasureUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    // Tables are mostly ASCII: eight bytes at a time while none has its top
+    // bit set.
+    if (i + 8 <= n) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p + i, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    // The allowed range of the second byte keeps out overlong forms,
+    // surrogates and code points beyond U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return {i, false};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+      if (i + k == n) return {i, true};
+      const unsigned char next = p[i + k];
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return {i, false};
+    }
+    i += length;
+  }
+  return {n, false};
+}
+
+bool IsUtf8(std::string_view bytes, bool mayBeCut) {
+  const Utf8Extent extent = MeasureUtf8(bytes);
+  return extent.valid == bytes.size() || (mayBeCut && extent.cut);
+}
+
+void Utf8Cleaner::Clean(std::string& piece, bool last, std::vector<std::size_t>& replaced) {
+  if (!pending_.empty()) {
+    piece.insert(0, pending_);
+    pending_.clear();
+  }
+  Utf8Extent extent = MeasureUtf8(piece);
+  if (extent.valid == piece.size()) return;
+  if (extent.cut && !last) {
+    pending_.assign(piece, extent.valid);
+    piece.resize(extent.valid);
+    return;
+  }
+  std::string text(piece, 0, extent.valid);
+  std::string_view rest = std::string_view(piece).substr(extent.valid);
+  while (!rest.empty()) {
+    if (extent.cut && !last) {
+      pending_.assign(rest);
+      break;
+    }
+    // The first byte stands for nothing; what follows it is read again.
+    replaced.push_back(text.size());
+    text += kReplacement;
+    rest.remove_prefix(1);
+    extent = MeasureUtf8(rest);
+    text.append(rest.substr(0, extent.valid));
+    rest.remove_prefix(extent.valid);
+  }
+  piece = std::move(text);
+}
+
+}  // namespace quillomar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "section/section_line.h"
+#include "section/station_place.h"
+#include "table/options/table_options.h"
+
+namespace quillomar {
+
+// The section line and its options, read and checked once for a table.
+struct SectionPlan {
+  SectionLine line;
+  double azimuth = 0.0;  // of the right end from the left end (degrees)
+  double length = 0.0;   // metres
+  Projection projection = Projection::Perpendicular;
+  std::optional<double> band;  // metres either side
+  std::optional<long> scale;   // N of 1:N
+  std::optional<DrawingFile> svg;
+  std::optional<DrawingFile> dxf;
+  bool drawing() const { return svg || dxf; }
+};
+
+}  // namespace quillomar

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "section/section_drawing.h"
+#include "section/station_place.h"
+#include "table/rows/columns.h"
+#include "table/rows/language.h"
+#include "table/rows/messages.h"
+#include "table/csv/record.h"
+#include "table/rows/row_computation.h"
+#include "table/drawing/section_plan.h"
+#include "table/options/table_options.h"
+
+namespace quillomar {
+
+// Reads the section options against the table's columns: nothing without
+// --section-line, a problem when they cannot be used together.
+std::variant<std::monostate, SectionPlan, TableProblem> PlanSection(const TableOptions& options,
+                                                                    const Columns& columns,
+                                                                    const Record& header);
+
+// What the section adds to a row of the table.
+struct SectionRow {
+  std::string distance;  // metres from the left end, with the table's mark; empty when none
+  std::string offset;    // metres off the line, positive on the side seen from
+  std::string error;     // the row's own error, when its coordinates or strike fail
+};
+
+// Places every row of a table on its section line and gathers the drawing.
+class SectionRows {
+ public:
+  SectionRows(SectionPlan plan, const Columns& columns, const Record& header, bool commaMark,
+              Language language);
+
+  // The row's place; `dip` is its outcome. A row left out of a drawing is
+  // named on `errors`.
+  SectionRow Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
+                   std::ostream& errors);
+
+  // Writes the drawing's files, if any; false, with the reason on `errors`,
+  // when one cannot be written.
+  bool WriteDrawing(double exaggeration, std::ostream& errors);
+
+  const SectionPlan& plan() const { return plan_; }
+
+ private:
+  struct Column {
+    std::optional<std::size_t> index;
+    std::string header;
+  };
+  // Reads the column's field into `value`; the row's error when it is no
+  // finite number.
+  std::optional<RowError> Read(const Record& record, const Column& column, Quantity quantity,
+                               double& value) const;
+  std::string Metres(double value) const;
+
+  SectionPlan plan_;
+  SectionFrame frame_;
+  Column easting_, northing_, elevation_, station_;
+  bool commaMark_;
+  Language language_;
+  std::vector<DrawnStation> drawn_;
+};
+
+}  // namespace quillomar

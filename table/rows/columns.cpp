@@ -1,0 +1,68 @@
+#include "table/rows/columns.h"
+
+#include <string_view>
+
+#include "table/rows/header_names.h"
+#include "table/csv/trimmed.h"
+
+namespace quillomar {
+namespace {
+
+// Whether a header holds a letter of the CJK Unified Ideographs, U+4E00 to
+// U+9FFF, whose UTF-8 forms begin with the bytes E4 to E9.
+bool IsChinese(std::string_view header) {
+  for (const char c : header) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xE4 && byte <= 0xE9) return true;
+  }
+  return false;
+}
+
+// The headers' language, from how many of them are written in Chinese and
+// how many in Latin letters; English where as many are.
+struct LanguageCount {
+  int chinese = 0;
+  int other = 0;
+
+  void Add(std::string_view header) {
+    if (IsChinese(header)) {
+      ++chinese;
+    } else if (!Trimmed(header).empty()) {
+      ++other;
+    }
+  }
+};
+
+}  // namespace
+
+std::string HeaderName(const Record& header, std::size_t i) {
+  return std::string(Trimmed(header.field(i)));
+}
+
+std::variant<Columns, HeaderTwice> FindColumns(const Record& header, bool withSection) {
+  Columns columns;
+  LanguageCount recognised;
+  LanguageCount all;
+  std::optional<HeaderTwice> twice;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    all.Add(header.field(i));
+    const std::optional<Quantity> quantity = QuantityOfHeader(header.field(i));
+    if (!quantity || (!withSection && *quantity >= kFirstSectionQuantity)) continue;
+    recognised.Add(header.field(i));
+    auto& index = columns.index[static_cast<std::size_t>(*quantity)];
+    if (index && !twice && *quantity != Quantity::Station)
+      twice = HeaderTwice{HeaderName(header, *index), HeaderName(header, i), {}};
+    if (!index) index = i;
+  }
+  const bool chinese = recognised.chinese != recognised.other
+                           ? recognised.chinese > recognised.other
+                           : all.chinese > all.other;
+  columns.language = chinese ? Language::Chinese : Language::English;
+  if (twice) {
+    twice->language = columns.language;
+    return *twice;
+  }
+  return columns;
+}
+
+}  // namespace quillomar

@@ -1,0 +1,159 @@
+#include "table/rows/messages.h"
+
+#include "table/rows/header_names.h"
+
+namespace quillomar {
+namespace {
+
+using Kind = TableProblem::Kind;
+
+std::string Quoted(std::string_view text, Language language) {
+  return language == Language::Chinese ? "“" + std::string(text) + "”"
+                                       : "\"" + std::string(text) + "\"";
+}
+
+std::string DescribeSource(const QuantitySource& source, Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string name(NameOf(source.quantity, language));
+  const std::string option(NamesOf(source.quantity).option);
+  switch (source.from) {
+    case QuantitySource::From::Column:
+      return chinese ? name + "取自第 " + std::to_string(source.column + 1) + " 列" +
+                           Quoted(source.text, language)
+                     : name + " from column " + std::to_string(source.column + 1) + " " +
+                           Quoted(source.text, language);
+    case QuantitySource::From::Option:
+      return chinese ? name + "每行取 " + source.text + "，由 " + option + " 给出"
+                     : name + " " + source.text + " for every row, from " + option;
+    case QuantitySource::From::Default: break;
+  }
+  return chinese
+             ? name + "每行取 " + source.text + "：既无" + name + "列，也无 " + option
+             : name + " " + source.text + " for every row: no " + name + " column and no " + option;
+}
+
+}  // namespace
+
+std::string_view AllowedRange(Quantity quantity, Language language) {
+  const bool chinese = language == Language::Chinese;
+  switch (quantity) {
+    case Quantity::Exaggeration: return chinese ? "不小于 0 的数" : "a number of 0 or more";
+    case Quantity::Dip: return chinese ? "不小于 0 且小于 90 的数" : "a number from 0 to below 90";
+    case Quantity::Easting:
+    case Quantity::Northing:
+    case Quantity::Elevation:
+    case Quantity::Station: return chinese ? "以米计的数" : "a number of metres";
+    default: return chinese ? "介于 0 与 360 之间的数" : "a number from 0 to 360";
+  }
+}
+
+std::string Describe(const TableProblem& problem, Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string& names = problem.names;
+  const std::string option(problem.option);
+  switch (problem.kind) {
+    case Kind::Empty: return chinese ? "表格是空的" : "the table is empty";
+    case Kind::NoDip:
+      return chinese ? "没有倾角列：表头须有 " + HeaderChoice(Quantity::Dip, language)
+                     : "no dip column: the header needs " + HeaderChoice(Quantity::Dip, language);
+    case Kind::NoDirection:
+      return chinese
+                 ? "没有倾向或走向列：表头须有 " + HeaderChoice(Quantity::DipDirection, language) +
+                       "，或 " + HeaderChoice(Quantity::Strike, language)
+                 : "no dip direction or strike column: the header needs " +
+                       HeaderChoice(Quantity::DipDirection, language) + ", or " +
+                       HeaderChoice(Quantity::Strike, language);
+    case Kind::DirectionAndStrike:
+      return chinese ? "既有倾向列又有走向列（" + names + "）：只留一列"
+                     : "both a dip direction and a strike column (" + names + "): keep one";
+    case Kind::NoSectionAzimuth:
+      return chinese ? "没有剖面右端方位：表头须有 " +
+                           HeaderChoice(Quantity::SectionAzimuth, language) +
+                           "，或给出 --section-azimuth 度数"
+                     : "no section azimuth: the header needs " +
+                           HeaderChoice(Quantity::SectionAzimuth, language) +
+                           ", or give --section-azimuth DEG";
+    case Kind::ColumnAndOption:
+      return chinese ? "列 " + Quoted(names, language) + " 与 " + option + " 给出同一个量：只用其一"
+                     : "the column " + Quoted(names, language) + " and " + option +
+                           " give the same quantity: use one";
+    case Kind::HeaderTwice:
+      return chinese ? "两列表示同一个量（" + names + "）：只留一列"
+                     : "two columns stand for the same quantity (" + names + "): keep one";
+    case Kind::Workbook:
+      return chinese ? "这是电子表格工作簿（.xlsx 或 .ods），不是表格：请另存为 CSV"
+                     : "this is a spreadsheet workbook (.xlsx or .ods), not a table: save it as "
+                       "CSV";
+    case Kind::LegacyWorkbook:
+      return chinese ? "这是旧式电子表格工作簿（.xls），不是表格：请另存为 CSV"
+                     : "this is a legacy spreadsheet workbook (.xls), not a table: save it as CSV";
+    case Kind::Utf16:
+      return chinese ? "这是 UTF-16 文本：请另存为 CSV（UTF-8）"
+                     : "this is UTF-16 text: save it as CSV (UTF-8)";
+    case Kind::BadOption: break;
+    case Kind::BadSectionLine:
+    case Kind::SectionLineEnds:
+    case Kind::NoCoordinates:
+    case Kind::SectionAndAzimuth:
+    case Kind::BadSectionOption:
+    case Kind::SectionOptionAlone:
+    case Kind::ExaggerationColumnDrawn: return DescribeSectionProblem(problem, language);
+  }
+  const Quantity quantity = problem.option == NamesOf(Quantity::Exaggeration).option
+                                ? Quantity::Exaggeration
+                                : Quantity::SectionAzimuth;
+  const std::string range(AllowedRange(quantity, language));
+  return chinese ? option + "：" + Quoted(names, language) + " 不是" + range
+                 : option + ": " + Quoted(names, language) + " is not " + range;
+}
+
+std::string Describe(const RowError& error, std::string_view header, std::string_view text,
+                     Language language) {
+  const std::string range(AllowedRange(error.quantity, language));
+  const std::string column(header);
+  if (language == Language::Chinese) {
+    switch (error.kind) {
+      case RowError::Kind::Blank: return column + "：空白，应为" + range;
+      case RowError::Kind::NotANumber:
+        return column + "：" + Quoted(text, language) + " 不是数，应为" + range;
+      case RowError::Kind::OutOfRange:
+        return column + "：" + std::string(text) + " 超出范围，应为" + range;
+    }
+  }
+  switch (error.kind) {
+    case RowError::Kind::Blank: return column + ": blank, needs " + range;
+    case RowError::Kind::NotANumber:
+      return column + ": " + Quoted(text, language) + " is not a number, needs " + range;
+    case RowError::Kind::OutOfRange: break;
+  }
+  return column + ": " + std::string(text) + " is out of range, needs " + range;
+}
+
+std::string Describe(RecordProblem problem, bool gb18030, Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string encoding = gb18030 ? "GB18030" : "UTF-8";
+  if (problem == RecordProblem::QuoteUnclosed) {
+    return chinese ? "此行开始的引号没有闭合，其后各行都落在此行之中"
+                   : "the quote that opens on this line is never closed: every line after it is "
+                     "in this row";
+  }
+  return chinese ? "含有不是 " + encoding + " 字符的字节（写作 U+FFFD），此行不计算"
+                 : "bytes that are no " + encoding +
+                       " character (written as U+FFFD): the row is not computed";
+}
+
+std::string DescribeSources(std::span<const QuantitySource> sources, Language language) {
+  std::string line;
+  for (const QuantitySource& source : sources) {
+    if (!line.empty()) line += language == Language::Chinese ? "；" : "; ";
+    line += DescribeSource(source, language);
+  }
+  return line;
+}
+
+std::string LinePrefix(long line, Language language) {
+  return language == Language::Chinese ? "第 " + std::to_string(line) + " 行："
+                                       : "line " + std::to_string(line) + ": ";
+}
+
+}  // namespace quillomar

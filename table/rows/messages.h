@@ -1,0 +1,78 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "table/rows/language.h"
+#include "table/rows/quantity.h"
+#include "table/rows/row_computation.h"
+
+namespace quillomar {
+
+// Why a table cannot be used at all.
+struct TableProblem {
+  enum class Kind {
+    Empty,               // nothing in the table
+    NoDip,               // no dip column
+    NoDirection,         // neither a dip direction nor a strike column
+    DirectionAndStrike,  // both: `names` are the two headers
+    NoSectionAzimuth,    // neither a column nor the option
+    ColumnAndOption,     // `names` is the column's header, `option` the option
+    HeaderTwice,         // `names` are the two headers
+    BadOption,           // `option` and its text in `names`
+    Workbook,            // a zip file, .xlsx or .ods
+    LegacyWorkbook,      // an .xls file
+    Utf16,               // UTF-16 text
+    // The section line's, described by DescribeSectionProblem:
+    BadSectionLine,           // --section-line's text in `names` is not X1,Y1,X2,Y2
+    SectionLineEnds,          // its two ends are one point
+    NoCoordinates,            // no easting or no northing column
+    SectionAndAzimuth,        // `names` is the section azimuth's column or option
+    BadSectionOption,         // `option` and its text in `names`
+    SectionOptionAlone,       // `option` needs --section-line
+    ExaggerationColumnDrawn,  // `names` is the exaggeration column's header
+  };
+  Kind kind;
+  std::string names;
+  std::string_view option;
+};
+
+std::string Describe(const TableProblem& problem, Language language);
+
+// The section line's problems in words, for Describe.
+std::string DescribeSectionProblem(const TableProblem& problem, Language language);
+
+// A row's error in words: the column by its header, what is wrong with the
+// field `text` and the range allowed.
+std::string Describe(const RowError& error, std::string_view header, std::string_view text,
+                     Language language);
+
+// What spoils a record before its fields are read.
+enum class RecordProblem {
+  Undecodable,    // bytes that are no character of the table's encoding
+  QuoteUnclosed,  // a quote that opens in it and is never closed
+};
+std::string Describe(RecordProblem problem, bool gb18030, Language language);
+
+// Where one quantity of every row comes from, as the line at the start of a
+// run tells it.
+struct QuantitySource {
+  enum class From { Column, Option, Default };
+  Quantity quantity;
+  From from;
+  std::size_t column = 0;  // counted from 0, for a column
+  std::string text;        // the column's header, or the value for every row
+};
+
+// "dip direction from column 2 "dipdir"; ...; exaggeration 1 for every row:
+// no exaggeration column and no --exaggeration", or its Chinese form.
+std::string DescribeSources(std::span<const QuantitySource> sources, Language language);
+
+// "line 7: ", or its Chinese form.
+std::string LinePrefix(long line, Language language);
+
+// What a quantity allows.
+std::string_view AllowedRange(Quantity quantity, Language language);
+
+}  // namespace quillomar

@@ -1,0 +1,268 @@
+#include "table/run/table_run.h"
+
+#include <array>
+#include <variant>
+#include <vector>
+
+#include "calc/box_value.h"
+#include "table/rows/columns.h"
+#include "table/csv/csv_reader.h"
+#include "table/csv/csv_writer.h"
+#include "table/rows/field_reading.h"
+#include "table/rows/header_names.h"
+#include "table/rows/messages.h"
+#include "table/rows/row_computation.h"
+#include "table/drawing/section_messages.h"
+#include "table/drawing/section_rows.h"
+#include "table/csv/table_input.h"
+#include "table/csv/trimmed.h"
+
+namespace quillomar {
+namespace {
+
+using Problem = TableProblem::Kind;
+
+std::size_t Slot(Quantity quantity) { return static_cast<std::size_t>(quantity); }
+std::size_t Box(Quantity quantity) { return static_cast<std::size_t>(*NamesOf(quantity).box); }
+
+// Where each quantity of a row comes from: a column, or one value for every
+// row, which the dialect holds.
+struct RowSource {
+  std::array<std::optional<std::size_t>, kQuantities> column;
+  std::array<std::string, kQuantities> header;  // the column's header as written
+  // The column of each of the window's boxes, in their order.
+  std::array<std::optional<std::size_t>, kInputFields.size()> boxColumn;
+  RowDialect dialect;
+  std::size_t width = 0;             // the header's fields
+  std::vector<QuantitySource> told;  // what the line at the start of the run says
+};
+
+// The value of an option, read as a field of the table is and checked
+// against the range of the window's box; nothing when it is not one.
+std::optional<double> OptionValue(const std::string& text, Quantity quantity) {
+  double value = 0;
+  if (ReadField(text, false, value) != FieldReading::Numeral) return std::nullopt;
+  if (!Accepts(*NamesOf(quantity).box, value)) return std::nullopt;
+  return value;
+}
+
+// Combines the header's columns with the options; a problem when the table
+// cannot be used.
+std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Record& header,
+                                               const CsvReader& reader,
+                                               const TableOptions& options) {
+  RowSource source;
+  for (std::size_t q = 0; q < kQuantities; ++q) {
+    source.column[q] = columns.index[q];
+    if (columns.index[q]) source.header[q] = HeaderName(header, *columns.index[q]);
+  }
+  source.width = header.size();
+  source.dialect.commaMark = reader.separator() == ';';
+  source.dialect.directionIsStrike = columns[Quantity::Strike].has_value();
+
+  const auto problem = [&](Problem kind, std::string names = {}, std::string_view option = {}) {
+    return TableProblem{kind, std::move(names), option};
+  };
+  if (!columns[Quantity::Dip]) return problem(Problem::NoDip);
+  if (columns[Quantity::DipDirection] && columns[Quantity::Strike]) {
+    return problem(Problem::DirectionAndStrike, source.header[Slot(Quantity::DipDirection)] + ", " +
+                                                    source.header[Slot(Quantity::Strike)]);
+  }
+  if (!columns[Quantity::DipDirection] && !columns[Quantity::Strike]) {
+    return problem(Problem::NoDirection);
+  }
+  for (const auto& [quantity, option] :
+       {std::pair{Quantity::SectionAzimuth, &options.sectionAzimuth},
+        std::pair{Quantity::Exaggeration, &options.exaggeration}}) {
+    if (columns[quantity] && *option) {
+      return problem(Problem::ColumnAndOption, source.header[Slot(quantity)],
+                     NamesOf(quantity).option);
+    }
+  }
+  if (!columns[Quantity::SectionAzimuth] && !options.sectionAzimuth && !options.section.line) {
+    return problem(Problem::NoSectionAzimuth);
+  }
+
+  for (const InputField box : kInputFields) {
+    source.boxColumn[static_cast<std::size_t>(box)] =
+        columns[QuantityInBox(box, source.dialect.directionIsStrike)];
+  }
+  using From = QuantitySource::From;
+  for (const QuantityNames& names : RecognisedQuantities()) {
+    const std::size_t q = Slot(names.quantity);
+    if (columns.index[q]) {
+      source.told.push_back({names.quantity, From::Column, *columns.index[q], source.header[q]});
+    }
+  }
+  auto& given = source.dialect.given;
+  if (options.exaggeration) {
+    given[Box(Quantity::Exaggeration)] = OptionValue(*options.exaggeration, Quantity::Exaggeration);
+    source.told.push_back({Quantity::Exaggeration, From::Option, 0, *options.exaggeration});
+  } else if (!columns[Quantity::Exaggeration]) {
+    given[Box(Quantity::Exaggeration)] = 1;  // no exaggeration
+    source.told.push_back({Quantity::Exaggeration, From::Default, 0, "1"});
+  }
+  if (options.sectionAzimuth) {
+    given[Box(Quantity::SectionAzimuth)] =
+        OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
+    source.told.push_back({Quantity::SectionAzimuth, From::Option, 0, *options.sectionAzimuth});
+  }
+  return source;
+}
+
+std::string_view Text(const RowSource& source, const Record& record, Quantity quantity) {
+  const auto& column = source.column[Slot(quantity)];
+  return column ? record.field(*column) : std::string_view();
+}
+
+// Writes a row with its place on the section line; true when the row has an
+// error: its coordinates', its strike's, or else its dip's.
+bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& section,
+                     const RowSource& source, const Record& record, const RowOutcome& outcome,
+                     Language language) {
+  const SectionRow place = section.Place(record, outcome, source.dialect.directionIsStrike, errors);
+  std::string_view message = place.error;
+  std::string dipError;
+  const auto* result = std::get_if<RowResult>(&outcome);
+  if (const auto* error = std::get_if<RowError>(&outcome); error && message.empty()) {
+    dipError = Describe(*error, source.header[Slot(error->quantity)],
+                        Trimmed(Text(source, record, error->quantity)), language);
+    message = dipError;
+  }
+  const char symbol[] = {result ? result->symbol : '-'};
+  writer.WriteRecord(record, source.width,
+                     {place.distance, place.offset, result ? result->apparentDip : "",
+                      result ? std::string_view(symbol, 1) : std::string_view(), message});
+  if (message.empty()) return false;
+  errors << LinePrefix(record.line, language) << message << '\n';
+  return true;
+}
+
+// Writes a row with its error instead of a result, and the error to `errors`;
+// `withSection`, with the section's two columns empty too.
+ExitStatus Fail(CsvWriter& writer, std::ostream& errors, const Record& record, std::size_t width,
+                const std::string& message, Language language, bool withSection) {
+  if (withSection) {
+    writer.WriteRecord(record, width, {{}, {}, {}, {}, message});
+  } else {
+    writer.WriteRecord(record, width, {{}, {}, message});
+  }
+  errors << LinePrefix(record.line, language) << message << '\n';
+  return kSomeRowsFailed;
+}
+
+ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language language,
+                  std::string_view tableName = {}) {
+  errors << "quillomar-table: " << tableName << (tableName.empty() ? "" : ": ")
+         << Describe(problem, language) << '\n';
+  return kTableUnusable;
+}
+
+}  // namespace
+
+ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
+                    const TableOptions& options, std::string_view tableName) {
+  TableInput input(in);
+  if (input.format() != TableFormat::Text) {
+    const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
+                         : input.format() == TableFormat::LegacyWorkbook ? Problem::LegacyWorkbook
+                                                                         : Problem::Utf16;
+    return Refuse(errors, {kind, {}, {}}, Language::English, tableName);
+  }
+  CsvReader reader(input);
+  Record record;
+  if (!reader.ReadHeader(record)) {
+    if (input.failed()) return kTableUnusable;
+    return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
+  }
+  const auto found = FindColumns(record, options.section.line.has_value());
+  if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
+    return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
+                  twice->language, tableName);
+  }
+  const Columns& columns = std::get<Columns>(found);
+  const Language language = columns.language;
+  for (const auto& [text, quantity] : {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
+                                       std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
+    if (*text && !OptionValue(**text, quantity)) {
+      return Refuse(errors, {Problem::BadOption, **text, NamesOf(quantity).option}, language);
+    }
+  }
+  const auto sectionPlan = PlanSection(options, columns, record);
+  if (const auto* problem = std::get_if<TableProblem>(&sectionPlan)) {
+    return Refuse(errors, *problem, language, tableName);
+  }
+  auto plan = PlanRows(columns, record, reader, options);
+  if (const auto* problem = std::get_if<TableProblem>(&plan)) {
+    return Refuse(errors, *problem, language, tableName);
+  }
+  RowSource& source = std::get<RowSource>(plan);
+  const bool chinese = language == Language::Chinese;
+  errors << "quillomar-table: " << DescribeSources(source.told, language) << '\n';
+  std::optional<SectionRows> section;
+  if (const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan)) {
+    section.emplace(*sectionLine, columns, record, source.dialect.commaMark, language);
+    source.dialect.given[Box(Quantity::SectionAzimuth)] = sectionLine->azimuth;
+    errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
+  }
+
+  CsvWriter writer(out, reader.separator(), reader.lineEnding());
+  if (input.encoding() != Encoding::Utf8) writer.WriteByteOrderMark();
+  const std::string_view dipHeader = chinese ? "视倾角" : "apparent_dip";
+  const std::string_view symbolHeader = chinese ? "绘图示意" : "symbol";
+  const std::string_view errorHeader = chinese ? "错误" : "error";
+  if (section) {
+    writer.WriteRecord(record, source.width,
+                       {chinese ? "剖面距离" : "distance", chinese ? "偏离剖面" : "offset",
+                        dipHeader, symbolHeader, errorHeader});
+  } else {
+    writer.WriteRecord(record, source.width, {dipHeader, symbolHeader, errorHeader});
+  }
+
+  ExitStatus status = kAllRowsComputed;
+  std::string message;
+  RowTexts texts;
+  while (writer.good() && reader.Read(record)) {
+    if (record.undecodable || record.quoteUnclosed) {
+      message =
+          Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
+                   input.encoding() == Encoding::Gb18030, language);
+      status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+      continue;
+    }
+    if (reader.IsBlankLine(record)) {
+      writer.WriteLine(record);
+      continue;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto& column = source.boxColumn[i];
+      texts[i] = column ? record.field(*column) : std::string_view();
+    }
+    const RowOutcome outcome = ComputeRow(texts, source.dialect);
+    if (section) {
+      if (WriteSectionRow(writer, errors, *section, source, record, outcome, language)) {
+        status = kSomeRowsFailed;
+      }
+      continue;
+    }
+    if (const auto* result = std::get_if<RowResult>(&outcome)) {
+      const char symbol[] = {result->symbol};
+      writer.WriteRecord(record, source.width,
+                         {result->apparentDip, std::string_view(symbol, 1), {}});
+      continue;
+    }
+    const RowError& error = std::get<RowError>(outcome);
+    message = Describe(error, source.header[Slot(error.quantity)],
+                       Trimmed(Text(source, record, error.quantity)), language);
+    status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+  }
+  if (input.failed() || !writer.Flush()) return kTableUnusable;
+  // A drawing has one exaggeration, given or 1: a column of them is refused.
+  if (section && section->plan().drawing() &&
+      !section->WriteDrawing(*source.dialect.given[Box(Quantity::Exaggeration)], errors)) {
+    return kTableUnusable;
+  }
+  return status;
+}
+
+}  // namespace quillomar

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "table/options/table_options.h"
+
+namespace quillomar {
+
+// What the run tells its caller.
+enum ExitStatus { kAllRowsComputed = 0, kSomeRowsFailed = 1, kTableUnusable = 2 };
+
+// Reads a table from `in` and writes it to `out`, every field as read, with
+// three columns appended: the apparent dip, the profile symbol and the row's
+// error, which also goes to `errors` with its line number. When the table
+// cannot be used at all, one message goes to `errors` and nothing to `out`.
+// A message that refuses the table names it by `tableName`, if given.
+// When `in` or `out` fails, the run stops with kTableUnusable and says
+// nothing: the caller knows the file and the reason.
+ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
+                    const TableOptions& options, std::string_view tableName = {});
+
+}  // namespace quillomar
