@@ -17,7 +17,7 @@
 namespace quillomar {
 namespace {
 
-void Colour(QWidget* widget, QPalette::ColorRole role, FormColour colour) {
+void SetColour(QWidget* widget, QPalette::ColorRole role, FormColour colour) {
   QPalette palette = widget->palette();
   palette.setColor(role, ResolveColour(colour, palette));
   widget->setPalette(palette);
@@ -57,13 +57,13 @@ int main(int argc, char* argv[]) {
       label->setFont(FitToWidth(label->font(), layout.caption, label->width()));
     }
     label->setTextFormat(Qt::PlainText);
-    // The underlined title rises to its rectangle's foot, where the window
-    // raises it for a Hei face too tall to show the line otherwise.
+    // The underlined title at its rectangle's foot, where the window puts it
+    // when the installed Hei face is too tall to show the line from the top.
     label->setAlignment(layout.alignment |
                         (label->font().underline() ? Qt::AlignBottom : Qt::AlignTop));
     label->setAutoFillBackground(true);
-    Colour(label, QPalette::WindowText, layout.textColour);
-    Colour(label, QPalette::Window, layout.background);
+    SetColour(label, QPalette::WindowText, layout.textColour);
+    SetColour(label, QPalette::Window, layout.background);
   }
   for (const LineLayout& layout : FormLines()) {
     auto* line = new QWidget(&form);
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
                             QPoint(TwipsToPixels(layout.x2), TwipsToPixels(layout.y2)))
                           .normalized());
     line->setAutoFillBackground(true);
-    Colour(line, QPalette::Window, kWindowText);
+    SetColour(line, QPalette::Window, kWindowText);
   }
   QLabel* logo =
       Picture(BuiltInFormatReader(QString::fromUtf8(FormLogo().resource), "ppm").read(), &form);
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     box->setText(QString::fromUtf8(layout.startText));
     box->setMaxLength(layout.maxLength);
     box->setAlignment(layout.alignment | Qt::AlignVCenter);
-    Colour(box, QPalette::Base, layout.background);
+    SetColour(box, QPalette::Base, layout.background);
     // The first tab stop starts with the focus, its caret shown.
     if (layout.tabStop && layout.tabIndex == 1) box->setFocus();
   }
