@@ -23,7 +23,7 @@ static_window=$build/bench/startup/startup_static_window
 bare_window=$build/bench/startup/startup_bare_window
 probe=$build/bench/startup/libstartup_probe.so
 warm_ups=2
-runs=21  # odd, so that each median is one of the runs
+runs=41  # odd, so that each median is one of the runs
 # Against the static window, in time and in peak memory.
 target=1.05
 
