@@ -13,7 +13,7 @@ build_dir=${1:-$source_dir/build/release}
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) ||
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/packaging/debian/changelog" -STimestamp)
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/packaging/debian/changelog.in" -STimestamp)
 fi
 export SOURCE_DATE_EPOCH
 # Qt's resource compiler and cpack read SOURCE_DATE_EPOCH; sorting and

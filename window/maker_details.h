@@ -13,10 +13,10 @@ struct MakerDetails {
 };
 
 inline constexpr MakerDetails kMaker{
-    "Quillomar 开发组", "四川省成都市", "dev@example.org", 2026, 12, 22};
+    "Quillomar 开发组", "四川省成都市", QUILLOMAR_VENDOR_EMAIL, 2026, 12, 22};
 
 // The foot of the window: the e-mail address, one space and the date in
-// parentheses, "dev@example.org (2026-12-22)".
+// parentheses, "ADDRESS (2026-12-22)".
 QString ContactLine();
 
 // The About message: four lines joined by CR LF, none after the last.

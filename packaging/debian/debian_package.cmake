@@ -6,15 +6,24 @@
 set(debian_dir ${CMAKE_CURRENT_SOURCE_DIR}/debian)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quillomar)
 
+# The files that name the maker, and the project's name and web address, get
+# them from the top of CMakeLists.txt. quillomar-table's page stays a template
+# for table_manual_page, which fills in its list of headers.
+set(written_dir ${CMAKE_CURRENT_BINARY_DIR}/debian)
+set(RECOGNISED_HEADERS @RECOGNISED_HEADERS@)
+configure_file(${debian_dir}/changelog.in ${written_dir}/changelog @ONLY)
+configure_file(${debian_dir}/copyright.in ${written_dir}/copyright @ONLY)
+configure_file(quillomar.1.in quillomar.1 @ONLY)
+configure_file(quillomar-table.1.in quillomar-table.1.in @ONLY)
+
 # The changelog's latest entry names the release: its upstream part must be
 # the project's version, and its Debian revision, if any, is the package's.
 # Debian names the changelog of a version without a revision changelog.gz.
 execute_process(
-  COMMAND dpkg-parsechangelog -l ${debian_dir}/changelog -SVersion
+  COMMAND dpkg-parsechangelog -l ${written_dir}/changelog -SVersion
   OUTPUT_VARIABLE debian_version
   OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian_dir}/changelog)
 if(debian_version MATCHES "^([^-]+)-([^-]+)$")
   set(upstream_version ${CMAKE_MATCH_1})
   set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
@@ -35,11 +44,11 @@ set(changelog ${CMAKE_CURRENT_BINARY_DIR}/${changelog_name})
 # quillomar-table's page takes its list of headers from the program's table.
 set(table_page ${CMAKE_CURRENT_BINARY_DIR}/quillomar-table.1)
 add_custom_command(OUTPUT ${table_page}
-  COMMAND table_manual_page ${CMAKE_CURRENT_SOURCE_DIR}/quillomar-table.1.in ${table_page}
-  DEPENDS quillomar-table.1.in table_manual_page
+  COMMAND table_manual_page ${CMAKE_CURRENT_BINARY_DIR}/quillomar-table.1.in ${table_page}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/quillomar-table.1.in table_manual_page
   VERBATIM)
-foreach(pair "${CMAKE_CURRENT_SOURCE_DIR}/quillomar.1|${man_page}"
-    "${table_page}|${table_man_page}" "${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog|${changelog}")
+foreach(pair "${CMAKE_CURRENT_BINARY_DIR}/quillomar.1|${man_page}"
+    "${table_page}|${table_man_page}" "${written_dir}/changelog|${changelog}")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 compressed)
@@ -50,7 +59,7 @@ foreach(pair "${CMAKE_CURRENT_SOURCE_DIR}/quillomar.1|${man_page}"
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${man_page} ${table_man_page} ${changelog})
 install(FILES ${man_page} ${table_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${changelog} ${debian_dir}/copyright DESTINATION ${doc_dir})
+install(FILES ${changelog} ${written_dir}/copyright DESTINATION ${doc_dir})
 install(FILES ${debian_dir}/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quillomar)
 

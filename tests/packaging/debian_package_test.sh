@@ -2,9 +2,10 @@
 # Installs the Debian package in PACKAGE_DIR on this machine with whatever it
 # depends on, checks what it installed, starts the installed program on an X
 # server of its own, finds its window, and removes again exactly what it
-# installed, dependencies included, also when a check fails.
+# installed, dependencies included, also when a check fails. The package's
+# maintainer must be MAKER ("NAME <ADDRESS>"), the maker the build names.
 #
-#   debian_package_test.sh PACKAGE_DIR APP_ID
+#   debian_package_test.sh PACKAGE_DIR APP_ID MAKER
 #
 # Before installing, it writes what it is about to install into a marker file
 # of its own; a run ended before its clean-up (killed by ctest's timeout, say)
@@ -19,6 +20,7 @@ set -eu
 
 package_dir=$1
 app_id=$2
+maker=$3
 test_name=debian_package_test
 # apt's messages are read below, in English.
 export LC_ALL=C.UTF-8
@@ -134,6 +136,8 @@ set -- "$package_dir"/quillomar_*.deb
 { [ "$#" -eq 1 ] && [ -f "$1" ]; } || fail "no single quillomar_*.deb in $package_dir"
 cp "$1" "$work/"
 package=$work/$(basename "$1")
+maintainer=$(dpkg-deb -f "$package" Maintainer)
+[ "$maintainer" = "$maker" ] || fail "the package's maintainer is $maintainer, not $maker"
 
 # What apt would do, as "Inst PACKAGE (VERSION ...)" lines; an upgrade, shown as
 # "Inst PACKAGE [OLD] (NEW ...)", or a removal could not be undone.

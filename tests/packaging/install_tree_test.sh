@@ -2,9 +2,10 @@
 # Installs the build into a folder of its own and checks that the desktop
 # finds what it looks for there: the program the menu entry starts, the icon it
 # names at every size of the icon theme and the metainfo file that launches
-# it.
+# it; and that the manual pages, the changelog and the copyright file name
+# MAKER ("NAME <ADDRESS>"), the maker the build was configured with.
 #
-#   install_tree_test.sh CMAKE BUILD_DIR
+#   install_tree_test.sh CMAKE BUILD_DIR MAKER
 #
 # Exits 77 (skipped) where file or the hicolor icon theme is not installed.
 set -eu
@@ -13,6 +14,7 @@ set -eu
 
 cmake=$1
 build=$2
+maker=$3
 test_name=install_tree_test
 need file
 [ -f /usr/share/icons/hicolor/index.theme ] || skip "hicolor-icon-theme is not installed"
@@ -43,4 +45,13 @@ grep -q "<launchable type=\"desktop-id\">$entry_name</launchable>" "$metainfo" |
   fail "the metainfo file does not launch $entry_name"
 grep -q "<binary>$program</binary>" "$metainfo" ||
   fail "the metainfo file does not provide the binary $program"
-echo "ok: $entry_name starts bin/$program, shows the icon $icon at every size and is described"
+
+for page in quillomar quillomar-table; do
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" | grep -qxF "$maker" ||
+    fail "the manual page of $page does not name $maker among its authors"
+done
+grep -qxF "Upstream-Contact: $maker" "$prefix/share/doc/quillomar/copyright" ||
+  fail "the copyright file does not name $maker as the contact"
+set -- "$prefix"/share/doc/quillomar/changelog*.gz
+gzip -dc "$1" | grep -qF " -- $maker  " || fail "the changelog's entry is not signed by $maker"
+echo "ok: $entry_name starts bin/$program, shows the icon $icon at every size and is described; $maker is named as the maker"

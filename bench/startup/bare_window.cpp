@@ -1,4 +1,4 @@
-// The yardstick of the start-up benchmark: the least a Qt window costs that
+// The start-up benchmark's bare floor: the least a Qt window costs that
 // shows a Chinese caption in the form's Song face.
 
 #include <QApplication>
