@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "table/options/option_table.h"
 #include "table/rows/header_names.h"
 
 namespace quillomar {
@@ -27,36 +28,17 @@ underscores and hyphens do not count, nor does a unit in parentheses or
 brackets after the name ("Dip (deg)" is dip):
 )help";
 
-constexpr std::string_view kOptions =
+constexpr std::string_view kSources =
     R"(A strike, by the right-hand rule, stands instead of a dip direction. The
 first line on standard error says which column is read as what, and which
 values come from an option or the default.
 
 Options:
-  --section-azimuth DEG  azimuth of the section's right-hand end (0 to 360)
-                         for every row, instead of a column
-  --exaggeration X       vertical exaggeration (0 or more) for every row,
-                         instead of a column; 1 when neither is given
-  --section-line X1,Y1,X2,Y2
-                         the section's left and right end (easting, northing in
-                         metres); sets every row's section azimuth and appends,
-                         before the apparent dip, each station's distance from
-                         the left end and its offset from the line (positive on
-                         the side the section is seen from, right of the walk
-                         from the left end to the right end), read from the
-                         easting and northing columns
-  --projection perpendicular|strike
-                         carry a station onto the line at right angles (the
-                         default) or along its bed's strike
-  --band METRES          draw only stations at most this far off the line
-  --svg FILE, --dxf FILE draw the section as seen, each station's tick at the
-                         apparent dip as drawn; the DXF in metres of the ground
-                         (x along the section, y elevation times exaggeration)
-  --scale N              draw at 1:N; without it the first of 1:1000, 2000,
-                         5000, 10000, 25000, 50000, 100000 (then multiples of
-                         100000) at which the section is at most 400 mm long
-  -o OUTPUT              write to OUTPUT, whole or not at all
-  -h, --help             show this help
+)";
+
+constexpr std::string_view kEnd =
+    R"(A long option's value follows it as the next argument or after an equals
+sign: --band 50 or --band=50.
 
 Exit status: 0 every row computed, 1 some rows have an error, 2 the table
 cannot be used or not be written.
@@ -68,9 +50,10 @@ Example:
     S1,60,45                S1,60,45,26.57,\,
 )";
 
-// The width of the quantities' names before their headers in the help, and
-// of its lines, in characters.
+// The width of the quantities' names before their headers in the help, of
+// the options before their help, and of its lines, in characters.
 constexpr std::size_t kNameWidth = 23;
+constexpr std::size_t kOptionWidth = 25;
 constexpr std::size_t kLineWidth = 79;
 
 // The width of UTF-8 text in a terminal: two columns for a CJK character
@@ -107,13 +90,57 @@ std::string HeaderLines(const QuantityNames& names) {
   return lines + "\n";
 }
 
+// An option as --help lists it, "-h, --help" or "--band METRES", and as the
+// manual page heads its paragraph, in roff.
+std::string Usage(const Option& option) {
+  std::string usage = option.alias.empty() ? "" : std::string(option.alias) + ", ";
+  usage += option.name;
+  if (!option.value.empty()) usage += " " + std::string(option.value);
+  return usage;
+}
+
+std::string RoffName(std::string_view name) {
+  std::string roff;
+  for (const char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+  return roff;
+}
+
+std::string RoffUsage(const Option& option) {
+  if (!option.alias.empty()) {
+    return ".BR " + RoffName(option.alias) + " \", \" " + RoffName(option.name);
+  }
+  // Words to type in bold, a name for the value in italics.
+  const bool words = option.value.find('|') != std::string_view::npos;
+  return (words ? ".BR " : ".BI ") + RoffName(option.name) + " \" " + std::string(option.value) +
+         "\"";
+}
+
+// An option's lines in --help: its usage, and its help two blanks beside
+// it, or from the next line when the usage leaves no room.
+std::string OptionLines(const Option& option) {
+  std::string lines = "  " + Usage(option);
+  if (lines.size() + 2 > kOptionWidth) lines += '\n';
+  std::string_view help = option.help;
+  while (!help.empty()) {
+    const std::size_t end = std::min(help.find('\n'), help.size());
+    lines.resize(lines.rfind('\n') + 1 + kOptionWidth, ' ');
+    lines += help.substr(0, end);
+    lines += '\n';
+    help.remove_prefix(std::min(end + 1, help.size()));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string HelpText() {
   std::string help(kUsage);
   for (const QuantityNames& names : RecognisedQuantities()) help += HeaderLines(names);
   help += '\n';
-  help += kOptions;
+  help += kSources;
+  for (const Option& option : Options()) help += OptionLines(option);
+  help += '\n';
+  help += kEnd;
   return help;
 }
 
@@ -121,6 +148,14 @@ std::string ManualHeaderList() {
   std::string list;
   for (const QuantityNames& names : RecognisedQuantities()) {
     list += ".TP\n" + std::string(names.english) + "\n" + std::string(names.headers) + "\n";
+  }
+  return list;
+}
+
+std::string ManualOptionList() {
+  std::string list;
+  for (const Option& option : Options()) {
+    list += ".TP\n" + RoffUsage(option) + "\n" + std::string(option.manual) + "\n";
   }
   return list;
 }

@@ -11,4 +11,7 @@ std::string HelpText();
 // paragraph for each quantity.
 std::string ManualHeaderList();
 
+// The manual page's list of options, in roff: a tagged paragraph for each.
+std::string ManualOptionList();
+
 }  // namespace quillomar

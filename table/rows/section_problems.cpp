@@ -4,6 +4,15 @@
 
 namespace quillomar {
 
+std::string SectionOptionNeeds(std::string_view option, Language language) {
+  const bool chinese = language == Language::Chinese;
+  if (option == "--projection")
+    return chinese ? "perpendicular 或 strike" : "perpendicular or strike";
+  if (option == "--band") return chinese ? "不小于 0 的米数" : "a number of metres, 0 or more";
+  return chinese ? "不小于 1 的整数（比例尺 1:N 的 N）"
+                 : "a whole number of 1 or more (N of the scale 1:N)";
+}
+
 std::string DescribeSectionProblem(const TableProblem& problem, Language language) {
   const bool chinese = language == Language::Chinese;
   const std::string& names = problem.names;
@@ -30,12 +39,7 @@ std::string DescribeSectionProblem(const TableProblem& problem, Language languag
       return chinese ? "--section-line 已定剖面方位，不能再用 " + names
                      : "--section-line gives the section azimuth: " + names + " cannot too";
     case Kind::BadSectionOption: {
-      const std::string needs =
-          option == "--projection"
-              ? (chinese ? "perpendicular 或 strike" : "perpendicular or strike")
-          : option == "--band" ? (chinese ? "不小于 0 的米数" : "a number of metres, 0 or more")
-                               : (chinese ? "不小于 1 的整数（比例尺 1:N 的 N）"
-                                          : "a whole number of 1 or more (N of the scale 1:N)");
+      const std::string needs = SectionOptionNeeds(option, language);
       return chinese ? option + "：“" + names + "” 应为" + needs
                      : option + ": \"" + names + "\" is not " + needs;
     }
