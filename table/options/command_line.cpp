@@ -25,7 +25,7 @@ std::variant<CommandLine, std::string> ReadCommandLine(std::span<const std::stri
     const std::string name = argument.substr(0, equals);
     const Option* option = FindOption(name);
     if (!option) return "unknown option " + name;
-    if (std::ranges::find(given, option) != given.end() && !option->value.empty()) {
+    if (std::find(given.begin(), given.end(), option) != given.end() && !option->value.empty()) {
       return name + " is given twice";
     }
     given.push_back(option);
@@ -45,7 +45,7 @@ std::variant<CommandLine, std::string> ReadCommandLine(std::span<const std::stri
   if (input && *input != "-") line.input = NamedFile{*input, PathOf(*input)};
 
   const auto isGiven = [&](const Option& option) {
-    return std::ranges::find(given, &option) != given.end();
+    return std::find(given.begin(), given.end(), &option) != given.end();
   };
   if (!isGiven(*FindOption("--section-line"))) {
     for (const Option& option : Options()) {

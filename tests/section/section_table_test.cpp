@@ -241,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{kTable,
                 With("0,0,1,1", {"--band", "-1"}),
                 "--band: \"-1\""},
+        Refusal{kTable, With("0,0,1,1", {"--band=1e309"}),
+                "--band: 1e309 is out of range, needs a number of metres, 0 or more"},
         Refusal{kTable,
                 With("0,0,1,1", {"--scale", "2500.5"}),
                 "--scale: \"2500.5\""},

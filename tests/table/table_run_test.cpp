@@ -129,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"Utf16WithoutAMark", std::string("d\0i\0p\0", 6), kAzimuth0,
                      "this is UTF-16 text: save it as CSV (UTF-8)"},
         UnusableCase{"ExaggerationInfinite", "dipdir,dip\n1,2\n", OptionsOf({"--section-azimuth", "0", "--exaggeration", "1e999"}),
-                     "--exaggeration: 1e999 is out of range, needs a number of 0 or more"}),
+                     "--exaggeration: 1e999 is out of range, needs a number of 0 or more"},
+        UnusableCase{"ChineseAzimuthOutOfRange", "倾向,倾角\n1,2\n",
+                     OptionsOf({"--section-azimuth=1e309"}),
+                     "--section-azimuth：1e309 超出范围，应为介于 0 与 360 之间的数"}),
     [](const testing::TestParamInfo<UnusableCase>& param) { return param.param.name; });
 
 TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
