@@ -1,6 +1,7 @@
 #include "table/cli/help.h"
 
 #include <string_view>
+#include <vector>
 
 #include "table/options/option_table.h"
 #include "table/rows/header_names.h"
@@ -8,13 +9,8 @@
 namespace quillomar {
 namespace {
 
-constexpr std::string_view kUsage =
-    R"help(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X]
-                       [-o OUTPUT] [FILE]
-       quillomar-table --section-line X1,Y1,X2,Y2 [--projection perpendicular|strike]
-                       [--band METRES] [--exaggeration X] [--svg FILE] [--dxf FILE]
-                       [--scale N] [-o OUTPUT] [FILE]
-
+constexpr std::string_view kAbout =
+    R"help(
 Reads a table (FILE, or standard input when FILE is absent or -) and writes it
 to standard output, or to OUTPUT, with three columns appended: the apparent
 dip as drawn on the section (two decimals, as the Quillomar window shows it),
@@ -115,6 +111,44 @@ std::string RoffUsage(const Option& option) {
          "\"";
 }
 
+// The options of the command line's two forms, without the section line
+// and with it: the section line first where it is given, then each option
+// that takes a value and goes with the form, in the table's order.
+std::vector<const Option*> FormOptions(bool withLine) {
+  std::vector<const Option*> options;
+  for (const Option& option : Options()) {
+    if (option.value.empty()) continue;
+    if (option.section == SectionUse::Line && withLine) options.insert(options.begin(), &option);
+    const SectionUse left = withLine ? SectionUse::Without : SectionUse::With;
+    if (option.section != left && option.section != SectionUse::Line) options.push_back(&option);
+  }
+  return options;
+}
+
+// The two forms as --help shows them, each option in brackets but the
+// section line, wrapped under one another.
+std::string UsageLines() {
+  std::string usage;
+  for (const bool withLine : {false, true}) {
+    std::string line = withLine ? "       quillomar-table" : "Usage: quillomar-table";
+    std::vector<std::string> words;
+    for (const Option* option : FormOptions(withLine)) {
+      words.push_back(option->section == SectionUse::Line ? Usage(*option)
+                                                          : "[" + Usage(*option) + "]");
+    }
+    words.push_back("[FILE]");
+    for (const std::string& word : words) {
+      if (line.size() + 1 + word.size() > kLineWidth) {
+        usage += line + '\n';
+        line = std::string(kNameWidth - 1, ' ');
+      }
+      line += ' ' + word;
+    }
+    usage += line + '\n';
+  }
+  return usage;
+}
+
 // An option's lines in --help: its usage, and its help two blanks beside
 // it, or from the next line when the usage leaves no room.
 std::string OptionLines(const Option& option) {
@@ -134,7 +168,8 @@ std::string OptionLines(const Option& option) {
 }  // namespace
 
 std::string HelpText() {
-  std::string help(kUsage);
+  std::string help = UsageLines();
+  help += kAbout;
   for (const QuantityNames& names : RecognisedQuantities()) help += HeaderLines(names);
   help += '\n';
   help += kSources;
@@ -150,6 +185,27 @@ std::string ManualHeaderList() {
     list += ".TP\n" + std::string(names.english) + "\n" + std::string(names.headers) + "\n";
   }
   return list;
+}
+
+std::string ManualSynopsis() {
+  std::string synopsis;
+  for (const bool withLine : {false, true}) {
+    if (withLine) synopsis += ".br\n";
+    synopsis += ".B quillomar-table\n";
+    for (const Option* option : FormOptions(withLine)) {
+      if (option->section == SectionUse::Line) {
+        synopsis += RoffUsage(*option) + "\n";
+        continue;
+      }
+      synopsis += ".RB [ " + RoffName(option->name) + "\n";
+      // Words to type, bold, alternate with their bars; a name is in italics.
+      std::string value;
+      for (const char c : option->value) value += c == '|' ? std::string(" | ") : std::string(1, c);
+      synopsis += (value.size() > option->value.size() ? ".BR " : ".IR ") + value + " ]\n";
+    }
+    synopsis += ".RI [ FILE ]\n";
+  }
+  return synopsis;
 }
 
 std::string ManualOptionList() {

@@ -1,5 +1,6 @@
 // Writes quillomar-table's manual page from its template, with the lists of
-// recognised headers and of options made from the program's own tables:
+// recognised headers and the synopsis and list of options made from the
+// program's own tables:
 //   table_manual_page TEMPLATE OUTPUT
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   for (const auto& [place, list] :
        {std::pair<std::string_view, std::string>{"@RECOGNISED_HEADERS@\n",
                                                  quillomar::ManualHeaderList()},
+        std::pair<std::string_view, std::string>{"@SYNOPSIS@\n", quillomar::ManualSynopsis()},
         std::pair<std::string_view, std::string>{"@OPTIONS@\n", quillomar::ManualOptionList()}}) {
     const std::size_t at = text.find(place);
     if (!in || at == std::string::npos) {

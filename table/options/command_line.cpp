@@ -47,9 +47,11 @@ std::variant<CommandLine, std::string> ReadCommandLine(std::span<const std::stri
   const auto isGiven = [&](const Option& option) {
     return std::find(given.begin(), given.end(), &option) != given.end();
   };
-  if (!isGiven(*FindOption("--section-line"))) {
+  const auto isLine = [](const Option& option) { return option.section == SectionUse::Line; };
+  if (!std::any_of(Options().begin(), Options().end(),
+                   [&](const Option& option) { return isLine(option) && isGiven(option); })) {
     for (const Option& option : Options()) {
-      if (!option.needsSectionLine || !isGiven(option) || line.options.refused) continue;
+      if (option.section != SectionUse::With || !isGiven(option) || line.options.refused) continue;
       line.options.refused = TableProblem{TableProblem::Kind::SectionOptionAlone, {}, option.name};
     }
   }

@@ -96,7 +96,7 @@ constexpr std::array kOptions{
            "for every row, instead of a column",
            "The azimuth of the section's right-hand end for every row, instead of a\n"
            "column.",
-           false,
+           SectionUse::Without,
            [](const Option& option, std::string_view text, CommandLine& line) {
              return ReadQuantity(option, text, Quantity::SectionAzimuth,
                                  line.options.sectionAzimuth);
@@ -106,7 +106,7 @@ constexpr std::array kOptions{
            "instead of a column; 1 when neither is given",
            "The vertical exaggeration for every row, instead of a column; 1 when\n"
            "neither is given.",
-           false,
+           SectionUse::Either,
            [](const Option& option, std::string_view text, CommandLine& line) {
              return ReadQuantity(option, text, Quantity::Exaggeration, line.options.exaggeration);
            }},
@@ -128,18 +128,18 @@ constexpr std::array kOptions{
            "left end to the right end).\n"
            "The station is read from the easting and northing columns; a blank or wrong\n"
            "coordinate is the row's error.",
-           false, ReadSectionLine},
+           SectionUse::Line, ReadSectionLine},
     Option{"--projection", "", "perpendicular|strike",
            "carry a station onto the line at right angles (the\n"
            "default) or along its bed's strike",
            "Carry a station onto the line at right angles (the default) or along its\n"
            "bed's strike; a strike within 1\\(de of the section's direction cannot meet\n"
            "the line and is the row's error.",
-           true, ReadProjection},
+           SectionUse::With, ReadProjection},
     Option{"--band", "", "METRES", "draw only stations at most this far off the line",
            "Draw only the stations at most this far off the line; a station outside it\n"
            "or beyond an end stays in the table and is named on standard error.",
-           true, ReadBand},
+           SectionUse::With, ReadBand},
     Option{"--svg", "", "FILE",
            "draw the section as seen, each station's tick at the\n"
            "apparent dip as drawn",
@@ -148,7 +148,7 @@ constexpr std::array kOptions{
            "each station's 10\\ mm tick at the apparent dip as drawn, with its name and\n"
            "apparent dip.\n"
            "One exaggeration holds for the drawing: an exaggeration column is refused.",
-           true,
+           SectionUse::With,
            [](const Option&, std::string_view text, CommandLine& line) {
              line.options.section.svg = FileOf(text);
              return std::optional<TableProblem>();
@@ -160,7 +160,7 @@ constexpr std::array kOptions{
            "distance along the section, y the elevation times the exaggeration, so that\n"
            "it plots at its scale; the ticks on layer DIP_TICKS, the section line and\n"
            "scales on SECTION, the texts on TEXT.",
-           true,
+           SectionUse::With,
            [](const Option&, std::string_view text, CommandLine& line) {
              line.options.section.dxf = FileOf(text);
              return std::optional<TableProblem>();
@@ -172,7 +172,7 @@ constexpr std::array kOptions{
            "Draw at 1:\\fIN\\fR; without it, the first of 1:1000, 2000, 5000, 10000,\n"
            "25000, 50000 and 100000, and then of the multiples of 100000, at which the\n"
            "section is at most 400\\ mm long.",
-           true, ReadScale},
+           SectionUse::With, ReadScale},
     Option{"-o", "", "OUTPUT",
            "write to OUTPUT, whole or not at all; - is standard\n"
            "output",
@@ -202,12 +202,13 @@ constexpr std::array kOptions{
            ".I OUTPUT\n"
            "is replaced only after the whole table is read, so the table is not lost,\n"
            "but it is replaced by the results.",
-           false,
+           SectionUse::Either,
            [](const Option&, std::string_view text, CommandLine& line) {
              if (text != "-") line.output = FileOf(text);
              return std::optional<TableProblem>();
            }},
-    Option{"--help", "-h", "", "show this help", "Show what is recognised and an example.", false,
+    Option{"--help", "-h", "", "show this help", "Show what is recognised and an example.",
+           SectionUse::Either,
            [](const Option&, std::string_view, CommandLine& line) {
              line.help = true;
              return std::optional<TableProblem>();

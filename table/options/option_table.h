@@ -8,6 +8,15 @@
 
 namespace quillomar {
 
+// How an option stands to the section line, by which the command line's
+// two forms differ.
+enum class SectionUse {
+  Either,   // with the line or without it
+  Without,  // only without it, which gives what the option would
+  With,     // only with it
+  Line,     // the section line itself
+};
+
 // One option of quillomar-table, as its parser, --help, the manual page and
 // the page's table panel all take it.
 struct Option {
@@ -18,7 +27,7 @@ struct Option {
   std::string_view value;
   std::string_view help;    // --help's lines beside the name, without their indent
   std::string_view manual;  // the manual page's paragraph, in roff
-  bool needsSectionLine = false;
+  SectionUse section = SectionUse::Either;
   // Reads the option's value, `text`, into `line`; the problem when it
   // cannot be used.
   std::optional<TableProblem> (*read)(const Option& option, std::string_view text,
