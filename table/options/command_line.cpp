@@ -44,15 +44,16 @@ std::variant<CommandLine, std::string> ReadCommandLine(std::span<const std::stri
   }
   if (input && *input != "-") line.input = NamedFile{*input, PathOf(*input)};
 
-  const auto isGiven = [&](const Option& option) {
-    return std::find(given.begin(), given.end(), &option) != given.end();
-  };
-  const auto isLine = [](const Option& option) { return option.section == SectionUse::Line; };
-  if (!std::any_of(Options().begin(), Options().end(),
-                   [&](const Option& option) { return isLine(option) && isGiven(option); })) {
+  // A section option without the line is refused first, whatever its value.
+  const auto isLine = [](const Option* option) { return option->section == SectionUse::Line; };
+  if (std::none_of(given.begin(), given.end(), isLine)) {
     for (const Option& option : Options()) {
-      if (option.section != SectionUse::With || !isGiven(option) || line.options.refused) continue;
+      if (option.section != SectionUse::With ||
+          std::find(given.begin(), given.end(), &option) == given.end()) {
+        continue;
+      }
       line.options.refused = TableProblem{TableProblem::Kind::SectionOptionAlone, {}, option.name};
+      break;
     }
   }
   return line;

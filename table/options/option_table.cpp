@@ -44,10 +44,13 @@ std::optional<TableProblem> ReadSectionLine(const Option& option, std::string_vi
   std::string_view rest = text;
   for (int i = 0; i < 4; ++i) {
     const std::size_t comma = i < 3 ? rest.find(',') : rest.size();
-    if (comma == std::string_view::npos ||
-        ReadField(rest.substr(0, comma), false, values[i]) != FieldReading::Numeral ||
-        !std::isfinite(values[i])) {
-      return Refusal(Problem::BadSectionLine, option, text);
+    if (comma == std::string_view::npos) return Refusal(Problem::BadSectionLine, option, text);
+    if (auto problem =
+            ReadNumber(option, rest.substr(0, comma), Problem::BadSectionLine, values[i])) {
+      // A coordinate that is no number is told with the whole line; one
+      // beyond a double's range alone.
+      if (problem->kind == Problem::BadSectionLine) problem->names = std::string(text);
+      return problem;
     }
     rest.remove_prefix(std::min(comma + 1, rest.size()));
   }

@@ -44,7 +44,8 @@ std::string Describe(const TableProblem& problem, Language language);
 // The section line's problems in words, for Describe.
 std::string DescribeSectionProblem(const TableProblem& problem, Language language);
 
-// What a section option, --band or --scale, needs, for messages.
+// What a section option (--section-line, --projection, --band, --scale)
+// needs, for messages.
 std::string SectionOptionNeeds(std::string_view option, Language language);
 
 // A row's error in words: the column by its header, what is wrong with the

@@ -241,6 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{kTable,
                 With("0,0,1,1", {"--band", "-1"}),
                 "--band: \"-1\""},
+        Refusal{kTable, With("0,1e309,1,1"),
+                "--section-line: 1e309 is out of range, needs X1,Y1,X2,Y2, the left and the right "
+                "end's easting and northing in metres"},
         Refusal{kTable, With("0,0,1,1", {"--band=1e309"}),
                 "--band: 1e309 is out of range, needs a number of metres, 0 or more"},
         Refusal{kTable,

@@ -139,10 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRefusal{{"--section-line", "0,0,1,1", "--scale", "1.5"}, Kind::BadSectionOption,
                      "--scale"},
         ValueRefusal{{"--section-line", "2,3,2,3"}, Kind::SectionLineEnds, "--section-line"},
-        ValueRefusal{{"--section-line", "0,0,1e309,1"}, Kind::BadSectionLine, "--section-line"},
+        ValueRefusal{{"--section-line", "0,0,1e309,1"}, Kind::OptionOutOfRange, "--section-line"},
+        ValueRefusal{{"--section-line", "0,0,1,1e"}, Kind::BadSectionLine, "--section-line"},
         // Without the line, a section option is refused whatever its value.
         ValueRefusal{{"--dxf", "a.dxf"}, Kind::SectionOptionAlone, "--dxf"},
         ValueRefusal{{"--projection=perpendicular"}, Kind::SectionOptionAlone, "--projection"},
+        ValueRefusal{{"--exaggeration=x", "--band=x", "--scale", "5"}, Kind::SectionOptionAlone,
+                     "--band"},
         // The first that cannot be used is told.
         ValueRefusal{{"--exaggeration=x", "--section-azimuth", "x"}, Kind::BadOption,
                      "--exaggeration"}));

@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -370,6 +371,18 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   page.WaitFor("the table panel's module", "String(document.documentElement.dataset.tableRunning !== undefined)",
                "true");
   page.Expect("the calculator hidden", "String(form.hidden)", "true");
+  // The panel names each option as its label shows it: each must be one
+  // that the program's --help lists.
+  const std::string help = (work / "help.txt").string();
+  if (std::system(("'" + program + "' --help >'" + help + "'").c_str()) != 0) Fail("no --help");
+  const std::string helpText = FileText(help);
+  std::istringstream names(page.Evaluate(
+      "[...document.querySelectorAll('#table-options small')].map((name) => name.textContent).join(' ')"));
+  int count = 0;
+  for (std::string name; names >> name; ++count) {
+    if (helpText.find("\n  " + name + " ") == std::string::npos) Fail("the panel's " + name + " is no option");
+  }
+  if (count < 6) Fail("the panel shows " + std::to_string(count) + " options");
   TypeInto(page, "table-line", line);
   TypeInto(page, "table-band", "300");
   TypeInto(page, "table-exaggeration", "2");
