@@ -1,18 +1,20 @@
 // The table panel's side of its module: the file chosen or dropped and the
-// options go to quillomar_table_run as they are, and what it returns is
+// options, as the command line's arguments, go to quillomar_table_run, and
+// what it returns is
 // shown and offered for download. Nothing leaves the page. Bundled after the
 // module's loader in table.js, under the same syntax limits as page.js.
 Module.onRuntimeInitialized = () => {
   const byId = (id) => document.getElementById(id);
-  const options = ["table-azimuth", "table-exaggeration", "table-line", "table-projection",
-                   "table-band", "table-scale"].map(byId);
+  // Each option's control, named by the option its label shows.
+  const options = [...byId("table-options").querySelectorAll("input, select")];
+  const optionName = (box) => box.labels[0].querySelector("small").textContent;
   const parts = { table: 0, messages: 1, svg: 2, dxf: 3, preview: 4 };
   const statusText = ["每行都已算出。", "有的行出错，见下。", "这个表格无法使用，见下。"];
   let file = null;  // { name, bytes }
   const urls = [];
 
   // A UTF-8 text in the module's memory, kept until the run is over; 0 for
-  // an option left empty, which is not given.
+  // an empty one.
   const kept = [];
   function text(value) {
     if (value === "") return 0;
@@ -52,12 +54,17 @@ Module.onRuntimeInitialized = () => {
     }
   }
 
+  // "--name=value" for each option not left empty, each ended by U+001F.
+  function commandLine() {
+    return options.filter((box) => box.value.trim() !== "")
+      .map((box) => optionName(box) + "=" + box.value.trim() + "\x1f").join("");
+  }
+
   function run() {
     if (!file) return;
     const bytes = _malloc(Math.max(file.bytes.length, 1));
     HEAPU8.set(file.bytes, bytes);
-    const status = _quillomar_table_run(bytes, file.bytes.length, text(file.name),
-      ...options.map((box) => text(box.value.trim())));
+    const status = _quillomar_table_run(bytes, file.bytes.length, text(file.name), text(commandLine()));
     _free(bytes);
     kept.splice(0).forEach((at) => _free(at));
 

@@ -1,6 +1,7 @@
 // The table panel's module: the command line's table run over a file the
 // page was given, in memory. The page passes the file's bytes and the
-// options, and reads back the output table, the messages the command line
+// options as command-line arguments, read by the command line's own table
+// of options, and reads back the output table, the messages the command line
 // writes to standard error, the section's drawings and the first rows of the
 // output, split into fields for showing.
 #include <emscripten/emscripten.h>
@@ -12,9 +13,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "table/csv/csv_reader.h"
 #include "table/csv/table_input.h"
+#include "table/options/command_line.h"
 #include "table/run/table_run.h"
 
 namespace {
@@ -26,20 +31,26 @@ std::array<std::string, kParts> parts;
 
 // The drawings are written where the command line writes them, into files:
 // here those of the module's memory file system, read back and removed.
-const quillomar::DrawingFile kSvgFile{"section.svg", "/section.svg"};
-const quillomar::DrawingFile kDxfFile{"section.dxf", "/section.dxf"};
+const quillomar::NamedFile kSvgFile{"section.svg", "/section.svg"};
+const quillomar::NamedFile kDxfFile{"section.dxf", "/section.dxf"};
 
 constexpr long kPreviewRows = 20;  // rows shown after the header
 constexpr char kFieldEnd = '\x1f';
 constexpr char kRecordEnd = '\x1e';
 
-std::optional<std::string> Given(const char* text) {
-  if (!text) return std::nullopt;
-  return std::string(text);
+// The arguments in `text`, each ended by U+001F; none for null.
+std::vector<std::string> Arguments(const char* text) {
+  std::vector<std::string> arguments;
+  for (std::string_view rest = text ? text : ""; !rest.empty();) {
+    const std::size_t end = std::min(rest.find(kFieldEnd), rest.size());
+    arguments.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return arguments;
 }
 
 // The file's text, empty when there is none, which is then removed.
-std::string TakeFile(const quillomar::DrawingFile& file) {
+std::string TakeFile(const quillomar::NamedFile& file) {
   std::ifstream in(file.path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
@@ -72,20 +83,18 @@ std::string Preview(const std::string& table) {
 extern "C" {
 
 // Runs the table of `size` bytes at `bytes`, named `name` in its messages,
-// with the options as the command line takes them (UTF-8; null for one not
-// given); with a section line, both drawings are made. Returns the command
-// line's exit status.
+// with the options of the command line in `arguments` ("--band=300", each
+// ended by U+001F; UTF-8; null for none); with a section line, both
+// drawings are made. Returns the command line's exit status.
 EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const char* name,
-                                             const char* sectionAzimuth, const char* exaggeration,
-                                             const char* sectionLine, const char* projection,
-                                             const char* band, const char* scale) {
-  quillomar::TableOptions options;
-  options.sectionAzimuth = Given(sectionAzimuth);
-  options.exaggeration = Given(exaggeration);
-  options.section.line = Given(sectionLine);
-  options.section.projection = Given(projection);
-  options.section.band = Given(band);
-  options.section.scale = Given(scale);
+                                             const char* arguments) {
+  parts = {};
+  auto read = quillomar::ReadCommandLine(Arguments(arguments));
+  if (const auto* error = std::get_if<std::string>(&read)) {
+    parts[kMessages] = "quillomar-table: " + *error + "\n";
+    return quillomar::kTableUnusable;
+  }
+  quillomar::TableOptions& options = std::get<quillomar::CommandLine>(read).options;
   if (options.section.line) {
     options.section.svg = kSvgFile;
     options.section.dxf = kDxfFile;

@@ -1,19 +1,16 @@
 #include "table/cli/help.h"
 
 #include <string_view>
+#include <vector>
 
+#include "table/options/option_table.h"
 #include "table/rows/header_names.h"
 
 namespace quillomar {
 namespace {
 
-constexpr std::string_view kUsage =
-    R"help(Usage: quillomar-table [--section-azimuth DEG] [--exaggeration X]
-                       [-o OUTPUT] [FILE]
-       quillomar-table --section-line X1,Y1,X2,Y2 [--projection perpendicular|strike]
-                       [--band METRES] [--exaggeration X] [--svg FILE] [--dxf FILE]
-                       [--scale N] [-o OUTPUT] [FILE]
-
+constexpr std::string_view kAbout =
+    R"help(
 Reads a table (FILE, or standard input when FILE is absent or -) and writes it
 to standard output, or to OUTPUT, with three columns appended: the apparent
 dip as drawn on the section (two decimals, as the Quillomar window shows it),
@@ -27,36 +24,17 @@ underscores and hyphens do not count, nor does a unit in parentheses or
 brackets after the name ("Dip (deg)" is dip):
 )help";
 
-constexpr std::string_view kOptions =
+constexpr std::string_view kSources =
     R"(A strike, by the right-hand rule, stands instead of a dip direction. The
 first line on standard error says which column is read as what, and which
 values come from an option or the default.
 
 Options:
-  --section-azimuth DEG  azimuth of the section's right-hand end (0 to 360)
-                         for every row, instead of a column
-  --exaggeration X       vertical exaggeration (0 or more) for every row,
-                         instead of a column; 1 when neither is given
-  --section-line X1,Y1,X2,Y2
-                         the section's left and right end (easting, northing in
-                         metres); sets every row's section azimuth and appends,
-                         before the apparent dip, each station's distance from
-                         the left end and its offset from the line (positive on
-                         the side the section is seen from, right of the walk
-                         from the left end to the right end), read from the
-                         easting and northing columns
-  --projection perpendicular|strike
-                         carry a station onto the line at right angles (the
-                         default) or along its bed's strike
-  --band METRES          draw only stations at most this far off the line
-  --svg FILE, --dxf FILE draw the section as seen, each station's tick at the
-                         apparent dip as drawn; the DXF in metres of the ground
-                         (x along the section, y elevation times exaggeration)
-  --scale N              draw at 1:N; without it the first of 1:1000, 2000,
-                         5000, 10000, 25000, 50000, 100000 (then multiples of
-                         100000) at which the section is at most 400 mm long
-  -o OUTPUT              write to OUTPUT, whole or not at all
-  -h, --help             show this help
+)";
+
+constexpr std::string_view kEnd =
+    R"(A long option's value follows it as the next argument or after an equals
+sign: --band 50 or --band=50.
 
 Exit status: 0 every row computed, 1 some rows have an error, 2 the table
 cannot be used or not be written.
@@ -68,9 +46,10 @@ Example:
     S1,60,45                S1,60,45,26.57,\,
 )";
 
-// The width of the quantities' names before their headers in the help, and
-// of its lines, in characters.
+// The width of the quantities' names before their headers in the help, of
+// the options before their help, and of its lines, in characters.
 constexpr std::size_t kNameWidth = 23;
+constexpr std::size_t kOptionWidth = 25;
 constexpr std::size_t kLineWidth = 79;
 
 // The width of UTF-8 text in a terminal: two columns for a CJK character
@@ -107,13 +86,96 @@ std::string HeaderLines(const QuantityNames& names) {
   return lines + "\n";
 }
 
+// An option as --help lists it, "-h, --help" or "--band METRES", and as the
+// manual page heads its paragraph, in roff.
+std::string Usage(const Option& option) {
+  std::string usage = option.alias.empty() ? "" : std::string(option.alias) + ", ";
+  usage += option.name;
+  if (!option.value.empty()) usage += " " + std::string(option.value);
+  return usage;
+}
+
+std::string RoffName(std::string_view name) {
+  std::string roff;
+  for (const char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+  return roff;
+}
+
+std::string RoffUsage(const Option& option) {
+  if (!option.alias.empty()) {
+    return ".BR " + RoffName(option.alias) + " \", \" " + RoffName(option.name);
+  }
+  // Words to type in bold, a name for the value in italics.
+  const bool words = option.value.find('|') != std::string_view::npos;
+  return (words ? ".BR " : ".BI ") + RoffName(option.name) + " \" " + std::string(option.value) +
+         "\"";
+}
+
+// The options of the command line's two forms, without the section line
+// and with it: the section line first where it is given, then each option
+// that takes a value and goes with the form, in the table's order.
+std::vector<const Option*> FormOptions(bool withLine) {
+  std::vector<const Option*> options;
+  for (const Option& option : Options()) {
+    if (option.value.empty()) continue;
+    if (option.section == SectionUse::Line && withLine) options.insert(options.begin(), &option);
+    const SectionUse left = withLine ? SectionUse::Without : SectionUse::With;
+    if (option.section != left && option.section != SectionUse::Line) options.push_back(&option);
+  }
+  return options;
+}
+
+// The two forms as --help shows them, each option in brackets but the
+// section line, wrapped under one another.
+std::string UsageLines() {
+  std::string usage;
+  for (const bool withLine : {false, true}) {
+    std::string line = withLine ? "       quillomar-table" : "Usage: quillomar-table";
+    std::vector<std::string> words;
+    for (const Option* option : FormOptions(withLine)) {
+      words.push_back(option->section == SectionUse::Line ? Usage(*option)
+                                                          : "[" + Usage(*option) + "]");
+    }
+    words.push_back("[FILE]");
+    for (const std::string& word : words) {
+      if (line.size() + 1 + word.size() > kLineWidth) {
+        usage += line + '\n';
+        line = std::string(kNameWidth - 1, ' ');
+      }
+      line += ' ' + word;
+    }
+    usage += line + '\n';
+  }
+  return usage;
+}
+
+// An option's lines in --help: its usage, and its help two blanks beside
+// it, or from the next line when the usage leaves no room.
+std::string OptionLines(const Option& option) {
+  std::string lines = "  " + Usage(option);
+  if (lines.size() + 2 > kOptionWidth) lines += '\n';
+  std::string_view help = option.help;
+  while (!help.empty()) {
+    const std::size_t end = std::min(help.find('\n'), help.size());
+    lines.resize(lines.rfind('\n') + 1 + kOptionWidth, ' ');
+    lines += help.substr(0, end);
+    lines += '\n';
+    help.remove_prefix(std::min(end + 1, help.size()));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string HelpText() {
-  std::string help(kUsage);
+  std::string help = UsageLines();
+  help += kAbout;
   for (const QuantityNames& names : RecognisedQuantities()) help += HeaderLines(names);
   help += '\n';
-  help += kOptions;
+  help += kSources;
+  for (const Option& option : Options()) help += OptionLines(option);
+  help += '\n';
+  help += kEnd;
   return help;
 }
 
@@ -121,6 +183,35 @@ std::string ManualHeaderList() {
   std::string list;
   for (const QuantityNames& names : RecognisedQuantities()) {
     list += ".TP\n" + std::string(names.english) + "\n" + std::string(names.headers) + "\n";
+  }
+  return list;
+}
+
+std::string ManualSynopsis() {
+  std::string synopsis;
+  for (const bool withLine : {false, true}) {
+    if (withLine) synopsis += ".br\n";
+    synopsis += ".B quillomar-table\n";
+    for (const Option* option : FormOptions(withLine)) {
+      if (option->section == SectionUse::Line) {
+        synopsis += RoffUsage(*option) + "\n";
+        continue;
+      }
+      synopsis += ".RB [ " + RoffName(option->name) + "\n";
+      // Words to type, bold, alternate with their bars; a name is in italics.
+      std::string value;
+      for (const char c : option->value) value += c == '|' ? std::string(" | ") : std::string(1, c);
+      synopsis += (value.size() > option->value.size() ? ".BR " : ".IR ") + value + " ]\n";
+    }
+    synopsis += ".RI [ FILE ]\n";
+  }
+  return synopsis;
+}
+
+std::string ManualOptionList() {
+  std::string list;
+  for (const Option& option : Options()) {
+    list += ".TP\n" + RoffUsage(option) + "\n" + std::string(option.manual) + "\n";
   }
   return list;
 }

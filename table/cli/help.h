@@ -11,4 +11,11 @@ std::string HelpText();
 // paragraph for each quantity.
 std::string ManualHeaderList();
 
+// The manual page's synopsis: the command line's two forms, without the
+// section line and with it, in roff.
+std::string ManualSynopsis();
+
+// The manual page's list of options, in roff: a tagged paragraph for each.
+std::string ManualOptionList();
+
 }  // namespace quillomar

@@ -5,79 +5,47 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
-#include "table/files/file_buffer.h"
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "table/cli/help.h"
+#include "table/files/file_buffer.h"
 #include "table/files/output_file.h"
 #include "table/files/platform.h"
+#include "table/options/command_line.h"
 #include "table/run/table_run.h"
 
 namespace {
 
-struct CommandLine {
-  quillomar::TableOptions options;
-  std::optional<std::string> input;
-  std::optional<std::string> output;
-  std::optional<std::string> svg;  // the section drawing's files
-  std::optional<std::string> dxf;
-  bool help = false;
-};
-
-// Reads the command line; false, with the reason in `error`, when it is not
-// one this program takes.
-bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
-                     std::string& error) {
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    std::optional<std::string>* target = nullptr;
-    if (argument == "-h" || argument == "--help") {
-      line.help = true;
-      continue;
-    }
-    if (argument == "--section-azimuth") target = &line.options.sectionAzimuth;
-    if (argument == "--exaggeration") target = &line.options.exaggeration;
-    if (argument == "--section-line") target = &line.options.section.line;
-    if (argument == "--projection") target = &line.options.section.projection;
-    if (argument == "--band") target = &line.options.section.band;
-    if (argument == "--scale") target = &line.options.section.scale;
-    if (argument == "--svg") target = &line.svg;
-    if (argument == "--dxf") target = &line.dxf;
-    if (argument == "-o") target = &line.output;
-    if (target) {
-      if (i + 1 == arguments.size()) {
-        error = argument + " needs a value";
-        return false;
-      }
-      if (*target) {
-        error = argument + " is given twice";
-        return false;
-      }
-      *target = arguments[++i];
-      continue;
-    }
-    if (argument.size() > 1 && argument[0] == '-') {
-      error = "unknown option " + argument;
-      return false;
-    }
-    if (line.input) {
-      error = "one table at a time: " + *line.input + " and " + argument;
-      return false;
-    }
-    line.input = argument;
-  }
-  if (line.input == "-") line.input.reset();
-  for (const auto& [name, file] : {std::pair{&line.svg, &line.options.section.svg},
-                                   std::pair{&line.dxf, &line.options.section.dxf}}) {
-    if (*name) *file = quillomar::DrawingFile{**name, quillomar::PathOf(**name)};
-  }
-  return true;
+// Whether standard input is a terminal, where a user types the table.
+bool ReadsATerminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stdin)) != 0;
+#else
+  return isatty(STDIN_FILENO) != 0;
+#endif
 }
 
-bool IsSameFile(const std::string& input, const std::string& output) {
+// How a table typed at a terminal is ended: at the start of a line on Unix;
+// Windows reads the end only as a line of its own.
+#ifdef _WIN32
+constexpr std::string_view kEndOfTyping = "Ctrl+Z, then Enter";
+#else
+constexpr std::string_view kEndOfTyping = "Ctrl+D at the start of a line";
+#endif
+
+bool IsSameFile(const quillomar::NamedFile& input, const quillomar::NamedFile& output) {
   std::error_code failure;
-  return std::filesystem::equivalent(quillomar::PathOf(input), quillomar::PathOf(output), failure);
+  return std::filesystem::equivalent(input.path, output.path, failure);
 }
 
 int Refuse(std::ostream& errors, const std::string& message) {
@@ -88,15 +56,15 @@ int Refuse(std::ostream& errors, const std::string& message) {
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
 // Opens the table to read; null, with the reason in `error`, when it cannot.
-std::FILE* OpenTable(const std::optional<std::string>& input, std::string& error) {
+std::FILE* OpenTable(const std::optional<quillomar::NamedFile>& input, std::string& error) {
   if (!input) return stdin;
   std::error_code failure;
-  if (std::filesystem::is_directory(quillomar::PathOf(*input), failure)) {
+  if (std::filesystem::is_directory(input->path, failure)) {
     error = Reason(EISDIR);
     return nullptr;
   }
   errno = 0;
-  std::FILE* file = quillomar::OpenFile(quillomar::PathOf(*input), false);
+  std::FILE* file = quillomar::OpenFile(input->path, false);
   if (!file) error = Reason(errno);
   return file;
 }
@@ -122,11 +90,13 @@ int RunAndFinish(std::istream& in, const quillomar::FileBuffer& input, const std
 int main(int argc, char** argv) {
   quillomar::UseBinaryStandardStreams();
   std::ostream& errors = quillomar::ErrorStream();
-  CommandLine line;
-  std::string error;
-  if (!ReadCommandLine(quillomar::Utf8Arguments(argc, argv), line, error)) {
-    return Refuse(errors, error + " (see --help)");
+  const std::vector<std::string> arguments = quillomar::Utf8Arguments(argc, argv);
+  auto read = quillomar::ReadCommandLine(std::span(arguments).subspan(1));
+  if (const auto* error = std::get_if<std::string>(&read)) {
+    return Refuse(errors, *error + " (see --help)");
   }
+  const quillomar::CommandLine& line = std::get<quillomar::CommandLine>(read);
+  std::string error;
   quillomar::FileBuffer standardOutput(stdout);
   if (line.help) {
     std::ostream out(&standardOutput);
@@ -137,13 +107,20 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  for (const auto& output : {line.output, line.svg, line.dxf}) {
+  const quillomar::SectionOptions& section = line.options.section;
+  for (const auto& output : {line.output, section.svg, section.dxf}) {
     if (line.input && output && IsSameFile(*line.input, *output)) {
-      return Refuse(errors, "the output " + *output + " is the table " + *line.input + " itself");
+      return Refuse(errors,
+                    "the output " + output->name + " is the table " + line.input->name + " itself");
     }
   }
 
-  const std::string inputName = line.input ? *line.input : "standard input";
+  const std::string inputName = line.input ? line.input->name : "standard input";
+  if (!line.input && ReadsATerminal()) {
+    errors << "quillomar-table: reading the table from standard input; end it with " << kEndOfTyping
+           << '\n';
+    errors.flush();
+  }
   std::FILE* table = OpenTable(line.input, error);
   if (!table) return Refuse(errors, "cannot read " + inputName + ": " + error);
   quillomar::FileBuffer input(table);
@@ -160,12 +137,12 @@ int main(int argc, char** argv) {
                         });
   }
   quillomar::OutputFile output;
-  if (!output.Open(quillomar::PathOf(*line.output), error)) {
-    return Refuse(errors, "cannot write " + *line.output + ": " + error);
+  if (!output.Open(line.output->path, error)) {
+    return Refuse(errors, "cannot write " + line.output->name + ": " + error);
   }
   quillomar::RemoveOnInterrupt(output.temporaryPath());
   const int status =
-      RunAndFinish(in, input, inputName, output.stream(), *line.output, errors, line.options,
+      RunAndFinish(in, input, inputName, output.stream(), line.output->name, errors, line.options,
                    [&](std::string& reason) { return output.Commit(reason); });
   quillomar::KeepOnInterrupt();
   return status;

@@ -1,5 +1,6 @@
-// Writes quillomar-table's manual page from its template, with the list of
-// recognised headers made from the program's own table of names:
+// Writes quillomar-table's manual page from its template, with the lists of
+// recognised headers and the synopsis and list of options made from the
+// program's own tables:
 //   table_manual_page TEMPLATE OUTPUT
 #include <fstream>
 #include <iostream>
@@ -17,13 +18,18 @@ int main(int argc, char** argv) {
   std::stringstream page;
   page << in.rdbuf();
   std::string text = page.str();
-  constexpr std::string_view kPlace = "@RECOGNISED_HEADERS@\n";
-  const std::size_t at = text.find(kPlace);
-  if (!in || at == std::string::npos) {
-    std::cerr << argv[1] << ": no " << kPlace;
-    return 2;
+  for (const auto& [place, list] :
+       {std::pair<std::string_view, std::string>{"@RECOGNISED_HEADERS@\n",
+                                                 quillomar::ManualHeaderList()},
+        std::pair<std::string_view, std::string>{"@SYNOPSIS@\n", quillomar::ManualSynopsis()},
+        std::pair<std::string_view, std::string>{"@OPTIONS@\n", quillomar::ManualOptionList()}}) {
+    const std::size_t at = text.find(place);
+    if (!in || at == std::string::npos) {
+      std::cerr << argv[1] << ": no " << place;
+      return 2;
+    }
+    text.replace(at, place.size(), list);
   }
-  text.replace(at, kPlace.size(), quillomar::ManualHeaderList());
   std::ofstream out(argv[2], std::ios::binary);
   out << text;
   out.close();

@@ -17,8 +17,8 @@ struct SectionPlan {
   Projection projection = Projection::Perpendicular;
   std::optional<double> band;  // metres either side
   std::optional<long> scale;   // N of 1:N
-  std::optional<DrawingFile> svg;
-  std::optional<DrawingFile> dxf;
+  std::optional<NamedFile> svg;
+  std::optional<NamedFile> dxf;
   bool drawing() const { return svg || dxf; }
 };
 

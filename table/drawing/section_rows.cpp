@@ -8,87 +8,31 @@
 #include "section/paper_layout.h"
 #include "section/section_dxf.h"
 #include "section/section_svg.h"
+#include "table/csv/trimmed.h"
+#include "table/drawing/section_messages.h"
+#include "table/files/output_file.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
-#include "table/files/output_file.h"
-#include "table/drawing/section_messages.h"
-#include "table/csv/trimmed.h"
 
 namespace quillomar {
-namespace {
-
-using Problem = TableProblem::Kind;
-
-// "X1,Y1,X2,Y2", each wholly a number with "." as its mark.
-std::optional<SectionLine> ReadSectionLine(std::string_view text) {
-  double values[4];
-  for (int i = 0; i < 4; ++i) {
-    const std::size_t comma = i < 3 ? text.find(',') : text.size();
-    if (comma == std::string_view::npos) return std::nullopt;
-    if (ReadField(text.substr(0, comma), false, values[i]) != FieldReading::Numeral ||
-        !std::isfinite(values[i])) {
-      return std::nullopt;
-    }
-    text.remove_prefix(std::min(comma + 1, text.size()));
-  }
-  return SectionLine{{values[0], values[1]}, {values[2], values[3]}};
-}
-
-}  // namespace
 
 std::variant<std::monostate, SectionPlan, TableProblem> PlanSection(const TableOptions& options,
                                                                     const Columns& columns,
                                                                     const Record& header) {
   const SectionOptions& given = options.section;
-  const auto problem = [](Problem kind, std::string names = {}, std::string_view option = {}) {
-    return TableProblem{kind, std::move(names), option};
+  if (!given.line) return std::monostate{};
+  using Problem = TableProblem::Kind;
+  const auto problem = [](Problem kind, std::string names = {}) {
+    return TableProblem{kind, std::move(names), {}};
   };
-  if (!given.line) {
-    for (const auto& [isGiven, option] :
-         {std::pair{given.projection.has_value(), "--projection"},
-          std::pair{given.band.has_value(), "--band"},
-          std::pair{given.scale.has_value(), "--scale"}, std::pair{given.svg.has_value(), "--svg"},
-          std::pair{given.dxf.has_value(), "--dxf"}}) {
-      if (isGiven) return problem(Problem::SectionOptionAlone, {}, option);
-    }
-    return std::monostate{};
-  }
-
-  SectionPlan plan;
-  const std::optional<SectionLine> line = ReadSectionLine(*given.line);
-  if (!line) return problem(Problem::BadSectionLine, *given.line);
-  plan.line = *line;
-  plan.length = SectionLength(plan.line);
-  if (!(plan.length > 0.0)) return problem(Problem::SectionLineEnds);
-  plan.azimuth = SectionAzimuth(plan.line);
-
-  if (given.projection) {
-    if (*given.projection == "strike") {
-      plan.projection = Projection::Strike;
-    } else if (*given.projection != "perpendicular") {
-      return problem(Problem::BadSectionOption, *given.projection, "--projection");
-    }
-  }
-  if (given.band) {
-    double band = 0;
-    if (ReadField(*given.band, false, band) != FieldReading::Numeral || !(band >= 0) ||
-        !std::isfinite(band)) {
-      return problem(Problem::BadSectionOption, *given.band, "--band");
-    }
-    plan.band = band;
-  }
-  if (given.scale) {
-    double scale = 0;
-    // Up to a scale far smaller than any map's: 1:1 000 000 000.
-    if (ReadField(*given.scale, false, scale) != FieldReading::Numeral || !(scale >= 1) ||
-        scale > 1e9 || scale != std::floor(scale)) {
-      return problem(Problem::BadSectionOption, *given.scale, "--scale");
-    }
-    plan.scale = static_cast<long>(scale);
-  }
-  plan.svg = given.svg;
-  plan.dxf = given.dxf;
-
+  const SectionPlan plan{*given.line,
+                         SectionAzimuth(*given.line),
+                         SectionLength(*given.line),
+                         given.projection,
+                         given.band,
+                         given.scale,
+                         given.svg,
+                         given.dxf};
   if (options.sectionAzimuth) return problem(Problem::SectionAndAzimuth, "--section-azimuth");
   if (const auto column = columns[Quantity::SectionAzimuth]) {
     return problem(Problem::SectionAndAzimuth, "\"" + HeaderName(header, *column) + "\"");

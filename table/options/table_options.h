@@ -4,29 +4,45 @@
 #include <optional>
 #include <string>
 
+#include "section/section_line.h"
+#include "section/station_place.h"
+#include "table/rows/messages.h"
+
 namespace quillomar {
 
-// A file of the drawing: its name as given, for messages, and its path.
-struct DrawingFile {
+// A file named on the command line: its name as given, for messages, and
+// its path.
+struct NamedFile {
   std::string name;
   std::filesystem::path path;
 };
 
-// The section line's options as the command line gives them.
+// The section line's options, read.
 struct SectionOptions {
-  std::optional<std::string> line;        // "X1,Y1,X2,Y2": left and right end (metres)
-  std::optional<std::string> projection;  // "perpendicular" (the default) or "strike"
-  std::optional<std::string> band;        // metres either side of the line
-  std::optional<std::string> scale;       // N of 1:N; chosen from the length without it
-  std::optional<DrawingFile> svg;         // the drawing's files
-  std::optional<DrawingFile> dxf;
+  std::optional<SectionLine> line;  // left and right end (metres), two distinct points
+  Projection projection = Projection::Perpendicular;
+  std::optional<double> band;    // metres either side of the line, 0 or more
+  std::optional<long> scale;     // N of 1:N; chosen from the length without it
+  std::optional<NamedFile> svg;  // the drawing's files
+  std::optional<NamedFile> dxf;
 };
 
-// The values the command line gives for every row instead of a column.
+// What the command line gives a table's run, read into values.
 struct TableOptions {
-  std::optional<std::string> sectionAzimuth;  // degrees, 0 to 360
-  std::optional<std::string> exaggeration;    // ratio, 0 or more; 1 when neither given
+  std::optional<double> sectionAzimuth;  // degrees, 0 to 360, for every row instead of a column
+  std::optional<double> exaggeration;    // ratio, 0 or more; 1 when neither given
   SectionOptions section = {};
+  // The first option that cannot be used as given: the run refuses the
+  // table with it once the header has told the language of its messages.
+  std::optional<TableProblem> refused;
+};
+
+// The whole command line, read.
+struct CommandLine {
+  TableOptions options;
+  std::optional<NamedFile> input;   // standard input without it
+  std::optional<NamedFile> output;  // standard output without it
+  bool help = false;
 };
 
 }  // namespace quillomar

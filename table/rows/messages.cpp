@@ -12,6 +12,15 @@ std::string Quoted(std::string_view text, Language language) {
                                        : "\"" + std::string(text) + "\"";
 }
 
+// What an option needs: the range of the quantity it gives for every row,
+// or what a section option needs.
+std::string OptionNeeds(std::string_view option, Language language) {
+  for (const QuantityNames& names : RecognisedQuantities()) {
+    if (names.option == option) return std::string(AllowedRange(names.quantity, language));
+  }
+  return SectionOptionNeeds(option, language);
+}
+
 std::string DescribeSource(const QuantitySource& source, Language language) {
   const bool chinese = language == Language::Chinese;
   const std::string name(NameOf(source.quantity, language));
@@ -91,6 +100,10 @@ std::string Describe(const TableProblem& problem, Language language) {
       return chinese ? "这是 UTF-16 文本：请另存为 CSV（UTF-8）"
                      : "this is UTF-16 text: save it as CSV (UTF-8)";
     case Kind::BadOption: break;
+    case Kind::OptionOutOfRange:
+      return chinese ? option + "：" + names + " 超出范围，应为" + OptionNeeds(option, language)
+                     : option + ": " + names + " is out of range, needs " +
+                           OptionNeeds(option, language);
     case Kind::BadSectionLine:
     case Kind::SectionLineEnds:
     case Kind::NoCoordinates:
@@ -99,10 +112,7 @@ std::string Describe(const TableProblem& problem, Language language) {
     case Kind::SectionOptionAlone:
     case Kind::ExaggerationColumnDrawn: return DescribeSectionProblem(problem, language);
   }
-  const Quantity quantity = problem.option == NamesOf(Quantity::Exaggeration).option
-                                ? Quantity::Exaggeration
-                                : Quantity::SectionAzimuth;
-  const std::string range(AllowedRange(quantity, language));
+  const std::string range = OptionNeeds(option, language);
   return chinese ? option + "：" + Quoted(names, language) + " 不是" + range
                  : option + ": " + Quoted(names, language) + " is not " + range;
 }

@@ -21,6 +21,7 @@ struct TableProblem {
     ColumnAndOption,     // `names` is the column's header, `option` the option
     HeaderTwice,         // `names` are the two headers
     BadOption,           // `option` and its text in `names`
+    OptionOutOfRange,    // `option` and its text, a number beyond a double's, in `names`
     Workbook,            // a zip file, .xlsx or .ods
     LegacyWorkbook,      // an .xls file
     Utf16,               // UTF-16 text
@@ -42,6 +43,10 @@ std::string Describe(const TableProblem& problem, Language language);
 
 // The section line's problems in words, for Describe.
 std::string DescribeSectionProblem(const TableProblem& problem, Language language);
+
+// What a section option (--section-line, --projection, --band, --scale)
+// needs, for messages.
+std::string SectionOptionNeeds(std::string_view option, Language language);
 
 // A row's error in words: the column by its header, what is wrong with the
 // field `text` and the range allowed.

@@ -4,6 +4,19 @@
 
 namespace quillomar {
 
+std::string SectionOptionNeeds(std::string_view option, Language language) {
+  const bool chinese = language == Language::Chinese;
+  if (option == "--section-line") {
+    return chinese ? "X1,Y1,X2,Y2，即左端与右端的东、北坐标（米）"
+                   : "X1,Y1,X2,Y2, the left and the right end's easting and northing in metres";
+  }
+  if (option == "--projection")
+    return chinese ? "perpendicular 或 strike" : "perpendicular or strike";
+  if (option == "--band") return chinese ? "不小于 0 的米数" : "a number of metres, 0 or more";
+  return chinese ? "不小于 1 的整数（比例尺 1:N 的 N）"
+                 : "a whole number of 1 or more (N of the scale 1:N)";
+}
+
 std::string DescribeSectionProblem(const TableProblem& problem, Language language) {
   const bool chinese = language == Language::Chinese;
   const std::string& names = problem.names;
@@ -11,11 +24,9 @@ std::string DescribeSectionProblem(const TableProblem& problem, Language languag
   using Kind = TableProblem::Kind;
   switch (problem.kind) {
     case Kind::BadSectionLine:
-      return chinese ? "--section-line：“" + names +
-                           "” 应为 X1,Y1,X2,Y2，即左端与右端的东、北坐标（米）"
-                     : "--section-line: \"" + names +
-                           "\" is not X1,Y1,X2,Y2, the left and the right end's easting and "
-                           "northing in metres";
+      return chinese
+                 ? option + "：“" + names + "” 应为 " + SectionOptionNeeds(option, language)
+                 : option + ": \"" + names + "\" is not " + SectionOptionNeeds(option, language);
     case Kind::SectionLineEnds:
       return chinese ? "--section-line：两端是同一点"
                      : "--section-line: its two ends are one point";
@@ -30,12 +41,7 @@ std::string DescribeSectionProblem(const TableProblem& problem, Language languag
       return chinese ? "--section-line 已定剖面方位，不能再用 " + names
                      : "--section-line gives the section azimuth: " + names + " cannot too";
     case Kind::BadSectionOption: {
-      const std::string needs =
-          option == "--projection"
-              ? (chinese ? "perpendicular 或 strike" : "perpendicular or strike")
-          : option == "--band" ? (chinese ? "不小于 0 的米数" : "a number of metres, 0 or more")
-                               : (chinese ? "不小于 1 的整数（比例尺 1:N 的 N）"
-                                          : "a whole number of 1 or more (N of the scale 1:N)");
+      const std::string needs = SectionOptionNeeds(option, language);
       return chinese ? option + "：“" + names + "” 应为" + needs
                      : option + ": \"" + names + "\" is not " + needs;
     }

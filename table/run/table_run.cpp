@@ -1,21 +1,20 @@
 #include "table/run/table_run.h"
 
 #include <array>
+#include <charconv>
 #include <variant>
 #include <vector>
 
-#include "calc/box_value.h"
-#include "table/rows/columns.h"
 #include "table/csv/csv_reader.h"
 #include "table/csv/csv_writer.h"
-#include "table/rows/field_reading.h"
+#include "table/csv/table_input.h"
+#include "table/csv/trimmed.h"
+#include "table/drawing/section_messages.h"
+#include "table/drawing/section_rows.h"
+#include "table/rows/columns.h"
 #include "table/rows/header_names.h"
 #include "table/rows/messages.h"
 #include "table/rows/row_computation.h"
-#include "table/drawing/section_messages.h"
-#include "table/drawing/section_rows.h"
-#include "table/csv/table_input.h"
-#include "table/csv/trimmed.h"
 
 namespace quillomar {
 namespace {
@@ -37,13 +36,11 @@ struct RowSource {
   std::vector<QuantitySource> told;  // what the line at the start of the run says
 };
 
-// The value of an option, read as a field of the table is and checked
-// against the range of the window's box; nothing when it is not one.
-std::optional<double> OptionValue(const std::string& text, Quantity quantity) {
-  double value = 0;
-  if (ReadField(text, false, value) != FieldReading::Numeral) return std::nullopt;
-  if (!Accepts(*NamesOf(quantity).box, value)) return std::nullopt;
-  return value;
+// An option's number as the line at the start of a run tells it: its
+// shortest form that reads back as the same number.
+std::string Written(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // Combines the header's columns with the options; a problem when the table
@@ -96,16 +93,17 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
   }
   auto& given = source.dialect.given;
   if (options.exaggeration) {
-    given[Box(Quantity::Exaggeration)] = OptionValue(*options.exaggeration, Quantity::Exaggeration);
-    source.told.push_back({Quantity::Exaggeration, From::Option, 0, *options.exaggeration});
+    given[Box(Quantity::Exaggeration)] = options.exaggeration;
+    source.told.push_back(
+        {Quantity::Exaggeration, From::Option, 0, Written(*options.exaggeration)});
   } else if (!columns[Quantity::Exaggeration]) {
     given[Box(Quantity::Exaggeration)] = 1;  // no exaggeration
     source.told.push_back({Quantity::Exaggeration, From::Default, 0, "1"});
   }
   if (options.sectionAzimuth) {
-    given[Box(Quantity::SectionAzimuth)] =
-        OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
-    source.told.push_back({Quantity::SectionAzimuth, From::Option, 0, *options.sectionAzimuth});
+    given[Box(Quantity::SectionAzimuth)] = options.sectionAzimuth;
+    source.told.push_back(
+        {Quantity::SectionAzimuth, From::Option, 0, Written(*options.sectionAzimuth)});
   }
   return source;
 }
@@ -182,12 +180,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   }
   const Columns& columns = std::get<Columns>(found);
   const Language language = columns.language;
-  for (const auto& [text, quantity] : {std::pair{&options.sectionAzimuth, Quantity::SectionAzimuth},
-                                       std::pair{&options.exaggeration, Quantity::Exaggeration}}) {
-    if (*text && !OptionValue(**text, quantity)) {
-      return Refuse(errors, {Problem::BadOption, **text, NamesOf(quantity).option}, language);
-    }
-  }
+  if (options.refused) return Refuse(errors, *options.refused, language, tableName);
   const auto sectionPlan = PlanSection(options, columns, record);
   if (const auto* problem = std::get_if<TableProblem>(&sectionPlan)) {
     return Refuse(errors, *problem, language, tableName);

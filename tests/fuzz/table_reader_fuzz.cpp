@@ -33,7 +33,7 @@ long CountRecords(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   quillomar::TableOptions options;
-  if (data[0] & 1) options.sectionAzimuth = "30";
+  if (data[0] & 1) options.sectionAzimuth = 30;
   const std::string table(reinterpret_cast<const char*>(data + 1), size - 1);
 
   std::istringstream in(table);

@@ -34,11 +34,7 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TableOptions Along(const std::string& line) {
-  TableOptions options;
-  options.section.line = line;
-  return options;
-}
+TableOptions Along(const std::string& line) { return OptionsOf({"--section-line", line}); }
 
 // Stations of a Gauss-Krüger zone 38 map, around a section from SW to NE.
 constexpr SectionLine kLine{{500000, 3000000}, {502500, 3001000}};
@@ -92,9 +88,8 @@ TEST(SectionTable, TheSectionAzimuthIsTheLinesAndTheDipTheWindows) {
   const TableRunCapture run = RunOn(table, Along(kLineText));
   ASSERT_EQ(run.status, kAllRowsComputed);
   // 68.198590513648... degrees, given at full precision as the azimuth.
-  TableOptions byAzimuth;
-  byAzimuth.sectionAzimuth = "68.19859051364818";
-  const TableRunCapture same = RunOn(table, byAzimuth);
+  const TableRunCapture same =
+      RunOn(table, OptionsOf({"--section-azimuth", "68.19859051364818"}));
   EXPECT_EQ(Rows(run.output)[1][7], Rows(same.output)[1][5]);
   EXPECT_EQ(Rows(run.output)[1][8], Rows(same.output)[1][6]);
   EXPECT_NE(run.errors.find("68.19859051364818"), std::string::npos);
@@ -110,7 +105,7 @@ TEST(SectionTable, AlongTheStrikeMeetsWhereASecondComputationDoes) {
     table += row.str();
   }
   TableOptions options = Along(kLineText);
-  options.section.projection = "strike";
+  options.section.projection = Projection::Strike;
   const TableRunCapture run = RunOn(table, options);
   EXPECT_EQ(run.status, kSomeRowsFailed);
   const auto rows = Rows(run.output);
@@ -183,8 +178,8 @@ TEST(SectionTable, ASemicolonTableWritesItsCommaAndAChineseOneSpeaksChinese) {
       std::filesystem::path(testing::TempDir()) / "quillomar_section_comma_test";
   std::filesystem::create_directories(folder);
   TableOptions options = Along(kLineText);
-  options.section.band = "100";
-  options.section.svg = DrawingFile{"c.svg", folder / "c.svg"};
+  options.section.band = 100;
+  options.section.svg = NamedFile{"c.svg", folder / "c.svg"};
   const TableRunCapture run = RunOn(
       "测点;东坐标;北坐标;倾向;倾角\nA;500120,5;3000300;120;35,5\nB;500610;3000180;300;42\n",
       options);
@@ -221,11 +216,10 @@ TEST_P(SectionRefusal, ExitsWithTwoAndWritesNothing) {
   EXPECT_NE(run.errors.find(r.message), std::string::npos) << run.errors;
 }
 
-TableOptions With(const char* line, void (*set)(TableOptions&) = [](TableOptions&) {}) {
-  TableOptions options;
-  if (line) options.section.line = line;
-  set(options);
-  return options;
+// The options of a command line with the section line `line`.
+TableOptions With(const char* line, std::vector<std::string> more = {}) {
+  more.insert(more.begin(), {"--section-line", line});
+  return OptionsOf(more);
 }
 
 const char* const kTable = "easting,northing,dipdir,dip,station";
@@ -242,25 +236,29 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"easting,northing,dipdir,dip,section azimuth", With("0,0,1,1"),
                 "\"section azimuth\" cannot too"},
         Refusal{kTable,
-                With("0,0,1,1", [](TableOptions& o) { o.sectionAzimuth = "30"; }),
+                With("0,0,1,1", {"--section-azimuth", "30"}),
                 "--section-azimuth cannot too"},
         Refusal{kTable,
-                With("0,0,1,1", [](TableOptions& o) { o.section.band = "-1"; }),
+                With("0,0,1,1", {"--band", "-1"}),
                 "--band: \"-1\""},
+        Refusal{kTable, With("0,1e309,1,1"),
+                "--section-line: 1e309 is out of range, needs X1,Y1,X2,Y2, the left and the right "
+                "end's easting and northing in metres"},
+        Refusal{kTable, With("0,0,1,1", {"--band=1e309"}),
+                "--band: 1e309 is out of range, needs a number of metres, 0 or more"},
         Refusal{kTable,
-                With("0,0,1,1", [](TableOptions& o) { o.section.scale = "2500.5"; }),
+                With("0,0,1,1", {"--scale", "2500.5"}),
                 "--scale: \"2500.5\""},
         Refusal{kTable,
-                With("0,0,1,1", [](TableOptions& o) { o.section.scale = "0"; }), "--scale"},
+                With("0,0,1,1", {"--scale", "0"}), "--scale"},
         Refusal{kTable,
-                With("0,0,1,1", [](TableOptions& o) { o.section.projection = "normal"; }),
+                With("0,0,1,1", {"--projection", "normal"}),
                 "--projection: \"normal\""},
         Refusal{kTable,
-                With(nullptr, [](TableOptions& o) { o.section.band = "10"; }),
+                OptionsOf({"--band", "10"}),
                 "--band needs --section-line"},
         Refusal{"easting,northing,dipdir,dip,exaggeration",
-                With("0,0,1,1",
-                     [](TableOptions& o) { o.section.svg = DrawingFile{"a.svg", "a.svg"}; }),
+                With("0,0,1,1", {"--svg", "a.svg"}),
                 "a drawing has one exaggeration"}));
 
 TEST(SectionTable, TheDrawingHoldsTheStationsWithinTheBandAndTheEnds) {
@@ -275,10 +273,10 @@ TEST(SectionTable, TheDrawingHoldsTheStationsWithinTheBandAndTheEnds) {
     table += row.str();
   }
   TableOptions options = Along(kLineText);
-  options.exaggeration = "2";
-  options.section.band = "250";
-  options.section.svg = DrawingFile{"s.svg", folder / "s.svg"};
-  options.section.dxf = DrawingFile{"s.dxf", folder / "s.dxf"};
+  options.exaggeration = 2;
+  options.section.band = 250;
+  options.section.svg = NamedFile{"s.svg", folder / "s.svg"};
+  options.section.dxf = NamedFile{"s.dxf", folder / "s.dxf"};
   const TableRunCapture run = RunOn(table, options);
   EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
 

@@ -3,7 +3,10 @@
 #include <istream>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "table/options/command_line.h"
 #include "table/run/table_run.h"
 
 namespace quillomar {
@@ -15,6 +18,12 @@ struct TableRunCapture {
   std::string output;
   std::string errors;
 };
+
+// The options of a command line, "--section-azimuth", "0", ..., which must
+// be one the program takes.
+inline TableOptions OptionsOf(const std::vector<std::string>& arguments) {
+  return std::get<CommandLine>(ReadCommandLine(arguments)).options;
+}
 
 inline TableRunCapture CaptureRun(std::istream& in, const TableOptions& options) {
   std::ostringstream out;

@@ -40,6 +40,7 @@ while read -r input status options; do
     fail "$input: wrong messages: $(cat "$work/stderr")"
 done <<'CASES'
 comma_lf.csv 0 --section-azimuth 0
+comma_lf.csv 0 --section-azimuth=0
 semicolon_bom_crlf.csv 0
 tab_strike.tsv 0 --section-azimuth 0
 gb18030.csv 0 --section-azimuth 0
@@ -118,12 +119,64 @@ expect_status 0 "--help"
 grep -q "dip direction *dip direction, dip dir, dip azimuth, 倾向" "$work/stdout" ||
   fail "--help does not list the headers"
 
+# Every option --help shows is one the program takes, its value after a
+# blank and, for a long option, after an equals sign; a wrong value is told
+# only with the table, so --help still answers.
+sed -n '/^Options:/,/^$/s/^  \(-[^ ]*\)\(.*\)/\1\2/p' "$work/stdout" >"$work/options"
+[ "$(wc -l <"$work/options")" -gt 5 ] || fail "--help lists no options: $(cat "$work/stdout")"
+while read -r name value _; do
+  name=${name%,}
+  case $value in
+  -*)
+    run "$@" "$name" "$value"
+    [ "$status" -eq 0 ] && run "$@" "$value"
+    ;;
+  *)
+    run "$@" "$name" 1 --help
+    expect_status 0 "$name 1 --help"
+    case $name in --*) run "$@" "$name=1" --help ;; esac
+    ;;
+  esac
+  expect_status 0 "$name as --help shows it"
+done <"$work/options"
+run "$@" --help=1
+expect_status 2 "a value given to --help"
+grep -q -- "--help takes no value" "$work/stderr" || fail "--help=1: $(cat "$work/stderr")"
+
+# A number beyond a double's range is out of range, in an option as in a field.
+printf 'dipdir,dip\n60,1e309\n' >"$work/huge.csv"
+run "$@" --exaggeration 1e309 --section-azimuth 0 "$drive$work/huge.csv"
+expect_status 2 "--exaggeration 1e309"
+grep -q -- "--exaggeration: 1e309 is out of range, needs a number of 0 or more" "$work/stderr" ||
+  fail "--exaggeration 1e309: $(cat "$work/stderr")"
+run "$@" --section-azimuth 0 "$drive$work/huge.csv"
+expect_status 1 "a dip of 1e309"
+grep -q "^line 2: dip: 1e309 is out of range" "$work/stderr" ||
+  fail "a dip of 1e309: $(cat "$work/stderr")"
+
+# -o - is standard output, not a file named "-".
+(cd "$work" && run "$@" --section-azimuth 0 -o - "$drive$fixtures/comma_lf.csv" &&
+  expect_status 0 "-o -" && [ ! -e "$work/-" ] && cmp -s "$work/stdout" "$fixtures/comma_lf.expected") ||
+  fail "-o -: not standard output"
+
 if [ -z "$drive" ]; then
   status=0
   "$@" --section-azimuth 0 - <"$fixtures/comma_lf.csv" >"$work/stdout" 2>"$work/stderr" ||
     status=$?
   expect_status 0 "standard input"
   cmp -s "$work/stdout" "$fixtures/comma_lf.expected" || fail "standard input: wrong output"
+  grep -q "reading the table from standard input" "$work/stderr" &&
+    fail "standard input from a file: told how to end typing"
+
+  # Typed at a terminal, the table is read after a word on how to end it.
+  if command -v script >/dev/null; then
+    { printf 'dipdir,dip\n60,45\n'; sleep 1; printf '\004'; } |
+      script -qec "$* --section-azimuth 0 2>'$work/stderr'" /dev/null >"$work/stdout" ||
+      fail "a table typed at a terminal: $(cat "$work/stderr")"
+    head -n 1 "$work/stderr" | grep -q "reading the table from standard input; end it with Ctrl+D" ||
+      fail "a table typed at a terminal: $(cat "$work/stderr")"
+    grep -q "^60,45,26.57" "$work/stdout" || fail "a table typed at a terminal: $(cat "$work/stdout")"
+  fi
 
   # A FIFO is written to, never replaced: the program reading it gets the table.
   mkfifo "$work/pipe"

@@ -33,7 +33,9 @@ class TableFixture : public testing::TestWithParam<FixtureCase> {};
 TEST_P(TableFixture, WritesTheExpectedTable) {
   const FixtureCase& c = GetParam();
   const std::string name = std::string(c.input).substr(0, std::string(c.input).find('.'));
-  const TableRunCapture run = RunOn(ReadFixture(c.input), TableOptions{c.sectionAzimuth, std::nullopt});
+  const TableRunCapture run = RunOn(ReadFixture(c.input), c.sectionAzimuth
+                                                           ? OptionsOf({"--section-azimuth", *c.sectionAzimuth})
+                                                           : TableOptions{});
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.output, ReadFixture(name + ".expected"));
   EXPECT_EQ(run.errors, ReadFixture(name + ".errors"));
@@ -76,7 +78,7 @@ TEST_P(UnusableTable, IsRefusedWithOneMessageAndNoOutput) {
   EXPECT_EQ(run.errors, "quillomar-table: " + c.message + "\n");
 }
 
-const TableOptions kAzimuth0{"0", std::nullopt};
+const TableOptions kAzimuth0 = OptionsOf({"--section-azimuth", "0"});
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, UnusableTable,
@@ -97,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "the column \"section_azimuth\" and --section-azimuth give the same "
                      "quantity: use one"},
         UnusableCase{"ExaggerationTwice", "dipdir,dip,Exaggeration\n1,2,3\n",
-                     {"0", "2"},
+                     OptionsOf({"--section-azimuth", "0", "--exaggeration", "2"}),
                      "the column \"Exaggeration\" and --exaggeration give the same quantity: "
                      "use one"},
         UnusableCase{"HeaderTwice", "dip,dipdir, True_Dip \n1,2,3\n", kAzimuth0,
@@ -110,13 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The language is the headers', decided before the first message.
         UnusableCase{"ChineseHeaderTwiceOfOneName", "测点,倾向,倾向,倾角\n1,2,3,4\n", kAzimuth0,
                      "两列表示同一个量（倾向, 倾向）：只留一列"},
-        UnusableCase{"ChineseBadOption", "倾向,倾角\n1,2\n", {"北", std::nullopt},
+        UnusableCase{"ChineseBadOption", "倾向,倾角\n1,2\n", OptionsOf({"--section-azimuth", "北"}),
                      "--section-azimuth：“北” 不是介于 0 与 360 之间的数"},
-        UnusableCase{"AzimuthNotANumber", "dipdir,dip\n1,2\n", {"north", std::nullopt},
+        UnusableCase{"AzimuthNotANumber", "dipdir,dip\n1,2\n", OptionsOf({"--section-azimuth", "north"}),
                      "--section-azimuth: \"north\" is not a number from 0 to 360"},
-        UnusableCase{"AzimuthOutOfRange", "dipdir,dip\n1,2\n", {"360.5", std::nullopt},
+        UnusableCase{"AzimuthOutOfRange", "dipdir,dip\n1,2\n", OptionsOf({"--section-azimuth", "360.5"}),
                      "--section-azimuth: \"360.5\" is not a number from 0 to 360"},
-        UnusableCase{"ExaggerationNegative", "dipdir,dip\n1,2\n", {"0", "-1"},
+        UnusableCase{"ExaggerationNegative", "dipdir,dip\n1,2\n", OptionsOf({"--section-azimuth", "0", "--exaggeration", "-1"}),
                      "--exaggeration: \"-1\" is not a number of 0 or more"},
         UnusableCase{"Xlsx", std::string("PK\x03\x04\x14\x00\x06\x00", 8), kAzimuth0,
                      "this is a spreadsheet workbook (.xlsx or .ods), not a table: save it as CSV"},
@@ -126,8 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "this is UTF-16 text: save it as CSV (UTF-8)"},
         UnusableCase{"Utf16WithoutAMark", std::string("d\0i\0p\0", 6), kAzimuth0,
                      "this is UTF-16 text: save it as CSV (UTF-8)"},
-        UnusableCase{"ExaggerationInfinite", "dipdir,dip\n1,2\n", {"0", "1e999"},
-                     "--exaggeration: \"1e999\" is not a number of 0 or more"}),
+        UnusableCase{"ExaggerationInfinite", "dipdir,dip\n1,2\n", OptionsOf({"--section-azimuth", "0", "--exaggeration", "1e999"}),
+                     "--exaggeration: 1e999 is out of range, needs a number of 0 or more"},
+        UnusableCase{"ChineseAzimuthOutOfRange", "倾向,倾角\n1,2\n",
+                     OptionsOf({"--section-azimuth=1e309"}),
+                     "--section-azimuth：1e309 超出范围，应为介于 0 与 360 之间的数"}),
     [](const testing::TestParamInfo<UnusableCase>& param) { return param.param.name; });
 
 TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
@@ -140,7 +145,7 @@ TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
   EXPECT_TRUE(RunOn("dipdir,dip,overhöhung\n60,45,2\n", kAzimuth0)
                   .errors.find("; exaggeration 1 for every row: no exaggeration column and no "
                                "--exaggeration;") != std::string::npos);
-  EXPECT_EQ(RunOn("倾向,倾角\n60,45\n", {"0", "2"}).errors,
+  EXPECT_EQ(RunOn("倾向,倾角\n60,45\n", OptionsOf({"--section-azimuth", "0", "--exaggeration", "2"})).errors,
             "quillomar-table: 倾向取自第 1 列“倾向”；倾角取自第 2 列“倾角”；竖轴放大倍率每行取 2，"
             "由 --exaggeration 给出；剖面右端方位每行取 0，由 --section-azimuth 给出\n");
 }

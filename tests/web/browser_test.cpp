@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -360,7 +361,8 @@ void TypeInto(Page& page, const std::string& id, const std::string& text) {
 void TablePanel(Page& page, const std::string& program, const std::string& table,
                 const std::filesystem::path& work) {
   const std::string line = "500000,3000500,502500,3000500";
-  RunTableProgram(program, table, "--section-line " + line + " --band 300", true, work / "native");
+  RunTableProgram(program, table, "--section-line " + line + " --band 300 --exaggeration 2", true,
+                  work / "native");
   const std::filesystem::path downloads = work / "downloads";
   page.Call("Browser.setDownloadBehavior",
             R"({"behavior":"allow","downloadPath":")" + downloads.string() + R"("})");
@@ -369,8 +371,21 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   page.WaitFor("the table panel's module", "String(document.documentElement.dataset.tableRunning !== undefined)",
                "true");
   page.Expect("the calculator hidden", "String(form.hidden)", "true");
+  // The panel names each option as its label shows it: each must be one
+  // that the program's --help lists.
+  const std::string help = (work / "help.txt").string();
+  if (std::system(("'" + program + "' --help >'" + help + "'").c_str()) != 0) Fail("no --help");
+  const std::string helpText = FileText(help);
+  std::istringstream names(page.Evaluate(
+      "[...document.querySelectorAll('#table-options small')].map((name) => name.textContent).join(' ')"));
+  int count = 0;
+  for (std::string name; names >> name; ++count) {
+    if (helpText.find("\n  " + name + " ") == std::string::npos) Fail("the panel's " + name + " is no option");
+  }
+  if (count < 6) Fail("the panel shows " + std::to_string(count) + " options");
   TypeInto(page, "table-line", line);
   TypeInto(page, "table-band", "300");
+  TypeInto(page, "table-exaggeration", "2");
   // A real drop of the file on the panel, as from a file manager.
   const std::string at = page.Centre("table-drop");
   const std::string data = R"(,"data":{"items":[],"files":[")" + table + R"("],"dragOperationsMask":1})";
@@ -397,7 +412,7 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
 
   // Without the section line, the table has no section azimuth: refused as
   // by the command line, with nothing to download or show.
-  RunTableProgram(program, table, "--band 300", false, work / "refused");
+  RunTableProgram(program, table, "--band 300 --exaggeration 2", false, work / "refused");
   page.Click("table-line");
   page.SelectAll();
   page.Key("Backspace", "Backspace", 8);

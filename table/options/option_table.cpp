@@ -1,0 +1,232 @@
+#include "table/options/option_table.h"
+
+#include <array>
+#include <cmath>
+
+#include "calc/box_value.h"
+#include "table/files/platform.h"
+#include "table/rows/field_reading.h"
+#include "table/rows/header_names.h"
+
+namespace quillomar {
+namespace {
+
+using Problem = TableProblem::Kind;
+
+std::optional<TableProblem> Refusal(Problem kind, const Option& option, std::string_view text) {
+  return TableProblem{kind, std::string(text), option.name};
+}
+
+// Reads an option's text as one number, as a field of the table is read
+// with "." as its mark; `unfit` when it is none.
+std::optional<TableProblem> ReadNumber(const Option& option, std::string_view text, Problem unfit,
+                                       double& value) {
+  if (ReadField(text, false, value) != FieldReading::Numeral) return Refusal(unfit, option, text);
+  // A numeral beyond a double's range reads as infinity.
+  if (std::isinf(value)) return Refusal(Problem::OptionOutOfRange, option, text);
+  return std::nullopt;
+}
+
+// A quantity for every row, checked as the window's box checks it.
+std::optional<TableProblem> ReadQuantity(const Option& option, std::string_view text,
+                                         Quantity quantity, std::optional<double>& given) {
+  double value = 0;
+  if (auto problem = ReadNumber(option, text, Problem::BadOption, value)) return problem;
+  if (!Accepts(*NamesOf(quantity).box, value)) return Refusal(Problem::BadOption, option, text);
+  given = value;
+  return std::nullopt;
+}
+
+// "X1,Y1,X2,Y2", each wholly a number with "." as its mark, two points apart.
+std::optional<TableProblem> ReadSectionLine(const Option& option, std::string_view text,
+                                            CommandLine& line) {
+  double values[4];
+  std::string_view rest = text;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = i < 3 ? rest.find(',') : rest.size();
+    if (comma == std::string_view::npos) return Refusal(Problem::BadSectionLine, option, text);
+    if (auto problem =
+            ReadNumber(option, rest.substr(0, comma), Problem::BadSectionLine, values[i])) {
+      // A coordinate that is no number is told with the whole line; one
+      // beyond a double's range alone.
+      if (problem->kind == Problem::BadSectionLine) problem->names = std::string(text);
+      return problem;
+    }
+    rest.remove_prefix(std::min(comma + 1, rest.size()));
+  }
+  const SectionLine section{{values[0], values[1]}, {values[2], values[3]}};
+  if (!(SectionLength(section) > 0.0)) return Refusal(Problem::SectionLineEnds, option, text);
+  line.options.section.line = section;
+  return std::nullopt;
+}
+
+std::optional<TableProblem> ReadProjection(const Option& option, std::string_view text,
+                                           CommandLine& line) {
+  if (text == "strike") {
+    line.options.section.projection = Projection::Strike;
+  } else if (text != "perpendicular") {
+    return Refusal(Problem::BadSectionOption, option, text);
+  }
+  return std::nullopt;
+}
+
+std::optional<TableProblem> ReadBand(const Option& option, std::string_view text,
+                                     CommandLine& line) {
+  double band = 0;
+  if (auto problem = ReadNumber(option, text, Problem::BadSectionOption, band)) return problem;
+  if (!(band >= 0)) return Refusal(Problem::BadSectionOption, option, text);
+  line.options.section.band = band;
+  return std::nullopt;
+}
+
+std::optional<TableProblem> ReadScale(const Option& option, std::string_view text,
+                                      CommandLine& line) {
+  double scale = 0;
+  if (auto problem = ReadNumber(option, text, Problem::BadSectionOption, scale)) return problem;
+  // Up to a scale far smaller than any map's: 1:1 000 000 000.
+  if (!(scale >= 1) || scale > 1e9 || scale != std::floor(scale)) {
+    return Refusal(Problem::BadSectionOption, option, text);
+  }
+  line.options.section.scale = static_cast<long>(scale);
+  return std::nullopt;
+}
+
+NamedFile FileOf(std::string_view text) { return {std::string(text), PathOf(std::string(text))}; }
+
+constexpr std::array kOptions{
+    Option{"--section-azimuth", "", "DEG",
+           "azimuth of the section's right-hand end (0 to 360)\n"
+           "for every row, instead of a column",
+           "The azimuth of the section's right-hand end for every row, instead of a\n"
+           "column.",
+           SectionUse::Without,
+           [](const Option& option, std::string_view text, CommandLine& line) {
+             return ReadQuantity(option, text, Quantity::SectionAzimuth,
+                                 line.options.sectionAzimuth);
+           }},
+    Option{"--exaggeration", "", "X",
+           "vertical exaggeration (0 or more) for every row,\n"
+           "instead of a column; 1 when neither is given",
+           "The vertical exaggeration for every row, instead of a column; 1 when\n"
+           "neither is given.",
+           SectionUse::Either,
+           [](const Option& option, std::string_view text, CommandLine& line) {
+             return ReadQuantity(option, text, Quantity::Exaggeration, line.options.exaggeration);
+           }},
+    Option{"--section-line", "", "X1,Y1,X2,Y2",
+           "the section's left and right end (easting, northing in\n"
+           "metres); sets every row's section azimuth and appends,\n"
+           "before the apparent dip, each station's distance from\n"
+           "the left end and its offset from the line (positive on\n"
+           "the side the section is seen from, right of the walk\n"
+           "from the left end to the right end), read from the\n"
+           "easting and northing columns",
+           "The section's left and right end, easting then northing in metres of the\n"
+           "table's projected system.\n"
+           "Every row's section azimuth is then that of the right end seen from the left\n"
+           "end (neither the option nor a column may give one), and two columns are\n"
+           "appended before the apparent dip: the station's distance along the section\n"
+           "from its left end and its offset from the line, in metres, the offset\n"
+           "positive on the side the section is seen from (right of the walk from the\n"
+           "left end to the right end).\n"
+           "The station is read from the easting and northing columns; a blank or wrong\n"
+           "coordinate is the row's error.",
+           SectionUse::Line, ReadSectionLine},
+    Option{"--projection", "", "perpendicular|strike",
+           "carry a station onto the line at right angles (the\n"
+           "default) or along its bed's strike",
+           "Carry a station onto the line at right angles (the default) or along its\n"
+           "bed's strike; a strike within 1\\(de of the section's direction cannot meet\n"
+           "the line and is the row's error.",
+           SectionUse::With, ReadProjection},
+    Option{"--band", "", "METRES", "draw only stations at most this far off the line",
+           "Draw only the stations at most this far off the line; a station outside it\n"
+           "or beyond an end stays in the table and is named on standard error.",
+           SectionUse::With, ReadBand},
+    Option{"--svg", "", "FILE",
+           "draw the section as seen, each station's tick at the\n"
+           "apparent dip as drawn",
+           "Draw the section as seen to an SVG file in millimetres, at true scale: the\n"
+           "section line, the elevation and distance scales, the ends' azimuths, and\n"
+           "each station's 10\\ mm tick at the apparent dip as drawn, with its name and\n"
+           "apparent dip.\n"
+           "One exaggeration holds for the drawing: an exaggeration column is refused.",
+           SectionUse::With,
+           [](const Option&, std::string_view text, CommandLine& line) {
+             line.options.section.svg = FileOf(text);
+             return std::optional<TableProblem>();
+           }},
+    Option{"--dxf", "", "FILE",
+           "the same drawing as DXF, in metres of the ground\n"
+           "(x along the section, y elevation times exaggeration)",
+           "The same drawing as DXF (AutoCAD 2000) in metres of the ground: x is the\n"
+           "distance along the section, y the elevation times the exaggeration, so that\n"
+           "it plots at its scale; the ticks on layer DIP_TICKS, the section line and\n"
+           "scales on SECTION, the texts on TEXT.",
+           SectionUse::With,
+           [](const Option&, std::string_view text, CommandLine& line) {
+             line.options.section.dxf = FileOf(text);
+             return std::optional<TableProblem>();
+           }},
+    Option{"--scale", "", "N",
+           "draw at 1:N; without it the first of 1:1000, 2000,\n"
+           "5000, 10000, 25000, 50000, 100000 (then multiples of\n"
+           "100000) at which the section is at most 400 mm long",
+           "Draw at 1:\\fIN\\fR; without it, the first of 1:1000, 2000, 5000, 10000,\n"
+           "25000, 50000 and 100000, and then of the multiples of 100000, at which the\n"
+           "section is at most 400\\ mm long.",
+           SectionUse::With, ReadScale},
+    Option{"-o", "", "OUTPUT",
+           "write to OUTPUT, whole or not at all; - is standard\n"
+           "output",
+           "Write to\n"
+           ".I OUTPUT\n"
+           "rather than standard output;\n"
+           ".B \\-\n"
+           "is standard output itself.\n"
+           "A regular file, or a new one, is written completely or not at all: the\n"
+           "table goes to a new file beside it, which takes its place when all is\n"
+           "written.\n"
+           "Anything else there, a device such as\n"
+           ".BR /dev/null ,\n"
+           "a FIFO or a socket, is written to directly and never replaced, as\n"
+           ".BR cp (1)\n"
+           "and\n"
+           ".BR sort (1)\n"
+           "do.\n"
+           "A folder is refused.\n"
+           ".I OUTPUT\n"
+           "may not be\n"
+           ".I FILE\n"
+           "itself, nor a link to it.\n"
+           "When the table comes from standard input, the program cannot tell whether\n"
+           ".I OUTPUT\n"
+           "is the same file; a regular\n"
+           ".I OUTPUT\n"
+           "is replaced only after the whole table is read, so the table is not lost,\n"
+           "but it is replaced by the results.",
+           SectionUse::Either,
+           [](const Option&, std::string_view text, CommandLine& line) {
+             if (text != "-") line.output = FileOf(text);
+             return std::optional<TableProblem>();
+           }},
+    Option{"--help", "-h", "", "show this help", "Show what is recognised and an example.",
+           SectionUse::Either,
+           [](const Option&, std::string_view, CommandLine& line) {
+             line.help = true;
+             return std::optional<TableProblem>();
+           }},
+};
+
+}  // namespace
+
+std::span<const Option> Options() { return kOptions; }
+
+const Option* FindOption(std::string_view name) {
+  for (const Option& option : kOptions) {
+    if (name == option.name || (!option.alias.empty() && name == option.alias)) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace quillomar
