@@ -8,9 +8,11 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quillomar)
 
 # The files that name the maker, and the project's name and web address, get
 # them from the top of CMakeLists.txt. quillomar-table's page stays a template
-# for table_manual_page, which fills in its list of headers.
+# for table_manual_page, which fills in its synopsis, options and headers.
 set(written_dir ${CMAKE_CURRENT_BINARY_DIR}/debian)
-set(RECOGNISED_HEADERS @RECOGNISED_HEADERS@)
+foreach(place SYNOPSIS OPTIONS RECOGNISED_HEADERS)
+  set(${place} @${place}@)
+endforeach()
 configure_file(${debian_dir}/changelog.in ${written_dir}/changelog @ONLY)
 configure_file(${debian_dir}/copyright.in ${written_dir}/copyright @ONLY)
 configure_file(quillomar.1.in quillomar.1 @ONLY)
