@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "calc/box_value.h"
+#include "calc/input_range.h"
 #include "table/rows/columns.h"
 #include "table/csv/csv_reader.h"
 #include "table/csv/csv_writer.h"
@@ -23,26 +23,27 @@ namespace {
 using Problem = TableProblem::Kind;
 
 std::size_t Slot(Quantity quantity) { return static_cast<std::size_t>(quantity); }
-std::size_t Box(Quantity quantity) { return static_cast<std::size_t>(*NamesOf(quantity).box); }
+// The place of the input that `quantity` gives, for one that gives one.
+std::size_t InputPlace(Quantity quantity) { return Place(*NamesOf(quantity).input); }
 
 // Where each quantity of a row comes from: a column, or one value for every
 // row, which the dialect holds.
 struct RowSource {
   std::array<std::optional<std::size_t>, kQuantities> column;
   std::array<std::string, kQuantities> header;  // the column's header as written
-  // The column of each of the window's boxes, in their order.
-  std::array<std::optional<std::size_t>, kInputFields.size()> boxColumn;
+  // The column of each input of the computation, at its place.
+  std::array<std::optional<std::size_t>, kInputs.size()> inputColumn;
   RowDialect dialect;
   std::size_t width = 0;             // the header's fields
   std::vector<QuantitySource> told;  // what the line at the start of the run says
 };
 
 // The value of an option, read as a field of the table is and checked
-// against the range of the window's box; nothing when it is not one.
+// against the range of its input; nothing when it is not one.
 std::optional<double> OptionValue(const std::string& text, Quantity quantity) {
   double value = 0;
   if (ReadField(text, false, value) != FieldReading::Numeral) return std::nullopt;
-  if (!Accepts(*NamesOf(quantity).box, value)) return std::nullopt;
+  if (!Accepts(*NamesOf(quantity).input, value)) return std::nullopt;
   return value;
 }
 
@@ -83,9 +84,9 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     return problem(Problem::NoSectionAzimuth);
   }
 
-  for (const InputField box : kInputFields) {
-    source.boxColumn[static_cast<std::size_t>(box)] =
-        columns[QuantityInBox(box, source.dialect.directionIsStrike)];
+  for (const Input& input : kInputs) {
+    source.inputColumn[Place(input.quantity)] =
+        columns[QuantityOfInput(input.quantity, source.dialect.directionIsStrike)];
   }
   using From = QuantitySource::From;
   for (const QuantityNames& names : RecognisedQuantities()) {
@@ -96,14 +97,15 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
   }
   auto& given = source.dialect.given;
   if (options.exaggeration) {
-    given[Box(Quantity::Exaggeration)] = OptionValue(*options.exaggeration, Quantity::Exaggeration);
+    given[InputPlace(Quantity::Exaggeration)] =
+        OptionValue(*options.exaggeration, Quantity::Exaggeration);
     source.told.push_back({Quantity::Exaggeration, From::Option, 0, *options.exaggeration});
   } else if (!columns[Quantity::Exaggeration]) {
-    given[Box(Quantity::Exaggeration)] = 1;  // no exaggeration
+    given[InputPlace(Quantity::Exaggeration)] = 1;  // no exaggeration
     source.told.push_back({Quantity::Exaggeration, From::Default, 0, "1"});
   }
   if (options.sectionAzimuth) {
-    given[Box(Quantity::SectionAzimuth)] =
+    given[InputPlace(Quantity::SectionAzimuth)] =
         OptionValue(*options.sectionAzimuth, Quantity::SectionAzimuth);
     source.told.push_back({Quantity::SectionAzimuth, From::Option, 0, *options.sectionAzimuth});
   }
@@ -202,7 +204,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   std::optional<SectionRows> section;
   if (const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan)) {
     section.emplace(*sectionLine, columns, record, source.dialect.commaMark, language);
-    source.dialect.given[Box(Quantity::SectionAzimuth)] = sectionLine->azimuth;
+    source.dialect.given[InputPlace(Quantity::SectionAzimuth)] = sectionLine->azimuth;
     errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
   }
 
@@ -235,7 +237,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       continue;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      const auto& column = source.boxColumn[i];
+      const auto& column = source.inputColumn[i];
       texts[i] = column ? record.field(*column) : std::string_view();
     }
     const RowOutcome outcome = ComputeRow(texts, source.dialect);
@@ -259,7 +261,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   // A drawing has one exaggeration, given or 1: a column of them is refused.
   if (section && section->plan().drawing() &&
-      !section->WriteDrawing(*source.dialect.given[Box(Quantity::Exaggeration)], errors)) {
+      !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::Exaggeration)], errors)) {
     return kTableUnusable;
   }
   return status;
