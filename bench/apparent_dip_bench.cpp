@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -52,6 +53,11 @@ constexpr std::array<Typed, 8> kTyped{{
     {{"10", "359.9", "0.1", "8"}, 0.2, 8, 10},
     {{"3", "200", "95", "72"}, 105, 72, 3},
 }};
+
+// Every row types into every box.
+static_assert(std::ranges::all_of(kTyped, [](const Typed& typed) {
+  return std::ranges::none_of(typed.texts, &std::string_view::empty);
+}));
 
 constexpr double kPi = static_cast<double>(3.1415927f);
 

@@ -1,5 +1,6 @@
 #include "table/rows/row_computation.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -36,7 +37,8 @@ double DipDirectionOfStrike(double strike) {
 // tangent, and with it the apparent dip along the dip direction, turns
 // negative.
 bool PassesTheRightAngle(double dip) {
-  const DipOutcome outcome = ComputeApparentDip(InputValues{1, 0, 0, dip});
+  // Sized by its values, so that a list short of an input does not compile.
+  const DipOutcome outcome = ComputeApparentDip(std::to_array<double>({1, 0, 0, dip}));
   return std::get<DipResult>(outcome).apparentDip < 0;
 }
 

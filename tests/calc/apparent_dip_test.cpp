@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -14,7 +15,8 @@ struct Inputs {
 };
 
 DipOutcome Compute(const Inputs& in, std::string_view decimalMark = ".") {
-  return ComputeApparentDipFromTexts({in.text1, in.text2, in.text3, in.text4}, decimalMark);
+  return ComputeApparentDipFromTexts(
+      std::to_array<std::string_view>({in.text1, in.text2, in.text3, in.text4}), decimalMark);
 }
 
 struct Drawn {
@@ -96,13 +98,14 @@ TEST(ApparentDip, InputsAreReadAsTheWindowReadsThem) {
 TEST(ApparentDip, RefusesNotANumberInEveryPlace) {
   // No text reads as NaN, but a caller that reads its own numbers may pass it.
   for (const Input& input : kInputs) {
-    InputValues values{1, 0, 60, 45};
+    InputValues values = std::to_array<double>({1, 0, 60, 45});
     values[Place(input.quantity)] = std::numeric_limits<double>::quiet_NaN();
     const DipOutcome outcome = ComputeApparentDip(values);
     ASSERT_TRUE(std::holds_alternative<DipRejection>(outcome));
     EXPECT_EQ(std::get<DipRejection>(outcome).field, input.box);
   }
-  EXPECT_EQ(std::get<DipResult>(ComputeApparentDip(InputValues{1, 0, 60, 45})).displayText,
+  EXPECT_EQ(std::get<DipResult>(ComputeApparentDip(std::to_array<double>({1, 0, 60, 45})))
+                .displayText,
             "26.57");
 }
 

@@ -1,5 +1,6 @@
 #include "section_fixture.h"
 
+#include <array>
 #include <variant>
 
 #include "calc/apparent_dip.h"
@@ -10,7 +11,7 @@ SectionDrawing FixtureDrawing(bool chinese) {
   SectionDrawing drawing{kFixtureLine, kFixtureScale, kFixtureExaggeration, chinese, ".", {}};
   for (const FixtureStation& s : kFixtureStations) {
     const auto outcome = ComputeApparentDip(
-        {kFixtureExaggeration, SectionAzimuth(kFixtureLine), s.dipDirection, s.dip});
+        std::to_array({kFixtureExaggeration, SectionAzimuth(kFixtureLine), s.dipDirection, s.dip}));
     const auto& dip = std::get<DipResult>(outcome);
     drawing.stations.push_back({s.line, s.name, s.distance, s.elevation, dip.apparentDip,
                                 dip.displayText, dip.profileSymbol});
