@@ -8,7 +8,7 @@
 
 namespace quillomar {
 
-// What the computation reads, each a double.
+// What the computation reads, each a double, and each listed in kInputs.
 enum class InputQuantity {
   VertScale,       // vertical exaggeration factor of the section drawing (ratio)
   SectionAzimuth,  // azimuth of the section's right-hand end (degrees)
@@ -35,8 +35,6 @@ inline constexpr std::array kInputs{
 // Where a quantity, or a box, stands in kInputs.
 constexpr std::size_t Place(InputQuantity quantity) { return static_cast<std::size_t>(quantity); }
 constexpr std::size_t Place(InputField box) { return static_cast<std::size_t>(box); }
-
-constexpr InputField BoxOf(InputQuantity quantity) { return kInputs[Place(quantity)].box; }
 
 // Both enums run in the order of the list, so that a quantity and its box
 // stand at one place, which is what they index arrays by.
