@@ -1,9 +1,11 @@
-// Measures ComputeApparentDip against the cos, tan and atan calls it cannot
-// avoid, in the same run, and prints the ratio and the heap allocations per
+// Measures ComputeApparentDipFromTexts, which the window runs on every
+// change of a box, against the cos, tan and atan calls it cannot avoid, in
+// the same run, and prints the ratio and the heap allocations per
 // call.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -37,20 +39,25 @@ namespace {
 
 // What users type: factor, section azimuth, dip direction, true dip.
 struct Typed {
-  std::string_view text1, text2, text3, text4;
+  quillomar::InputTexts texts;
   double angleDiff, trueDip, vertScale;  // the same, as numbers
 };
 
 constexpr std::array<Typed, 8> kTyped{{
-    {"1", "0", "60", "45", 60, 45, 1},
-    {"2", "135", "210", "30", 75, 30, 2},
-    {"1.5", "120", "300", "35", 180, 35, 1.5},
-    {"1", "10", "350", "45", 20, 45, 1},
-    {"5", "45.5", "90", "12.5", 44.5, 12.5, 5},
-    {"1", "270", "0", "60", 90, 60, 1},
-    {"10", "359.9", "0.1", "8", 0.2, 8, 10},
-    {"3", "200", "95", "72", 105, 72, 3},
+    {{"1", "0", "60", "45"}, 60, 45, 1},
+    {{"2", "135", "210", "30"}, 75, 30, 2},
+    {{"1.5", "120", "300", "35"}, 180, 35, 1.5},
+    {{"1", "10", "350", "45"}, 20, 45, 1},
+    {{"5", "45.5", "90", "12.5"}, 44.5, 12.5, 5},
+    {{"1", "270", "0", "60"}, 90, 60, 1},
+    {{"10", "359.9", "0.1", "8"}, 0.2, 8, 10},
+    {{"3", "200", "95", "72"}, 105, 72, 3},
 }};
+
+// Every row types into every box.
+static_assert(std::ranges::all_of(kTyped, [](const Typed& typed) {
+  return std::ranges::none_of(typed.texts, &std::string_view::empty);
+}));
 
 constexpr double kPi = static_cast<double>(3.1415927f);
 
@@ -75,7 +82,7 @@ void ComputeApparentDipOnTypedInput(benchmark::State& state) {
   const long before = allocations;
   for (auto _ : state) {
     const Typed& in = kTyped[i++ % kTyped.size()];
-    const auto outcome = quillomar::ComputeApparentDip(in.text1, in.text2, in.text3, in.text4);
+    const auto outcome = quillomar::ComputeApparentDipFromTexts(in.texts);
     benchmark::DoNotOptimize(outcome);
     if (oneAtATime) i += ZeroAfter(std::get<quillomar::DipResult>(outcome).apparentDip);
   }

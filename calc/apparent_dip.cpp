@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "calc/apparent_dip_values.h"
-#include "calc/box_value.h"
 #include "calc/display_text.h"
+#include "calc/input_range.h"
 #include "calc/profile_symbol.h"
 #include "calc/read_numeral.h"
 
@@ -18,8 +17,10 @@ namespace {
 constexpr double kPi = static_cast<double>(3.1415927f);
 
 // The apparent dip as drawn, for inputs that are all in range.
-DipResult ComputeResult(double exaggeration, double sectionAzimuth, double dipDirection,
-                        double trueDip, std::string_view decimalMark) {
+DipResult ComputeResult(const InputValues& values, std::string_view decimalMark) {
+  // Each input by its name, in the order of kInputs; an input added there
+  // stops the build here, where the formula must take it in.
+  const auto& [vertScale, sectionAzimuth, dipDirection, trueDip] = values;
   const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
 
   // Every step in double precision, in the order written; this library is
@@ -28,7 +29,7 @@ DipResult ComputeResult(double exaggeration, double sectionAzimuth, double dipDi
   const double c = std::cos((angleDiff * kPi) / 180);
   const double t = std::tan((trueDip * kPi) / 180);
   const double m = t * std::abs(c);
-  const double apparentDip = (std::atan(exaggeration * m) * 180) / kPi;
+  const double apparentDip = (std::atan(vertScale * m) * 180) / kPi;
 
   return DipResult{apparentDip, DisplayText(apparentDip, decimalMark),
                    ProfileSymbol(angleDiff, apparentDip)};
@@ -36,25 +37,19 @@ DipResult ComputeResult(double exaggeration, double sectionAzimuth, double dipDi
 
 }  // namespace
 
-DipOutcome ComputeApparentDip(std::string_view exaggerationText,
-                              std::string_view sectionAzimuthText,
-                              std::string_view dipDirectionText, std::string_view trueDipText,
-                              std::string_view decimalMark) {
-  return ComputeApparentDipOfValues(ReadNumeral(exaggerationText), ReadNumeral(sectionAzimuthText),
-                                    ReadNumeral(dipDirectionText), ReadNumeral(trueDipText),
-                                    decimalMark);
-}
-
-DipOutcome ComputeApparentDipOfValues(double exaggeration, double sectionAzimuth,
-                                      double dipDirection, double trueDip,
-                                      std::string_view decimalMark) {
-  const double values[] = {exaggeration, sectionAzimuth, dipDirection, trueDip};
-  for (const InputField box : kInputFields) {
-    if (!Accepts(box, values[static_cast<std::size_t>(box)])) {
-      return DipRejection{box, ResetText(box)};
+DipOutcome ComputeApparentDip(const InputValues& values, std::string_view decimalMark) {
+  for (const Input& input : kInputs) {
+    if (!Accepts(input.quantity, values[Place(input.quantity)])) {
+      return DipRejection{input.box, ResetText(input.quantity)};
     }
   }
-  return ComputeResult(exaggeration, sectionAzimuth, dipDirection, trueDip, decimalMark);
+  return ComputeResult(values, decimalMark);
+}
+
+DipOutcome ComputeApparentDipFromTexts(const InputTexts& texts, std::string_view decimalMark) {
+  InputValues values{};
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = ReadNumeral(texts[i], decimalMark);
+  return ComputeApparentDip(values, decimalMark);
 }
 
 }  // namespace quillomar

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "calc/input_field.h"
+#include "calc/input_quantity.h"
 
 namespace quillomar {
 
@@ -27,23 +28,24 @@ struct DipRejection {
 
 using DipOutcome = std::variant<DipResult, DipRejection>;
 
-// Computes the apparent dip from the texts of the four input boxes, each read
-// with ReadNumeral:
-//   exaggerationText    Text1: vertical exaggeration factor of the section
-//                       drawing (ratio), accepted from 0 up, finite
-//   sectionAzimuthText  Text2: azimuth of the section's right-hand end,
-//                       0 to 360 degrees
-//   dipDirectionText    Text3: dip direction of the stratum, 0 to 360 degrees
-//   trueDipText         Text4: true dip angle of the stratum, 0 up to (not
-//                       including) 90 degrees
-// The boxes are validated in that order and the first one out of range is
-// rejected. `decimalMark` is the one of the user's regional settings and is
-// used only in the display text.
+// Computes the apparent dip from the inputs, each at its place in kInputs:
+//   VertScale       vertical exaggeration factor of the section drawing
+//                   (ratio), accepted from 0 up, finite
+//   SectionAzimuth  azimuth of the section's right-hand end, 0 to 360 degrees
+//   DipDirection    dip direction of the stratum, 0 to 360 degrees
+//   TrueDip         true dip angle of the stratum, 0 up to (not including)
+//                   90 degrees
+// They are validated in that order, and the box of the first one out of
+// range is rejected (see Accepts and ResetText). `decimalMark` is the one of
+// the user's regional settings and is used only in the display text.
 //
-// Example: "1", "0", "60", "45" give 26.565 degrees, shown "26.57", and '\\'.
-DipOutcome ComputeApparentDip(std::string_view exaggerationText,
-                              std::string_view sectionAzimuthText,
-                              std::string_view dipDirectionText, std::string_view trueDipText,
-                              std::string_view decimalMark = ".");
+// Example: 1, 0, 60, 45 give 26.565 degrees, shown "26.57", and '\\'.
+DipOutcome ComputeApparentDip(const InputValues& values, std::string_view decimalMark = ".");
+
+// The same from the texts of the boxes, at their places in kInputs, each
+// read as the window reads it: ReadNumeral with `decimalMark` as a second
+// mark besides ".", so that under a comma "2,5" reads as 2.5, and under "."
+// as 2.
+DipOutcome ComputeApparentDipFromTexts(const InputTexts& texts, std::string_view decimalMark = ".");
 
 }  // namespace quillomar

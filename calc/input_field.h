@@ -1,19 +1,15 @@
 #pragma once
 
-#include <array>
-
 namespace quillomar {
 
-// The four input boxes of the window, in the order they are read and validated.
+// The four input boxes of the window, by their designer names, in the order
+// they are read and validated. What each holds is the quantity kInputs
+// (calc/input_quantity.h) reads from it.
 enum class InputField {
-  Text1,  // vertical exaggeration factor (ratio)
-  Text2,  // azimuth of the section's right-hand end (degrees)
-  Text3,  // dip direction of the stratum (degrees)
-  Text4,  // true dip angle of the stratum (degrees)
+  Text1,
+  Text2,
+  Text3,
+  Text4,
 };
-
-// Every box, in that order.
-inline constexpr std::array<InputField, 4> kInputFields{InputField::Text1, InputField::Text2,
-                                                        InputField::Text3, InputField::Text4};
 
 }  // namespace quillomar

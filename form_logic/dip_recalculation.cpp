@@ -1,29 +1,25 @@
 #include "form_logic/dip_recalculation.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
-#include "calc/apparent_dip_values.h"
-#include "calc/read_numeral.h"
+#include "calc/apparent_dip.h"
 #include "form_logic/spoken_result.h"
 
 namespace quillomar {
-namespace {
-
-constexpr std::string_view kInputErrorMessage = "输入数据有误！";
-
-}  // namespace
 
 DipRecalculation::DipRecalculation(DipForm& form, std::string decimalMark)
     : form_(form), decimalMark_(std::move(decimalMark)) {}
 
 void DipRecalculation::RecalculateDip() {
-  const auto read = [this](InputField box) {
-    return ReadNumeral(form_.InputText(box), decimalMark_);
-  };
-  const DipOutcome outcome =
-      ComputeApparentDipOfValues(read(InputField::Text1), read(InputField::Text2),
-                                 read(InputField::Text3), read(InputField::Text4), decimalMark_);
+  std::array<std::string, kInputs.size()> boxTexts;
+  InputTexts texts;
+  for (std::size_t i = 0; i < kInputs.size(); ++i) {
+    boxTexts[i] = form_.InputText(kInputs[i].box);
+    texts[i] = boxTexts[i];
+  }
+  const DipOutcome outcome = ComputeApparentDipFromTexts(texts, decimalMark_);
 
   if (const auto* result = std::get_if<DipResult>(&outcome)) {
     const std::string_view symbol(&result->profileSymbol, 1);

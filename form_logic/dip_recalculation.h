@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "form_logic/dip_form.h"
 
 namespace quillomar {
+
+// The prompt, and the title, of the message for a box out of range.
+inline constexpr std::string_view kInputErrorMessage = "输入数据有误！";
 
 // The window's response to a change of any input box: recompute the apparent
 // dip from all four boxes and show it, or report the first box out of range,
@@ -14,7 +18,7 @@ class DipRecalculation {
  public:
   // `decimalMark` is the one of the user's regional settings: the displayed
   // apparent dip is written with it, and the boxes are read with it as well
-  // as with "." (ReadNumeral with a second mark), so that "60,5" reads as
+  // as with "." (see ComputeApparentDipFromTexts), so that "60,5" reads as
   // 60.5 where the mark is a comma.
   DipRecalculation(DipForm& form, std::string decimalMark);
 

@@ -117,35 +117,6 @@ struct SchemeRules {
   }
 };
 
-// What the cycle shows when a box is out of range, its one message, met with
-// a true dip of 90.
-class MessageCatcher : public DipForm {
- public:
-  std::string InputText(InputField box) const override {
-    return box == InputField::Text4 ? text4_ : box == InputField::Text1 ? "1" : "";
-  }
-  void SetInputText(InputField box, std::string_view text) override {
-    if (box == InputField::Text4) text4_ = text;
-  }
-  void SetCaption(ResultLabel, std::string_view) override {}
-  void ShowErrorMessage(std::string_view prompt, std::string_view title) override {
-    shown += QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size()));
-    shown += QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-  }
-  void Announce(std::string_view) override {}
-
-  QString shown;
-
- private:
-  std::string text4_ = "90";
-};
-
-QString ErrorMessageText() {
-  MessageCatcher catcher;
-  DipRecalculation(catcher, ".").RecalculateDip();
-  return catcher.shown;
-}
-
 // The box that starts with the focus: the tab stop of the lowest tab index.
 InputField FirstTabStop() {
   const auto& boxes = FormInputBoxes();
@@ -187,7 +158,9 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
   colours.Add(QStringLiteral("form"), kWindowText, kButtonFace, 1);
   // The Song face shows the boxes' and the results' texts, which may be any
   // printable ASCII, the cycle's message and the dialogs' own words.
-  QString song = ErrorMessageText() + AboutText() + QStringLiteral("确定关于本程序！");
+  QString song = QString::fromUtf8(kInputErrorMessage.data(),
+                                   static_cast<qsizetype>(kInputErrorMessage.size())) +
+                 AboutText() + QStringLiteral("确定关于本程序！");
   for (char16_t c = u' '; c <= u'~'; ++c) song += QChar(c);
   // So do the links between the two views, whose text the template holds.
   const qsizetype links = page.indexOf(QLatin1String("<nav"));

@@ -2,7 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -29,9 +28,15 @@ EM_JS(void, PageAnnounce, (const char* sentence, int length),
 namespace quillomar {
 namespace {
 
+// The id of a box's <input> element: its designer name.
 const char* BoxId(InputField box) {
-  static constexpr std::array<const char*, 4> ids{"Text1", "Text2", "Text3", "Text4"};
-  return ids[static_cast<std::size_t>(box)];
+  switch (box) {
+    case InputField::Text1: return "Text1";
+    case InputField::Text2: return "Text2";
+    case InputField::Text3: return "Text3";
+    case InputField::Text4: return "Text4";
+  }
+  return "";
 }
 
 int Length(std::string_view text) { return static_cast<int>(text.size()); }

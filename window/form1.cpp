@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "assets/background_page.h"
-#include "window/colours/dark_picture.h"
 #include "form_logic/spoken_result.h"
+#include "window/colours/dark_picture.h"
 #include "window/form1_layout.h"
 #include "window/form_controls.h"
 #include "window/maker_details.h"
@@ -53,7 +53,7 @@ Form1::Form1(QWidget* parent)
   for (const LineLayout& line : FormLines()) BuildLine(line, this);
   connect(BuildPicture(FormLogo(), this), &PictureBox::doubleClicked, this, &Form1::ShowAbout);
   for (const InputBoxLayout& box : FormInputBoxes()) {
-    inputBoxes_[static_cast<std::size_t>(box.field)] = BuildInputBox(box, this);
+    inputBoxes_[Place(box.field)] = BuildInputBox(box, this);
   }
   notice_ = new SpokenNotice(this);
   new ResultSelection(resultLabels_, inputBoxes_, this);
@@ -64,8 +64,9 @@ Form1::Form1(QWidget* parent)
   const auto& boxes = FormInputBoxes();
   std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(tabStops),
                [](const InputBoxLayout& box) { return box.tabStop; });
-  std::sort(tabStops.begin(), tabStops.end(),
-            [](const InputBoxLayout& a, const InputBoxLayout& b) { return a.tabIndex < b.tabIndex; });
+  std::sort(tabStops.begin(), tabStops.end(), [](const InputBoxLayout& a, const InputBoxLayout& b) {
+    return a.tabIndex < b.tabIndex;
+  });
   for (std::size_t i = 1; i < tabStops.size(); ++i) {
     setTabOrder(Box(tabStops[i - 1].field), Box(tabStops[i].field));
   }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+#include "calc/input_quantity.h"
 #include "form_logic/dip_form.h"
 #include "form_logic/dip_recalculation.h"
 #include "window/spoken_notice.h"
@@ -35,14 +36,14 @@ class Form1 : public QWidget, private DipForm {
   void ShowPageUnderScheme();
   void GiveIcon();
 
-  QLineEdit* Box(InputField box) const { return inputBoxes_[static_cast<std::size_t>(box)]; }
+  QLineEdit* Box(InputField box) const { return inputBoxes_[Place(box)]; }
 
   // The background picture: its page and the mark on it (see
   // assets/background_page.h), and both as the colour scheme shows them.
   QImage mark_;
   QRgb pageShown_ = 0;
   QImage markShown_;
-  std::array<QLineEdit*, 4> inputBoxes_{};
+  std::array<QLineEdit*, kInputs.size()> inputBoxes_{};
   std::array<QLabel*, 2> resultLabels_{};  // Label2 and Label6
   SpokenNotice* notice_ = nullptr;
   bool iconGiven_ = false;  // see GiveIcon

@@ -33,16 +33,17 @@ const std::array<LabelLayout, 15>& FormLabels() {
   return labels;
 }
 
-const std::array<InputBoxLayout, 4>& FormInputBoxes() {
+const std::array<InputBoxLayout, kInputs.size()>& FormInputBoxes() {
+  // Sized by its rows, so that a box missing here stops the build.
   // clang-format off
-  static const std::array<InputBoxLayout, 4> boxes{{
+  static const std::array<InputBoxLayout, kInputs.size()> boxes = std::to_array<InputBoxLayout>({
       // field, name, rectangle, text at start, length, background, alignment, tab index,
       // tab stop, and the name a screen reader gives the box
       {Text1, "Text1", {3360, 1560, 855, 375}, "1", 3, kScrollBars,       Qt::AlignHCenter, 5, false, "竖轴放大倍率"},
       {Text2, "Text2", {3360, 2160, 855, 375}, "",  6, kWindowBackground, Qt::AlignRight,   1, true,  "剖面右端方位"},
       {Text3, "Text3", {1200, 3120, 855, 375}, "",  6, kWindowBackground, Qt::AlignRight,   2, true,  "倾向"},
       {Text4, "Text4", {3360, 3120, 855, 375}, "",  4, kWindowBackground, Qt::AlignRight,   3, true,  "倾角"},
-  }};
+  });
   // clang-format on
   return boxes;
 }
@@ -65,10 +66,10 @@ const std::array<LineLayout, 8>& FormLines() {
 
 const PictureLayout& FormLogo() {
   static const PictureLayout logo{"Image1",
-                                {4080, 120, 1005, 1005},
-                                ":/logo.ppm",
-                                "Quillomar 标志",
-                                "双击显示关于本程序的信息"};
+                                  {4080, 120, 1005, 1005},
+                                  ":/logo.ppm",
+                                  "Quillomar 标志",
+                                  "双击显示关于本程序的信息"};
   return logo;
 }
 

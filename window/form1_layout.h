@@ -6,8 +6,9 @@
 #include <optional>
 
 #include "calc/input_field.h"
-#include "window/colours/form_colours.h"
+#include "calc/input_quantity.h"
 #include "form_logic/dip_form.h"
+#include "window/colours/form_colours.h"
 #include "window/form_fonts.h"
 #include "window/twips.h"
 
@@ -65,7 +66,8 @@ struct PictureLayout {
 
 // The tables of the controls; Form1 builds and stacks them.
 const std::array<LabelLayout, 15>& FormLabels();
-const std::array<InputBoxLayout, 4>& FormInputBoxes();
+// One box for each input, in the order of kInputs.
+const std::array<InputBoxLayout, kInputs.size()>& FormInputBoxes();
 const std::array<LineLayout, 8>& FormLines();
 const PictureLayout& FormLogo();
 

@@ -30,7 +30,8 @@ QString MenuCaption(const char* text, QKeySequence::StandardKey key) {
 }  // namespace
 
 ResultSelection::ResultSelection(const std::array<QLabel*, 2>& labels,
-                                 const std::array<QLineEdit*, 4>& boxes, QObject* parent)
+                                 const std::array<QLineEdit*, kInputs.size()>& boxes,
+                                 QObject* parent)
     : QObject(parent), labels_(labels), boxes_(boxes) {
   for (QLabel* label : labels_) {
     // Selecting needs no focus, and a label that took it would take the

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <array>
 
+#include "calc/input_quantity.h"
+
 namespace quillomar {
 
 // Makes the text of the result labels selectable with the mouse and copyable,
@@ -16,8 +18,8 @@ namespace quillomar {
 // a box clears the labels'.
 class ResultSelection : public QObject {
  public:
-  ResultSelection(const std::array<QLabel*, 2>& labels, const std::array<QLineEdit*, 4>& boxes,
-                  QObject* parent);
+  ResultSelection(const std::array<QLabel*, 2>& labels,
+                  const std::array<QLineEdit*, kInputs.size()>& boxes, QObject* parent);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +30,7 @@ class ResultSelection : public QObject {
   void ShowMenu(QLabel* label, const QPoint& globalPosition);
 
   std::array<QLabel*, 2> labels_;
-  std::array<QLineEdit*, 4> boxes_;
+  std::array<QLineEdit*, kInputs.size()> boxes_;
 };
 
 }  // namespace quillomar

@@ -62,7 +62,6 @@ void SpokenNotice::Say(const QString& sentence) {
   sentence_ = sentence;
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
-  emit Said(sentence);
 }
 
 }  // namespace quillomar

@@ -19,10 +19,6 @@ class SpokenNotice : public QObject {
   const QString& Sentence() const { return sentence_; }
   QWidget* Window() const;
 
- signals:
-  // Each sentence as it is said, for a page that passes it on.
-  void Said(const QString& sentence);
-
  private:
   QString sentence_;
 };

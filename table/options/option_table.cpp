@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "calc/box_value.h"
+#include "calc/input_range.h"
 #include "table/files/platform.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
@@ -32,7 +32,7 @@ std::optional<TableProblem> ReadQuantity(const Option& option, std::string_view 
                                          Quantity quantity, std::optional<double>& given) {
   double value = 0;
   if (auto problem = ReadNumber(option, text, Problem::BadOption, value)) return problem;
-  if (!Accepts(*NamesOf(quantity).box, value)) return Refusal(Problem::BadOption, option, text);
+  if (!Accepts(*NamesOf(quantity).input, value)) return Refusal(Problem::BadOption, option, text);
   given = value;
   return std::nullopt;
 }

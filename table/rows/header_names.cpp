@@ -8,36 +8,56 @@
 namespace quillomar {
 namespace {
 
-constexpr std::array<QuantityNames, kQuantities> kQuantityNames{{
+using enum InputQuantity;
+
+constexpr auto kQuantityNames = std::to_array<QuantityNames>({
     {Quantity::Exaggeration, "exaggeration", "竖轴放大倍率",
-     "vertical exaggeration, exaggeration, VE, 竖轴放大倍率, 垂直放大倍率, 放大倍率",
-     InputField::Text1, "--exaggeration"},
+     "vertical exaggeration, exaggeration, VE, 竖轴放大倍率, 垂直放大倍率, 放大倍率", VertScale,
+     "--exaggeration"},
     {Quantity::SectionAzimuth, "section azimuth", "剖面右端方位",
-     "section azimuth, 剖面右端方位, 剖面方位", InputField::Text2, "--section-azimuth"},
+     "section azimuth, 剖面右端方位, 剖面方位", SectionAzimuth, "--section-azimuth"},
     {Quantity::DipDirection,
      "dip direction",
      "倾向",
      "dip direction, dip dir, dip azimuth, 倾向, 倾向方位",
-     InputField::Text3,
+     DipDirection,
      {}},
-    {Quantity::Strike, "strike", "走向", "strike, 走向", InputField::Text3, {}},
-    {Quantity::Dip, "dip", "倾角", "dip, true dip, dip angle, 倾角, 真倾角", InputField::Text4, {}},
+    {Quantity::Strike, "strike", "走向", "strike, 走向", DipDirection, {}},
+    {Quantity::Dip, "dip", "倾角", "dip, true dip, dip angle, 倾角, 真倾角", TrueDip, {}},
     // GIS programs export x as the easting; Chinese surveying writes X for
     // the northing and Y for the easting.
     {Quantity::Easting, "easting", "东坐标", "easting, x, xcoord, 东坐标, Y坐标", {}, {}},
     {Quantity::Northing, "northing", "北坐标", "northing, y, ycoord, 北坐标, X坐标", {}, {}},
     {Quantity::Elevation, "elevation", "高程", "elevation, z, 高程, 海拔", {}, {}},
     {Quantity::Station, "station", "测点", "station, id, name, 测点, 点号", {}, {}},
-}};
+});
 
-// NamesOf finds a quantity's entry by its place.
-constexpr bool InTheOrderOfQuantity() {
+// NamesOf finds a quantity's entry by its place: one entry for each, in the
+// order of Quantity.
+constexpr bool OneForEachQuantityInOrder() {
+  if (kQuantityNames.size() != kQuantities) return false;
   for (std::size_t i = 0; i < kQuantityNames.size(); ++i) {
     if (static_cast<std::size_t>(kQuantityNames[i].quantity) != i) return false;
   }
   return true;
 }
-static_assert(InTheOrderOfQuantity());
+static_assert(OneForEachQuantityInOrder());
+
+// The first quantity of the table that gives `input`: the one a table gives
+// it by, where no other stands in for it.
+constexpr Quantity FirstGiving(InputQuantity input) {
+  for (const QuantityNames& names : kQuantityNames) {
+    if (names.input == input) return names.quantity;
+  }
+  throw "an input of the computation that no quantity of the table gives";
+}
+
+// A table can give every input of the computation.
+constexpr bool GivesEveryInput() {
+  for (const Input& input : kInputs) FirstGiving(input.quantity);
+  return true;
+}
+static_assert(GivesEveryInput());
 
 constexpr std::string_view kListSeparator = ", ";
 
@@ -108,14 +128,9 @@ std::string HeaderChoice(Quantity quantity, Language language) {
   return choice;
 }
 
-Quantity QuantityInBox(InputField box, bool directionIsStrike) {
-  if (box == InputField::Text3) {
-    return directionIsStrike ? Quantity::Strike : Quantity::DipDirection;
-  }
-  for (const QuantityNames& names : kQuantityNames) {
-    if (names.box == box) return names.quantity;
-  }
-  return Quantity::Dip;
+Quantity QuantityOfInput(InputQuantity input, bool directionIsStrike) {
+  if (input == DipDirection && directionIsStrike) return Quantity::Strike;
+  return FirstGiving(input);
 }
 
 std::string_view NameOf(Quantity quantity, Language language) {

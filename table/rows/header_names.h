@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/input_field.h"
+#include "calc/input_quantity.h"
 #include "table/rows/language.h"
 #include "table/rows/quantity.h"
 
@@ -20,9 +20,10 @@ struct QuantityNames {
   // The headers it is recognised by, as the help lists them, separated by
   // ", ". They match as HeaderKey says.
   std::string_view headers;
-  // The window's box it is typed into, if any (a strike stands in for the
-  // dip direction).
-  std::optional<InputField> box;
+  // The input of the computation it gives, if any; the first quantity that
+  // gives an input is the one a table gives it by, and a later one stands in
+  // for it (a strike, right-hand rule, for the dip direction).
+  std::optional<InputQuantity> input;
   // The option that gives it for every row instead of a column, if any.
   std::string_view option;
 };
@@ -45,9 +46,9 @@ std::optional<Quantity> QuantityOfHeader(std::string_view header);
 // dip or 倾角", or in Chinese "dip、true dip 或 倾角".
 std::string HeaderChoice(Quantity quantity, Language language);
 
-// The quantity a row gives for one of the window's boxes: for Text3 the
-// strike, where the table has one, or the dip direction.
-Quantity QuantityInBox(InputField box, bool directionIsStrike);
+// The quantity a row gives an input of the computation by: for the dip
+// direction the strike, where the table has one, or the dip direction.
+Quantity QuantityOfInput(InputQuantity input, bool directionIsStrike);
 
 // The quantity's name in `language`.
 std::string_view NameOf(Quantity quantity, Language language);

@@ -47,13 +47,16 @@ std::string_view AllowedRange(Quantity quantity, Language language) {
   const bool chinese = language == Language::Chinese;
   switch (quantity) {
     case Quantity::Exaggeration: return chinese ? "不小于 0 的数" : "a number of 0 or more";
+    case Quantity::SectionAzimuth:
+    case Quantity::DipDirection:
+    case Quantity::Strike: return chinese ? "介于 0 与 360 之间的数" : "a number from 0 to 360";
     case Quantity::Dip: return chinese ? "不小于 0 且小于 90 的数" : "a number from 0 to below 90";
     case Quantity::Easting:
     case Quantity::Northing:
-    case Quantity::Elevation:
-    case Quantity::Station: return chinese ? "以米计的数" : "a number of metres";
-    default: return chinese ? "介于 0 与 360 之间的数" : "a number from 0 to 360";
+    case Quantity::Elevation: return chinese ? "以米计的数" : "a number of metres";
+    case Quantity::Station: return chinese ? "一个名称，任何文字" : "a name, any text";
   }
+  return {};
 }
 
 std::string Describe(const TableProblem& problem, Language language) {

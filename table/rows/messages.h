@@ -77,7 +77,7 @@ std::string DescribeSources(std::span<const QuantitySource> sources, Language la
 // "line 7: ", or its Chinese form.
 std::string LinePrefix(long line, Language language);
 
-// What a quantity allows.
+// What a quantity allows: "a number from 0 to 360", or its Chinese form.
 std::string_view AllowedRange(Quantity quantity, Language language);
 
 }  // namespace quillomar

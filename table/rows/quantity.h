@@ -7,7 +7,8 @@ namespace quillomar {
 // What a column of a table holds. Each has its entry in the table of
 // recognised names (header_names.cpp); a new quantity is a new value here and
 // a new entry there.
-// The last four place a station on a section line and name it in the drawing.
+// The first five give the computation's inputs (see QuantityOfInput); the
+// last four place a station on a section line and name it in the drawing.
 enum class Quantity {
   Exaggeration,
   SectionAzimuth,
@@ -19,7 +20,9 @@ enum class Quantity {
   Elevation,
   Station
 };
-inline constexpr std::size_t kQuantities = 9;
+// How many there are, counted up to the last of them: a quantity added after
+// Station takes its place here.
+inline constexpr std::size_t kQuantities = static_cast<std::size_t>(Quantity::Station) + 1;
 // The first of the quantities that only a section line reads.
 inline constexpr Quantity kFirstSectionQuantity = Quantity::Easting;
 

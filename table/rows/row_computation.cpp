@@ -1,11 +1,12 @@
 #include "table/rows/row_computation.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 
-#include "calc/apparent_dip_values.h"
-#include "calc/box_value.h"
+#include "calc/apparent_dip.h"
+#include "calc/input_range.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
 
@@ -36,7 +37,8 @@ double DipDirectionOfStrike(double strike) {
 // tangent, and with it the apparent dip along the dip direction, turns
 // negative.
 bool PassesTheRightAngle(double dip) {
-  const DipOutcome outcome = ComputeApparentDipOfValues(1, 0, 0, dip);
+  // Sized by its values, so that a list short of an input does not compile.
+  const DipOutcome outcome = ComputeApparentDip(std::to_array<double>({1, 0, 0, dip}));
   return std::get<DipResult>(outcome).apparentDip < 0;
 }
 
@@ -64,30 +66,30 @@ double SteepestDipBelowTheRightAngle() {
 }  // namespace
 
 RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect) {
-  std::array<double, kInputFields.size()> values{};
-  for (const InputField box : kInputFields) {
-    const auto i = static_cast<std::size_t>(box);
+  InputValues values{};
+  for (const Input& input : kInputs) {
+    const std::size_t i = Place(input.quantity);
     if (dialect.given[i]) {
       values[i] = *dialect.given[i];
       continue;
     }
+    const Quantity quantity = QuantityOfInput(input.quantity, dialect.directionIsStrike);
     const FieldReading reading = ReadField(texts[i], dialect.commaMark, values[i]);
     if (reading != FieldReading::Numeral) {
-      return RowError{
-          QuantityInBox(box, dialect.directionIsStrike),
-          reading == FieldReading::Blank ? RowError::Kind::Blank : RowError::Kind::NotANumber};
+      return RowError{quantity, reading == FieldReading::Blank ? RowError::Kind::Blank
+                                                               : RowError::Kind::NotANumber};
     }
     // A strike has the dip direction's range, 0 to 360.
-    if (!Accepts(box, values[i]))
-      return RowError{QuantityInBox(box, dialect.directionIsStrike), RowError::Kind::OutOfRange};
+    if (!Accepts(input.quantity, values[i])) return RowError{quantity, RowError::Kind::OutOfRange};
   }
-  auto& [exaggeration, sectionAzimuth, dipDirection, dip] = values;
+  // Each input by its name, in the order of kInputs; an input added there
+  // stops the build here, where a row must say what it does with it.
+  auto& [vertScale, sectionAzimuth, dipDirection, trueDip] = values;
   const double direction = dipDirection;
   if (dialect.directionIsStrike) dipDirection = DipDirectionOfStrike(dipDirection);
-  dip = std::min(dip, SteepestDipBelowTheRightAngle());
+  trueDip = std::min(trueDip, SteepestDipBelowTheRightAngle());
 
-  const DipOutcome outcome = ComputeApparentDipOfValues(exaggeration, sectionAzimuth, dipDirection,
-                                                        dip, dialect.commaMark ? "," : ".");
+  const DipOutcome outcome = ComputeApparentDip(values, dialect.commaMark ? "," : ".");
   const DipResult& result = std::get<DipResult>(outcome);
   return RowResult{result.displayText, result.apparentDip, direction, result.profileSymbol};
 }

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <variant>
 
-#include "calc/input_field.h"
+#include "calc/input_quantity.h"
 #include "table/rows/quantity.h"
 
 namespace quillomar {
 
-// The four texts of one row, one for each of the window's boxes, in their
-// order: exaggeration (ratio), section azimuth, dip direction or strike, and
-// true dip (degrees).
-using RowTexts = std::array<std::string_view, kInputFields.size()>;
+// The texts of one row, one for each input of the computation at its place in
+// kInputs: exaggeration (ratio), section azimuth, dip direction or strike,
+// and true dip (degrees).
+using RowTexts = InputTexts;
 
 // How a row's numbers are written: in a semicolon-separated table, as a
 // spreadsheet with a comma locale saves it, a comma is a decimal mark as well
@@ -22,9 +22,9 @@ using RowTexts = std::array<std::string_view, kInputFields.size()>;
 struct RowDialect {
   bool directionIsStrike = false;  // the direction is a strike, right-hand rule
   bool commaMark = false;
-  // Values that hold for every row, read once, by box; their texts are then
-  // passed over.
-  std::array<std::optional<double>, kInputFields.size()> given;
+  // Values that hold for every row, read once, at their inputs' places; their
+  // texts are then passed over.
+  std::array<std::optional<double>, kInputs.size()> given;
 };
 
 struct RowResult {

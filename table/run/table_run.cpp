@@ -22,15 +22,16 @@ namespace {
 using Problem = TableProblem::Kind;
 
 std::size_t Slot(Quantity quantity) { return static_cast<std::size_t>(quantity); }
-std::size_t Box(Quantity quantity) { return static_cast<std::size_t>(*NamesOf(quantity).box); }
+// The place of the input that `quantity` gives, for one that gives one.
+std::size_t InputPlace(Quantity quantity) { return Place(*NamesOf(quantity).input); }
 
 // Where each quantity of a row comes from: a column, or one value for every
 // row, which the dialect holds.
 struct RowSource {
   std::array<std::optional<std::size_t>, kQuantities> column;
   std::array<std::string, kQuantities> header;  // the column's header as written
-  // The column of each of the window's boxes, in their order.
-  std::array<std::optional<std::size_t>, kInputFields.size()> boxColumn;
+  // The column of each input of the computation, at its place.
+  std::array<std::optional<std::size_t>, kInputs.size()> inputColumn;
   RowDialect dialect;
   std::size_t width = 0;             // the header's fields
   std::vector<QuantitySource> told;  // what the line at the start of the run says
@@ -80,9 +81,9 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     return problem(Problem::NoSectionAzimuth);
   }
 
-  for (const InputField box : kInputFields) {
-    source.boxColumn[static_cast<std::size_t>(box)] =
-        columns[QuantityInBox(box, source.dialect.directionIsStrike)];
+  for (const Input& input : kInputs) {
+    source.inputColumn[Place(input.quantity)] =
+        columns[QuantityOfInput(input.quantity, source.dialect.directionIsStrike)];
   }
   using From = QuantitySource::From;
   for (const QuantityNames& names : RecognisedQuantities()) {
@@ -93,15 +94,15 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
   }
   auto& given = source.dialect.given;
   if (options.exaggeration) {
-    given[Box(Quantity::Exaggeration)] = options.exaggeration;
+    given[InputPlace(Quantity::Exaggeration)] = options.exaggeration;
     source.told.push_back(
         {Quantity::Exaggeration, From::Option, 0, Written(*options.exaggeration)});
   } else if (!columns[Quantity::Exaggeration]) {
-    given[Box(Quantity::Exaggeration)] = 1;  // no exaggeration
+    given[InputPlace(Quantity::Exaggeration)] = 1;  // no exaggeration
     source.told.push_back({Quantity::Exaggeration, From::Default, 0, "1"});
   }
   if (options.sectionAzimuth) {
-    given[Box(Quantity::SectionAzimuth)] = options.sectionAzimuth;
+    given[InputPlace(Quantity::SectionAzimuth)] = options.sectionAzimuth;
     source.told.push_back(
         {Quantity::SectionAzimuth, From::Option, 0, Written(*options.sectionAzimuth)});
   }
@@ -195,7 +196,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   std::optional<SectionRows> section;
   if (const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan)) {
     section.emplace(*sectionLine, columns, record, source.dialect.commaMark, language);
-    source.dialect.given[Box(Quantity::SectionAzimuth)] = sectionLine->azimuth;
+    source.dialect.given[InputPlace(Quantity::SectionAzimuth)] = sectionLine->azimuth;
     errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
   }
 
@@ -228,7 +229,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       continue;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      const auto& column = source.boxColumn[i];
+      const auto& column = source.inputColumn[i];
       texts[i] = column ? record.field(*column) : std::string_view();
     }
     const RowOutcome outcome = ComputeRow(texts, source.dialect);
@@ -252,7 +253,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   // A drawing has one exaggeration, given or 1: a column of them is refused.
   if (section && section->plan().drawing() &&
-      !section->WriteDrawing(*source.dialect.given[Box(Quantity::Exaggeration)], errors)) {
+      !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::Exaggeration)], errors)) {
     return kTableUnusable;
   }
   return status;

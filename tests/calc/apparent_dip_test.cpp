@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace quillomar {
@@ -13,7 +15,8 @@ struct Inputs {
 };
 
 DipOutcome Compute(const Inputs& in, std::string_view decimalMark = ".") {
-  return ComputeApparentDip(in.text1, in.text2, in.text3, in.text4, decimalMark);
+  return ComputeApparentDipFromTexts(
+      std::to_array<std::string_view>({in.text1, in.text2, in.text3, in.text4}), decimalMark);
 }
 
 struct Drawn {
@@ -83,12 +86,27 @@ TEST(ApparentDip, DisplayTextUsesTheGivenDecimalMark) {
   EXPECT_EQ(std::get<DipResult>(Compute({"1", "0", "60", "45"}, ",")).displayText, "26,57");
 }
 
-TEST(ApparentDip, InputsAreReadWithAFullStopWhateverTheMark) {
-  // A factor of 1.5 is read as one and a half where the display uses a comma.
+TEST(ApparentDip, InputsAreReadAsTheWindowReadsThem) {
+  // Under a full stop a comma ends the numeral: "2,5" is a factor of 2.
+  EXPECT_EQ(std::get<DipResult>(Compute({"2,5", "0", "60", "45"})).displayText, "45");
+  // Under a comma it is the decimal mark, and a full stop still is one.
+  EXPECT_EQ(std::get<DipResult>(Compute({"2,5", "0", "60", "45"}, ",")).displayText, "51,34");
   EXPECT_EQ(std::get<DipResult>(Compute({"1.5", "120", "300", "35"}, ",")).displayText, "46,41");
-  // There a comma still ends the numeral: "2,5" is a factor of 2.
-  EXPECT_EQ(std::get<DipResult>(Compute({"2,5", "0", "60", "45"}, ",")).displayText, "45");
   EXPECT_EQ(std::get<DipResult>(Compute({"1", "0", "60", "4 5"}, ",")).displayText, "26,57");
+}
+
+TEST(ApparentDip, RefusesNotANumberInEveryPlace) {
+  // No text reads as NaN, but a caller that reads its own numbers may pass it.
+  for (const Input& input : kInputs) {
+    InputValues values = std::to_array<double>({1, 0, 60, 45});
+    values[Place(input.quantity)] = std::numeric_limits<double>::quiet_NaN();
+    const DipOutcome outcome = ComputeApparentDip(values);
+    ASSERT_TRUE(std::holds_alternative<DipRejection>(outcome));
+    EXPECT_EQ(std::get<DipRejection>(outcome).field, input.box);
+  }
+  EXPECT_EQ(std::get<DipResult>(ComputeApparentDip(std::to_array<double>({1, 0, 60, 45})))
+                .displayText,
+            "26.57");
 }
 
 struct Refused {

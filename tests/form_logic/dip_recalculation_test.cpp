@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/input_quantity.h"
+
 namespace quillomar {
 namespace {
 
@@ -16,7 +18,7 @@ namespace {
 class FakeForm : public DipForm {
  public:
   explicit FakeForm(std::string decimalMark = ".") : recalculation_(*this, std::move(decimalMark)) {
-    boxes_[0] = "1";
+    boxes_[Place(InputField::Text1)] = "1";
   }
 
   // The user's edit of a box: a new text, then its Change.
@@ -26,13 +28,13 @@ class FakeForm : public DipForm {
   }
 
   // A text the box already holds, as if the window had been built with it.
-  void Preset(InputField box, const std::string& text) { boxes_[Index(box)] = text; }
+  void Preset(InputField box, const std::string& text) { boxes_[Place(box)] = text; }
 
-  std::string InputText(InputField box) const override { return boxes_[Index(box)]; }
+  std::string InputText(InputField box) const override { return boxes_[Place(box)]; }
 
   void SetInputText(InputField box, std::string_view text) override {
-    if (boxes_[Index(box)] == text) return;
-    boxes_[Index(box)] = text;
+    if (boxes_[Place(box)] == text) return;
+    boxes_[Place(box)] = text;
     recalculation_.RecalculateDip();
   }
 
@@ -51,13 +53,11 @@ class FakeForm : public DipForm {
   }
 
   std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
-  const std::string& Box(InputField box) const { return boxes_[Index(box)]; }
+  const std::string& Box(InputField box) const { return boxes_[Place(box)]; }
 
  private:
-  static std::size_t Index(InputField box) { return static_cast<std::size_t>(box); }
-
   DipRecalculation recalculation_;
-  std::array<std::string, 4> boxes_;
+  std::array<std::string, kInputs.size()> boxes_;
   std::string label2_, label6_;
   std::vector<std::string> log_;
 };

@@ -1,4 +1,4 @@
-// Feeds four arbitrary texts, one for each input box, to ComputeApparentDip
+// Feeds arbitrary texts, one for each input box, to ComputeApparentDipFromTexts
 // and ReadNumeral, and aborts at the first property that fails, so that
 // libFuzzer reports the input.
 //
@@ -37,10 +37,10 @@
 namespace quillomar {
 namespace {
 
-using BoxTexts = std::array<std::string, 4>;
+using BoxTexts = std::array<std::string, kInputs.size()>;
 
 // How many characters each box takes, Text1 to Text4.
-constexpr std::array<std::size_t, 4> kBoxLengths{3, 6, 6, 4};
+constexpr std::array<std::size_t, kInputs.size()> kBoxLengths = std::to_array<std::size_t>({3, 6, 6, 4});
 
 [[noreturn]] void Fail(const char* property) {
   std::fprintf(stderr, "Broken: %s\n", property);
@@ -97,12 +97,12 @@ struct BoxRange {
 };
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::array<BoxRange, 4> kBoxRanges{{
+constexpr std::array<BoxRange, kInputs.size()> kBoxRanges = std::to_array<BoxRange>({
     {InputField::Text1, 0, kInfinity, false, "1"},  // any finite factor from 0
     {InputField::Text2, 0, 360, true, ""},
     {InputField::Text3, 0, 360, true, ""},
     {InputField::Text4, 0, 90, false, ""},
-}};
+});
 
 bool Accepts(const BoxRange& range, double value) {
   return range.lowest <= value &&
@@ -110,7 +110,7 @@ bool Accepts(const BoxRange& range, double value) {
 }
 
 // The range of the first box whose value it does not accept.
-std::optional<BoxRange> FirstOutOfRange(const std::array<double, 4>& values) {
+std::optional<BoxRange> FirstOutOfRange(const InputValues& values) {
   for (std::size_t box = 0; box < values.size(); ++box) {
     if (!Accepts(kBoxRanges[box], values[box])) return kBoxRanges[box];
   }
@@ -118,7 +118,9 @@ std::optional<BoxRange> FirstOutOfRange(const std::array<double, 4>& values) {
 }
 
 DipOutcome Compute(const BoxTexts& texts) {
-  return ComputeApparentDip(texts[0], texts[1], texts[2], texts[3]);
+  InputTexts views;
+  std::copy(texts.begin(), texts.end(), views.begin());
+  return ComputeApparentDipFromTexts(views);
 }
 
 void CheckRejection(const BoxTexts& texts, const DipRejection& rejection, const BoxRange& expected) {
@@ -173,7 +175,7 @@ void CheckResult(const DipResult& result, bool fitsTheBoxes) {
 }
 
 void CheckAll(const BoxTexts& texts) {
-  std::array<double, 4> values{};
+  InputValues values{};
   for (std::size_t box = 0; box < texts.size(); ++box) values[box] = CheckedReading(texts[box]);
 
   const DipOutcome outcome = Compute(texts);

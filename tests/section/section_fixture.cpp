@@ -1,16 +1,17 @@
 #include "section_fixture.h"
 
+#include <array>
 #include <variant>
 
-#include "calc/apparent_dip_values.h"
+#include "calc/apparent_dip.h"
 
 namespace quillomar {
 
 SectionDrawing FixtureDrawing(bool chinese) {
   SectionDrawing drawing{kFixtureLine, kFixtureScale, kFixtureExaggeration, chinese, ".", {}};
   for (const FixtureStation& s : kFixtureStations) {
-    const auto outcome = ComputeApparentDipOfValues(
-        kFixtureExaggeration, SectionAzimuth(kFixtureLine), s.dipDirection, s.dip);
+    const auto outcome = ComputeApparentDip(
+        std::to_array({kFixtureExaggeration, SectionAzimuth(kFixtureLine), s.dipDirection, s.dip}));
     const auto& dip = std::get<DipResult>(outcome);
     drawing.stations.push_back({s.line, s.name, s.distance, s.elevation, dip.apparentDip,
                                 dip.displayText, dip.profileSymbol});

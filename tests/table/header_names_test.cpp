@@ -49,7 +49,6 @@ TEST(HeaderNames, EveryListedNameIsRecognisedAndInTheHelpAndTheManual) {
   const std::string help = HelpText();
   const std::string manual = ManualHeaderList();
   for (const QuantityNames& names : RecognisedQuantities()) {
-    EXPECT_EQ(&NamesOf(names.quantity), &names);
     std::string_view rest = names.headers;
     while (!rest.empty()) {
       const std::size_t comma = std::min(rest.find(", "), rest.size());
@@ -60,6 +59,21 @@ TEST(HeaderNames, EveryListedNameIsRecognisedAndInTheHelpAndTheManual) {
     }
     EXPECT_NE(help.find(std::string(names.english) + "  "), std::string::npos);
     EXPECT_NE(manual.find(names.headers), std::string::npos) << names.english;
+  }
+}
+
+TEST(HeaderNames, GiveEachInputOfTheComputationByTheQuantityThatHoldsIt) {
+  using enum InputQuantity;
+  EXPECT_EQ(QuantityOfInput(VertScale, false), Quantity::Exaggeration);
+  EXPECT_EQ(QuantityOfInput(SectionAzimuth, true), Quantity::SectionAzimuth);
+  EXPECT_EQ(QuantityOfInput(DipDirection, false), Quantity::DipDirection);
+  EXPECT_EQ(QuantityOfInput(DipDirection, true), Quantity::Strike);
+  EXPECT_EQ(QuantityOfInput(TrueDip, true), Quantity::Dip);
+  // And back: what a quantity gives is the input it was chosen for.
+  for (const Input& input : kInputs) {
+    for (const bool strike : {false, true}) {
+      EXPECT_EQ(NamesOf(QuantityOfInput(input.quantity, strike)).input, input.quantity);
+    }
   }
 }
 

@@ -44,7 +44,7 @@ TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
     const std::string direction = RandomNumeral(random, 6);
     const std::string dip = RandomNumeral(random, 4);
     const RowTexts texts{exaggeration, azimuth, direction, dip};
-    const DipOutcome window = ComputeApparentDip(exaggeration, azimuth, direction, dip);
+    const DipOutcome window = ComputeApparentDipFromTexts(texts);
     const RowOutcome row = ComputeRow(texts, {});
     // A box's "-" or "." reads as 0 in the window; a table refuses it.
     const auto noDigit = [](const std::string& text) {
@@ -60,7 +60,8 @@ TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
     } else {
       ASSERT_TRUE(std::holds_alternative<RowError>(row));
       const RowError& error = std::get<RowError>(row);
-      EXPECT_EQ(error.quantity, QuantityInBox(std::get<DipRejection>(window).field, false));
+      const InputField refused = std::get<DipRejection>(window).field;
+      EXPECT_EQ(error.quantity, QuantityOfInput(kInputs[Place(refused)].quantity, false));
       EXPECT_EQ(error.kind, RowError::Kind::OutOfRange);
     }
   }
@@ -85,7 +86,7 @@ TEST(RowComputation, NeverGivesLessAsTheDipRisesTowardsTheRightAngle) {
   // The window's formula turns negative past about 89.9999975 (its display
   // text is -90) and, taken by its magnitude, falls back to 45 on a section
   // along the strike.
-  const DipOutcome window = ComputeApparentDip("1", "0", "0", "89.9999999");
+  const DipOutcome window = ComputeApparentDipFromTexts({"1", "0", "0", "89.9999999"});
   ASSERT_LT(std::get<DipResult>(window).apparentDip, 0);
 
   std::vector<std::string> dips;
