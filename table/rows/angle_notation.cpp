@@ -6,7 +6,6 @@
 
 #include "calc/read_numeral.h"
 #include "table/csv/trimmed.h"
-#include "table/rows/field_reading.h"
 #include "table/rows/typed_characters.h"
 
 namespace quillomar {
@@ -129,24 +128,13 @@ AngleOutcome ReadAngleText(std::string_view text, bool commaToo) {
                       angle.sexagesimal ? Notation::DegreesMinutesSeconds : Notation::Number};
 }
 
-std::optional<AngleOutcome> ReadPlainField(std::string_view field, bool commaToo) {
-  double value = 0;
-  switch (ReadField(field, commaToo, value)) {
-    case FieldReading::Numeral: return AngleReading{value, Notation::Number};
-    case FieldReading::Blank: return NotationProblem::Blank;
-    case FieldReading::NotANumber: return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 std::string_view NotationText(std::string_view field, std::string& buffer) {
   return Trimmed(AsciiTypedCharacters(field, buffer));
 }
 
 AngleOutcome ReadAngle(std::string_view field, bool commaToo) {
-  if (std::optional<AngleOutcome> plain = ReadPlainField(field, commaToo)) return *plain;
-  std::string buffer;
-  return ReadAngleText(NotationText(field, buffer), commaToo);
+  return ReadPlainFieldOr<AngleOutcome>(
+      field, commaToo, [&](std::string_view text) { return ReadAngleText(text, commaToo); });
 }
 
 }  // namespace quillomar

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "table/rows/field_reading.h"
 #include "table/rows/notation.h"
 #include "table/rows/notation_problem.h"
 
@@ -14,7 +14,9 @@ namespace quillomar {
 
 // An angle read from a field (degrees), and the notations it was written in.
 struct AngleReading {
-  double degrees = 0;
+  AngleReading(double value, Notations written) : degrees(value), notations(written) {}
+
+  double degrees;
   Notations notations;
 };
 using AngleOutcome = std::variant<AngleReading, NotationProblem>;
@@ -41,11 +43,6 @@ using AngleOutcome = std::variant<AngleReading, NotationProblem>;
 //  Blank:        ""  "  "  "\u3000"
 AngleOutcome ReadAngle(std::string_view field, bool commaToo);
 
-// The first step of every notation's reader, and the whole cost of a plain
-// field: the outcome of a field that ReadField reads as a number (Number) or
-// finds blank (Blank); nothing for any other field.
-std::optional<AngleOutcome> ReadPlainField(std::string_view field, bool commaToo);
-
 // A field's text as the notations' readers take it when it is not plain:
 // made ASCII where the window's boxes make it so (AsciiTypedCharacters, into
 // `buffer` where it changes), and trimmed of its blanks.
@@ -54,11 +51,31 @@ std::string_view NotationText(std::string_view field, std::string& buffer);
 // ReadAngle on a field's NotationText.
 AngleOutcome ReadAngleText(std::string_view text, bool commaToo);
 
+// The first step of every notation's reader, and the whole cost of a plain
+// field: where ReadField reads `field` as a number, or finds it blank, the
+// `Outcome` (AngleOutcome, DipOutcome) of that number in Notation::Number,
+// or Blank; else `readText` of the field's NotationText. The reading is
+// constructed in the outcome, hence the readings' constructors: one built
+// apart and copied is loaded whole from parts just stored, which the
+// processor cannot forward, and that costs a plain field half as much again
+// as ReadField.
+template <typename Outcome, typename ReadText>
+Outcome ReadPlainFieldOr(std::string_view field, bool commaToo, ReadText readText) {
+  double value = 0;
+  switch (ReadField(field, commaToo, value)) {
+    case FieldReading::Numeral: return Outcome(std::in_place_index<0>, value, Notation::Number);
+    case FieldReading::Blank: return NotationProblem::Blank;
+    case FieldReading::NotANumber: break;
+  }
+  std::string buffer;
+  return readText(NotationText(field, buffer));
+}
+
 // The angle a text begins with, in the notations of ReadAngle, with no blank
 // before it.
 struct ScannedAngle {
   std::size_t end = 0;  // just after the angle; 0 when the text begins with none
-  double degrees = 0;
+  double degrees;
   bool sexagesimal = false;  // written in degrees and minutes, perhaps seconds
   bool sixtyOrMore = false;  // minutes or seconds of 60 or more
   bool hasSign = false;      // written with a sign, + or -

@@ -45,11 +45,10 @@ bool BeginsWithALetter(std::string_view text) {
 }  // namespace
 
 AngleOutcome ReadDirection(std::string_view field, bool commaToo) {
-  if (std::optional<AngleOutcome> plain = ReadPlainField(field, commaToo)) return *plain;
-  std::string buffer;
-  const std::string_view text = NotationText(field, buffer);
-  if (!text.empty() && BeginsWithALetter(text)) return ReadBearing(text, commaToo);
-  return ReadAngleText(text, commaToo);
+  return ReadPlainFieldOr<AngleOutcome>(field, commaToo, [&](std::string_view text) {
+    if (!text.empty() && BeginsWithALetter(text)) return ReadBearing(text, commaToo);
+    return ReadAngleText(text, commaToo);
+  });
 }
 
 }  // namespace quillomar

@@ -1,7 +1,6 @@
 #include "table/rows/dip_quadrant.h"
 
 #include <cmath>
-#include <string>
 
 #include "table/csv/trimmed.h"
 #include "table/rows/compass_point.h"
@@ -18,24 +17,18 @@ double Apart(double a, double b) {
 }  // namespace
 
 DipOutcome ReadDip(std::string_view field, bool commaToo) {
-  if (std::optional<AngleOutcome> plain = ReadPlainField(field, commaToo)) {
-    if (const auto* number = std::get_if<AngleReading>(&*plain)) {
-      return DipReading{number->degrees, std::nullopt, number->notations};
-    }
-    return std::get<NotationProblem>(*plain);
-  }
-  std::string buffer;
-  const std::string_view text = NotationText(field, buffer);
-  if (text.empty()) return NotationProblem::Blank;
-  const ScannedAngle angle = ScanAngle(text, commaToo);
-  if (angle.end == 0) return NotationProblem::NotInForm;
-  const std::string_view letters = Trimmed(text.substr(angle.end));
-  const std::optional<double> quadrant = CompassPointDirection(letters);
-  if (!letters.empty() && !quadrant) return NotationProblem::NotInForm;
-  if (angle.sixtyOrMore) return NotationProblem::SixtyOrMore;
-  Notations notations = angle.sexagesimal ? Notation::DegreesMinutesSeconds : Notation::Number;
-  if (quadrant) notations.Add(Notation::DipQuadrant);
-  return DipReading{angle.degrees, quadrant, notations};
+  return ReadPlainFieldOr<DipOutcome>(field, commaToo, [&](std::string_view text) -> DipOutcome {
+    if (text.empty()) return NotationProblem::Blank;
+    const ScannedAngle angle = ScanAngle(text, commaToo);
+    if (angle.end == 0) return NotationProblem::NotInForm;
+    const std::string_view letters = Trimmed(text.substr(angle.end));
+    const std::optional<double> quadrant = CompassPointDirection(letters);
+    if (!letters.empty() && !quadrant) return NotationProblem::NotInForm;
+    if (angle.sixtyOrMore) return NotationProblem::SixtyOrMore;
+    Notations notations = angle.sexagesimal ? Notation::DegreesMinutesSeconds : Notation::Number;
+    if (quadrant) notations.Add(Notation::DipQuadrant);
+    return DipReading{angle.degrees, notations, quadrant};
+  });
 }
 
 std::variant<DipSide, NotationProblem> DipSideOf(double strike, std::optional<double> quadrant) {

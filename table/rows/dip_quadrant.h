@@ -13,9 +13,12 @@ namespace quillomar {
 // (degrees clockwise from north: N 0, NE 45, E 90, SE 135, S 180, SW 225,
 // W 270, NW 315).
 struct DipReading {
-  double degrees = 0;
-  std::optional<double> quadrant;
+  DipReading(double value, Notations written, std::optional<double> towards = std::nullopt)
+      : degrees(value), notations(written), quadrant(towards) {}
+
+  double degrees;
   Notations notations;
+  std::optional<double> quadrant;
 };
 using DipOutcome = std::variant<DipReading, NotationProblem>;
 
