@@ -75,7 +75,7 @@ Outcome ReadPlainFieldOr(std::string_view field, bool commaToo, ReadText readTex
 // before it.
 struct ScannedAngle {
   std::size_t end = 0;  // just after the angle; 0 when the text begins with none
-  double degrees;
+  double degrees = 0;
   bool sexagesimal = false;  // written in degrees and minutes, perhaps seconds
   bool sixtyOrMore = false;  // minutes or seconds of 60 or more
   bool hasSign = false;      // written with a sign, + or -
