@@ -1,0 +1,42 @@
+#include "table/rows/dip_quadrant.h"
+
+#include <cmath>
+
+#include "table/csv/trimmed.h"
+#include "table/rows/compass_point.h"
+
+namespace quillomar {
+namespace {
+
+// How far apart two directions are, from 0 to 180 degrees.
+double Apart(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
+}
+
+}  // namespace
+
+DipOutcome ReadDip(std::string_view field, bool commaToo) {
+  return ReadPlainFieldOr<DipOutcome>(field, commaToo, [&](std::string_view text) -> DipOutcome {
+    if (text.empty()) return NotationProblem::Blank;
+    const ScannedAngle angle = ScanAngle(text, commaToo);
+    if (angle.end == 0) return NotationProblem::NotInForm;
+    const std::string_view letters = Trimmed(text.substr(angle.end));
+    const std::optional<double> quadrant = CompassPointDirection(letters);
+    if (!letters.empty() && !quadrant) return NotationProblem::NotInForm;
+    if (angle.sixtyOrMore) return NotationProblem::SixtyOrMore;
+    Notations notations = angle.sexagesimal ? Notation::DegreesMinutesSeconds : Notation::Number;
+    if (quadrant) notations.Add(Notation::DipQuadrant);
+    return DipReading{angle.degrees, notations, quadrant};
+  });
+}
+
+std::variant<DipSide, NotationProblem> DipSideOf(double strike, std::optional<double> quadrant) {
+  if (!quadrant) return DipSide::RightOfStrike;
+  const bool right = Apart(strike + 90, *quadrant) < 90;
+  const bool left = Apart(strike - 90, *quadrant) < 90;
+  if (right == left) return NotationProblem::AlongStrike;
+  return right ? DipSide::RightOfStrike : DipSide::LeftOfStrike;
+}
+
+}  // namespace quillomar
