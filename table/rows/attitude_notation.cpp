@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/box_value.h"
+#include "calc/input_range.h"
 #include "table/csv/trimmed.h"
 #include "table/rows/angle_notation.h"
 
@@ -50,11 +50,11 @@ AttitudeOutcome ReadAttitude(std::string_view field, bool commaToo) {
     return AttitudeProblem{NotationProblem::NotInForm, std::nullopt};
   }
   if (!directionRead) return AttitudeProblem{NotationProblem::SixtyOrMore, Quantity::DipDirection};
-  if (!Accepts(InputField::Text3, directionRead->degrees)) {
+  if (!Accepts(InputQuantity::DipDirection, directionRead->degrees)) {
     return AttitudeProblem{NotationProblem::OutOfRange, Quantity::DipDirection};
   }
   if (!dipRead) return AttitudeProblem{NotationProblem::SixtyOrMore, Quantity::Dip};
-  if (!Accepts(InputField::Text4, dipRead->degrees)) {
+  if (!Accepts(InputQuantity::TrueDip, dipRead->degrees)) {
     return AttitudeProblem{NotationProblem::OutOfRange, Quantity::Dip};
   }
 
