@@ -19,6 +19,13 @@ std::filesystem::path PathOf(const std::string& utf8);
 // cannot.
 std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting);
 
+// Creates the file `path`, which is not there yet, for writing as bytes.
+// With `rightsOf`, the file it is to replace, it takes that file's
+// permission bits, and its owner and group where the user may give them;
+// otherwise the usual mode under the umask. Null, with errno set, when it
+// cannot be created.
+std::FILE* CreateNewFile(const std::filesystem::path& path, const std::filesystem::path* rightsOf);
+
 // Whether an open file is a regular file, which can be read twice, rather
 // than a pipe, a device or a terminal.
 bool IsRegularFile(std::FILE* file);

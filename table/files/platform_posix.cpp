@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 
@@ -28,6 +30,35 @@ std::filesystem::path PathOf(const std::string& utf8) { return std::filesystem::
 
 std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting) {
   return std::fopen(path.c_str(), forWriting ? "wb" : "rb");
+}
+
+std::FILE* CreateNewFile(const std::filesystem::path& path, const std::filesystem::path* rightsOf) {
+  struct stat old {};
+  const bool keep = rightsOf && stat(rightsOf->c_str(), &old) == 0;
+  // Private until its rights are set; open's mode passes through the umask.
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, keep ? 0600 : 0666);
+  if (descriptor < 0) return nullptr;
+  if (keep) {
+    // Only root gives a file away; a user may give it a group of theirs.
+    if (fchown(descriptor, old.st_uid, old.st_gid) != 0) fchown(descriptor, -1, old.st_gid);
+    struct stat now {};
+    mode_t mode = old.st_mode & 07777;
+    if (fstat(descriptor, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+      // Rights meant for another owner or group must not pass to this one:
+      // no set-id bit, and the group's bits no wider than everyone's.
+      mode &= ~(S_ISUID | S_ISGID);
+      if (now.st_gid != old.st_gid) mode = (mode & ~S_IRWXG) | (mode & S_IRWXG & (mode << 3));
+    }
+    fchmod(descriptor, mode);
+  }
+  std::FILE* file = fdopen(descriptor, "wb");
+  if (!file) {
+    const int reason = errno;
+    close(descriptor);
+    errno = reason;
+  }
+  return file;
 }
 
 bool IsRegularFile(std::FILE* file) {

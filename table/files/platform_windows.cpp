@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <streambuf>
@@ -69,6 +70,16 @@ std::filesystem::path PathOf(const std::string& utf8) {
 
 std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting) {
   return _wfopen(path.c_str(), forWriting ? L"wb" : L"rb");
+}
+
+// A Windows file takes its rights from its folder.
+std::FILE* CreateNewFile(const std::filesystem::path& path, const std::filesystem::path*) {
+  std::error_code failure;
+  if (std::filesystem::exists(path, failure)) {
+    errno = EEXIST;
+    return nullptr;
+  }
+  return OpenFile(path, true);
 }
 
 bool IsRegularFile(std::FILE* file) {

@@ -136,6 +136,28 @@ if [ -z "$drive" ]; then
   cmp -s "$work/piped" "$fixtures/comma_lf.expected" || fail "-o onto a FIFO: wrong output"
   rm "$work/pipe" "$work/piped"
 
+  # -o keeps the permission bits of the file it replaces, of a link's target
+  # through the link, which stays a link; a new file has the umask's mode.
+  cp "$fixtures/comma_lf.csv" "$work/private.csv"
+  ln -s private.csv "$work/private_link.csv"
+  for case in private.csv:600 private_link.csv:640; do
+    output=${case%:*}
+    chmod "${case#*:}" "$work/private.csv"
+    run "$@" --section-azimuth 0 -o "$work/$output" "$fixtures/comma_lf.csv"
+    expect_status 0 "-o onto $output"
+    [ "$(stat -c %a "$work/private.csv")" = "${case#*:}" ] ||
+      fail "-o onto $output: mode $(stat -c %a "$work/private.csv"), not ${case#*:}"
+  done
+  [ -L "$work/private_link.csv" ] || fail "-o replaced the link"
+  cmp -s "$work/private.csv" "$fixtures/comma_lf.expected" || fail "-o through a link: wrong output"
+  status=0
+  (umask 027 && "$@" --section-azimuth 0 -o "$work/new.csv" "$fixtures/comma_lf.csv") 2>/dev/null ||
+    status=$?
+  expect_status 0 "-o onto a new file"
+  [ "$(stat -c %a "$work/new.csv")" = 640 ] ||
+    fail "-o onto a new file under umask 027: mode $(stat -c %a "$work/new.csv"), not 640"
+  rm "$work/private.csv" "$work/private_link.csv" "$work/new.csv"
+
   # A folder or a missing file is named, with the system's reason.
   run "$@" --section-azimuth 0 -o "$work" "$fixtures/comma_lf.csv"
   expect_status 2 "-o onto a folder"
