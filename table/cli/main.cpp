@@ -3,13 +3,14 @@
 #include <cstring>
 #include <filesystem>
 #include <istream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "table/files/file_buffer.h"
 #include "table/cli/help.h"
+#include "table/files/file_buffer.h"
 #include "table/files/output_file.h"
 #include "table/files/platform.h"
 #include "table/run/table_run.h"
@@ -102,13 +103,21 @@ std::FILE* OpenTable(const std::optional<std::string>& input, std::string& error
 }
 
 // Runs the table from `in` into `out`, then ends the output with `finish`
-// (which says why it failed); every failure to read or write is exit status
-// 2 with its reason.
+// (which says why it failed); every failure to read or write, and running
+// out of memory, is exit status 2 with its reason. `replacedWhole`: the
+// output is written whole or not at all, as -o writes a regular file.
 template <typename Finish>
 int RunAndFinish(std::istream& in, const quillomar::FileBuffer& input, const std::string& inputName,
-                 std::ostream& out, const std::string& outputName, std::ostream& errors,
-                 const quillomar::TableOptions& options, Finish finish) {
-  const quillomar::ExitStatus status = quillomar::RunTable(in, out, errors, options, inputName);
+                 std::ostream& out, const std::string& outputName, bool replacedWhole,
+                 std::ostream& errors, const quillomar::TableOptions& options, Finish finish) {
+  quillomar::ExitStatus status = quillomar::kTableUnusable;
+  try {
+    status = quillomar::RunTable(in, out, errors, options, inputName);
+  } catch (const std::bad_alloc&) {
+    // What was held is let go by now: there is room for the message.
+    return Refuse(errors, "out of memory reading " + inputName + ": " + outputName +
+                              (replacedWhole ? " is not written" : " is incomplete"));
+  }
   if (!input.error().empty())
     return Refuse(errors, "cannot read " + inputName + ": " + input.error());
   if (status == quillomar::kTableUnusable && out.good()) return status;
@@ -121,6 +130,7 @@ int RunAndFinish(std::istream& in, const quillomar::FileBuffer& input, const std
 
 int main(int argc, char** argv) {
   quillomar::UseBinaryStandardStreams();
+  quillomar::FailWritesBeyondSizeLimit();
   std::ostream& errors = quillomar::ErrorStream();
   CommandLine line;
   std::string error;
@@ -151,7 +161,7 @@ int main(int argc, char** argv) {
 
   if (!line.output) {
     std::ostream out(&standardOutput);
-    return RunAndFinish(in, input, inputName, out, "standard output", errors, line.options,
+    return RunAndFinish(in, input, inputName, out, "standard output", false, errors, line.options,
                         [&](std::string& reason) {
                           out.flush();
                           const bool closed = standardOutput.Close();
@@ -164,9 +174,9 @@ int main(int argc, char** argv) {
     return Refuse(errors, "cannot write " + *line.output + ": " + error);
   }
   quillomar::RemoveOnInterrupt(output.temporaryPath());
-  const int status =
-      RunAndFinish(in, input, inputName, output.stream(), *line.output, errors, line.options,
-                   [&](std::string& reason) { return output.Commit(reason); });
+  const int status = RunAndFinish(in, input, inputName, output.stream(), *line.output,
+                                  !output.temporaryPath().empty(), errors, line.options,
+                                  [&](std::string& reason) { return output.Commit(reason); });
   quillomar::KeepOnInterrupt();
   return status;
 }

@@ -36,9 +36,15 @@ void UseBinaryStandardStreams();
 // Standard error for UTF-8 text, shown right in a console too.
 std::ostream& ErrorStream();
 
-// Has an interrupting signal (Ctrl+C, a hang-up, a request to end) remove
-// the file `path` before the program ends, until KeepOnInterrupt. On
-// Windows, whose open files cannot be removed, nothing is done.
+// Has a write beyond the file-size limit (ulimit -f) fail with its reason
+// ("File too large"), as any failed write does, rather than end the program
+// without a word.
+void FailWritesBeyondSizeLimit();
+
+// Has a signal that ends the program (Ctrl+C or Ctrl+\, a hang-up, a
+// request to end, a closed pipe, a user's signal, an alarm) remove the file
+// `path` before the program ends, until KeepOnInterrupt. On Windows, whose
+// open files cannot be removed, nothing is done.
 void RemoveOnInterrupt(const std::filesystem::path& path);
 void KeepOnInterrupt();
 

@@ -70,11 +70,13 @@ void UseBinaryStandardStreams() {}
 
 std::ostream& ErrorStream() { return std::cerr; }
 
+void FailWritesBeyondSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void RemoveOnInterrupt(const std::filesystem::path& path) {
   interruptedFile = path.string();
   armed = 1;
   // A signal ignored from the start, as nohup ignores a hang-up, stays so.
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM}) {
     if (std::signal(signal, RemoveAndStop) == SIG_IGN) std::signal(signal, SIG_IGN);
   }
 }

@@ -98,6 +98,8 @@ std::ostream& ErrorStream() {
   return stream;
 }
 
+void FailWritesBeyondSizeLimit() {}
+
 void RemoveOnInterrupt(const std::filesystem::path&) {}
 
 void KeepOnInterrupt() {}

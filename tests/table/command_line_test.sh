@@ -172,21 +172,89 @@ if [ -z "$drive" ]; then
   grep -q "cannot read $work/missing.csv: No such file or directory" "$work/stderr" ||
     fail "a missing table: $(cat "$work/stderr")"
 
-  # A run ended halfway leaves neither a half table nor the file it wrote.
+  # A run ended halfway, by any signal that ends it, leaves neither a half
+  # table nor the file it wrote.
+  # The shell starts a program in the background with SIGINT and SIGQUIT
+  # ignored, which the program keeps so: env gives it them back.
   mkfifo "$work/slow.csv"
-  "$@" --section-azimuth 0 -o "$work/ended.csv" "$work/slow.csv" 2>/dev/null &
-  pid=$!
-  exec 3>"$work/slow.csv"
-  printf 'dipdir,dip\n60,45\n' >&3
-  tries=0
-  until ls "$work" | grep -q '^ended\.csv\.'; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || fail "the program did not start writing"
-    sleep 0.05
+  for signal in TERM INT QUIT HUP PIPE USR1 USR2 ALRM; do
+    env --default-signal=INT,QUIT "$@" --section-azimuth 0 -o "$work/ended.csv" "$work/slow.csv" \
+      2>/dev/null &
+    pid=$!
+    exec 3>"$work/slow.csv"
+    printf 'dipdir,dip\n60,45\n' >&3
+    tries=0
+    until ls "$work" | grep -q '^ended\.csv\.'; do
+      tries=$((tries + 1))
+      [ "$tries" -lt 200 ] || fail "SIG$signal: the program did not start writing"
+      sleep 0.05
+    done
+    kill -s "$signal" "$pid"
+    wait "$pid" || true
+    exec 3>&-
+    ! ls "$work" | grep -q '^ended\.csv' ||
+      fail "SIG$signal: an ended run left $(ls "$work" | grep '^ended')"
   done
-  kill -TERM "$pid"
-  wait "$pid" || true
-  exec 3>&-
-  ! ls "$work" | grep -q '^ended\.csv' || fail "an ended run left $(ls "$work" | grep '^ended')"
+  rm "$work/slow.csv"
+
+  # A closed pipe on standard error ends the run as any signal does.
+  awk 'BEGIN { print "dipdir,dip"; for (i = 0; i < 20000; i++) print "60,steep" }' \
+    >"$work/many_errors.csv"
+  "$@" --section-azimuth 0 -o "$work/ended.csv" "$work/many_errors.csv" 2>&1 | head -n 2 >/dev/null
+  ! ls "$work" | grep -q '^ended\.csv' ||
+    fail "a closed standard error left $(ls "$work" | grep '^ended')"
+
+  rm "$work/many_errors.csv"
+
+  # A file-size limit is a failed write with its reason, whether it is -o or
+  # standard output, and -o leaves nothing behind. The limit counts blocks
+  # of 512 bytes in dash and of 1024 in bash: either is far below the output
+  # and above the messages, which it limits too.
+  awk 'BEGIN { print "dipdir,dip"; for (i = 0; i < 20000; i++) print "60,45" }' >"$work/many.csv"
+  for how in -o stdout; do
+    status=0
+    case $how in
+      -o) (ulimit -f 100 && "$@" --section-azimuth 0 -o "$work/limited.csv" \
+        "$work/many.csv" 2>"$work/stderr") ;;
+      stdout) (ulimit -f 100 && "$@" --section-azimuth 0 "$work/many.csv" \
+        >"$work/limited.csv" 2>"$work/stderr") ;;
+    esac || status=$?
+    expect_status 2 "$how beyond the file-size limit"
+    grep -q "cannot write .*: File too large$" "$work/stderr" ||
+      fail "$how beyond the file-size limit: $(tail -n 1 "$work/stderr")"
+    rm -f "$work/limited.csv"
+    ! ls "$work" | grep -q '^limited\.csv' ||
+      fail "the file-size limit left $(ls "$work" | grep '^limited')"
+  done
+  rm "$work/many.csv"
+
+  # Out of memory, on a 16 MiB field or a 10 MB header line, ends the run
+  # with its reason; -o leaves nothing behind, standard output is said to be
+  # incomplete.
+  awk 'BEGIN { printf "dipdir,dip,note\n60,45,"; for (i = 0; i < 16384; i++) printf "%01024d", 0;
+    print "" }' >"$work/long_field.csv"
+  awk 'BEGIN { printf "dipdir,dip"; for (i = 0; i < 1000000; i++) printf ",note%05d", i % 100000;
+    print "" }' >"$work/long_header.csv"
+  for input in long_field.csv long_header.csv; do
+    for how in -o stdout; do
+      status=0
+      case $how in
+        -o) (ulimit -v 50000 && "$@" --section-azimuth 0 -o "$work/out_of_memory.csv" \
+          "$work/$input" 2>"$work/stderr" >/dev/null) ;;
+        stdout) (ulimit -v 50000 && "$@" --section-azimuth 0 "$work/$input" 2>"$work/stderr" \
+          >/dev/null) ;;
+      esac || status=$?
+      expect_status 2 "$input with little memory, $how"
+      case $how in
+        -o) said="$work/out_of_memory.csv is not written" ;;
+        stdout) said="standard output is incomplete" ;;
+      esac
+      grep -q "^quillomar-table: out of memory reading .*$input: $said$" "$work/stderr" ||
+        fail "$input with little memory, $how: $(tail -c 300 "$work/stderr")"
+      ! ls "$work" | grep -q '^out_of_memory\.csv' ||
+        fail "$input with little memory left $(ls "$work" | grep '^out_of_memory')"
+    done
+  done
+  rm "$work/long_field.csv" "$work/long_header.csv"
 fi
 echo "ok: $test_name reads files and standard input, writes -o whole, refuses what it must"
