@@ -1,5 +1,6 @@
 #include "table/rows/messages.h"
 
+#include "table/csv/record.h"
 #include "table/rows/header_names.h"
 
 namespace quillomar {
@@ -90,6 +91,13 @@ std::string Describe(const TableProblem& problem, Language language) {
     case Kind::Utf16:
       return chinese ? "这是 UTF-16 文本：请另存为 CSV（UTF-8）"
                      : "this is UTF-16 text: save it as CSV (UTF-8)";
+    case Kind::RecordTooLong: {
+      const std::string limit = std::to_string(kLongestRecord / (1024 * 1024)) + " MiB";
+      return chinese ? "第 " + names + " 行超过 " + limit +
+                           "，即一条记录所能有的最大长度：表格不再往下读"
+                     : "line " + names + " is longer than " + limit +
+                           ", the most one record may hold: the table is read no further";
+    }
     case Kind::BadOption: break;
     case Kind::BadSectionLine:
     case Kind::SectionLineEnds:

@@ -24,6 +24,7 @@ struct TableProblem {
     Workbook,            // a zip file, .xlsx or .ods
     LegacyWorkbook,      // an .xls file
     Utf16,               // UTF-16 text
+    RecordTooLong,       // the record on line `names` is longer than kLongestRecord
     // The section line's, described by DescribeSectionProblem:
     BadSectionLine,           // --section-line's text in `names` is not X1,Y1,X2,Y2
     SectionLineEnds,          // its two ends are one point

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "calc/box_value.h"
-#include "table/rows/columns.h"
 #include "table/csv/csv_reader.h"
 #include "table/csv/csv_writer.h"
+#include "table/csv/table_input.h"
+#include "table/csv/trimmed.h"
+#include "table/drawing/section_messages.h"
+#include "table/drawing/section_rows.h"
+#include "table/rows/columns.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
 #include "table/rows/messages.h"
 #include "table/rows/row_computation.h"
-#include "table/drawing/section_messages.h"
-#include "table/drawing/section_rows.h"
-#include "table/csv/table_input.h"
-#include "table/csv/trimmed.h"
 
 namespace quillomar {
 namespace {
@@ -175,6 +175,8 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     if (input.failed()) return kTableUnusable;
     return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
   }
+  if (record.tooLong)
+    return Refuse(errors, {Problem::RecordTooLong, "1", {}}, Language::English, tableName);
   const auto found = FindColumns(record, options.section.line.has_value());
   if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
     return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
@@ -223,6 +225,10 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   std::string message;
   RowTexts texts;
   while (writer.good() && reader.Read(record)) {
+    if (record.tooLong) {
+      return Refuse(errors, {Problem::RecordTooLong, std::to_string(record.line), {}}, language,
+                    tableName);
+    }
     if (record.undecodable || record.quoteUnclosed) {
       message =
           Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,

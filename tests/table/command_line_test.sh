@@ -228,33 +228,49 @@ if [ -z "$drive" ]; then
   done
   rm "$work/many.csv"
 
-  # Out of memory, on a 16 MiB field or a 10 MB header line, ends the run
-  # with its reason; -o leaves nothing behind, standard output is said to be
-  # incomplete.
-  awk 'BEGIN { printf "dipdir,dip,note\n60,45,"; for (i = 0; i < 16384; i++) printf "%01024d", 0;
-    print "" }' >"$work/long_field.csv"
+  # A record longer than the longest allowed, a 100 MB line, a 10 MB header
+  # line or a 16 MiB field, is refused at once, even with little memory,
+  # and named by its line; -o leaves nothing behind.
+  head -c 100000000 /dev/zero | tr '\0' x >"$work/long_line.csv"
   awk 'BEGIN { printf "dipdir,dip"; for (i = 0; i < 1000000; i++) printf ",note%05d", i % 100000;
     print "" }' >"$work/long_header.csv"
-  for input in long_field.csv long_header.csv; do
-    for how in -o stdout; do
-      status=0
-      case $how in
-        -o) (ulimit -v 50000 && "$@" --section-azimuth 0 -o "$work/out_of_memory.csv" \
-          "$work/$input" 2>"$work/stderr" >/dev/null) ;;
-        stdout) (ulimit -v 50000 && "$@" --section-azimuth 0 "$work/$input" 2>"$work/stderr" \
-          >/dev/null) ;;
-      esac || status=$?
-      expect_status 2 "$input with little memory, $how"
-      case $how in
-        -o) said="$work/out_of_memory.csv is not written" ;;
-        stdout) said="standard output is incomplete" ;;
-      esac
-      grep -q "^quillomar-table: out of memory reading .*$input: $said$" "$work/stderr" ||
-        fail "$input with little memory, $how: $(tail -c 300 "$work/stderr")"
-      ! ls "$work" | grep -q '^out_of_memory\.csv' ||
-        fail "$input with little memory left $(ls "$work" | grep '^out_of_memory')"
-    done
+  awk 'BEGIN { printf "dipdir,dip,note\n60,45,0\n60,45,\""; for (i = 0; i < 16384; i++)
+    printf "%01024d\n", 0; print "\"" }' >"$work/long_field.csv"
+  for case in long_line.csv:1 long_header.csv:1 long_field.csv:3; do
+    input=${case%:*}
+    status=0
+    (ulimit -v 50000 && "$@" --section-azimuth 0 -o "$work/refused.csv" "$work/$input" \
+      2>"$work/stderr") || status=$?
+    expect_status 2 "$input"
+    grep -q "^quillomar-table: .*$input: line ${case#*:} is longer than 1 MiB" "$work/stderr" ||
+      fail "$input: $(tail -c 300 "$work/stderr")"
+    ! ls "$work" | grep -q '^refused\.csv' || fail "$input left $(ls "$work" | grep '^refused')"
   done
-  rm "$work/long_field.csv" "$work/long_header.csv"
+  rm "$work/long_line.csv" "$work/long_header.csv" "$work/long_field.csv"
+
+  # Out of memory, here on a header of a million empty names, ends the run
+  # with its reason; -o leaves nothing behind, standard output is said to be
+  # incomplete.
+  (printf 'dipdir,dip' && head -c 1000000 /dev/zero | tr '\0' , && printf '\n60,45\n') \
+    >"$work/wide.csv"
+  for how in -o stdout; do
+    status=0
+    case $how in
+      -o) (ulimit -v 20000 && "$@" --section-azimuth 0 -o "$work/out_of_memory.csv" \
+        "$work/wide.csv" 2>"$work/stderr" >/dev/null) ;;
+      stdout) (ulimit -v 20000 && "$@" --section-azimuth 0 "$work/wide.csv" 2>"$work/stderr" \
+        >/dev/null) ;;
+    esac || status=$?
+    expect_status 2 "out of memory, $how"
+    case $how in
+      -o) said="$work/out_of_memory.csv is not written" ;;
+      stdout) said="standard output is incomplete" ;;
+    esac
+    grep -q "^quillomar-table: out of memory reading .*wide.csv: $said$" "$work/stderr" ||
+      fail "out of memory, $how: $(tail -c 300 "$work/stderr")"
+    ! ls "$work" | grep -q '^out_of_memory\.csv' ||
+      fail "out of memory left $(ls "$work" | grep '^out_of_memory')"
+  done
+  rm "$work/wide.csv"
 fi
 echo "ok: $test_name reads files and standard input, writes -o whole, refuses what it must"
