@@ -130,9 +130,9 @@ void CsvReader::Split(Record& record) const {
     while (end < raw.size() && raw[end] != separator_) ++end;
     if (quoted) {
       record.unquoted.append(raw.substr(i, end - i));
-      record.fields.push_back({begin, record.unquoted.size(), true});
+      record.fields.push_back({begin, record.unquoted.size(), true, end});
     } else {
-      record.fields.push_back({begin, end, false});
+      record.fields.push_back({begin, end, false, end});
     }
     if (end == raw.size()) return;
     i = end + 1;

@@ -20,6 +20,7 @@ struct Record {
     std::size_t begin;
     std::size_t end;
     bool quoted;
+    std::size_t rawEnd;  // where it ends in `raw`, its closing quote included
   };
 
   // The record's text, without its line ending: in the reader's buffer,

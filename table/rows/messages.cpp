@@ -150,6 +150,17 @@ std::string Describe(RecordProblem problem, bool gb18030, Language language) {
                        " character (written as U+FFFD): the row is not computed";
 }
 
+std::string DescribeTooManyFields(std::size_t fields, std::size_t headerFields,
+                                  std::string_view beyond, Language language) {
+  const std::string count = std::to_string(fields);
+  const std::string header = std::to_string(headerFields);
+  return language == Language::Chinese
+             ? count + " 个字段，表头只有 " + header + " 个；表头末列之后：" +
+                   Quoted(beyond, language)
+             : count + " fields, the header has " + header +
+                   "; beyond its last column: " + Quoted(beyond, language);
+}
+
 std::string DescribeSources(std::span<const QuantitySource> sources, Language language) {
   std::string line;
   for (const QuantitySource& source : sources) {

@@ -56,6 +56,12 @@ enum class RecordProblem {
 };
 std::string Describe(RecordProblem problem, bool gb18030, Language language);
 
+// "5 fields, the header has 4; beyond its last column: "ok"", or its Chinese
+// form: a row with more fields than the header has names, and the text of
+// the fields beyond them.
+std::string DescribeTooManyFields(std::size_t fields, std::size_t headerFields,
+                                  std::string_view beyond, Language language);
+
 // Where one quantity of every row comes from, as the line at the start of a
 // run tells it.
 struct QuantitySource {

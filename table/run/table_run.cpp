@@ -229,6 +229,14 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       return Refuse(errors, {Problem::RecordTooLong, std::to_string(record.line), {}}, language,
                     tableName);
     }
+    if (record.size() > source.width && !reader.IsBlankLine(record)) {
+      // The fields beyond the header's are cut from the row, so that the
+      // appended columns stay in place, and kept in its error.
+      const std::string_view beyond = record.raw.substr(record.fields[source.width - 1].rawEnd + 1);
+      message = DescribeTooManyFields(record.size(), source.width, beyond, language);
+      status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+      continue;
+    }
     if (record.undecodable || record.quoteUnclosed) {
       message =
           Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,

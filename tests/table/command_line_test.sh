@@ -50,6 +50,8 @@ spreadsheet_habits.csv 1 --section-azimuth 45
 chinese_units.csv 1 --section-azimuth 0
 chinese_twice.csv 2 --section-azimuth 0
 unclosed_quote.csv 1 --section-azimuth 0
+too_many_fields.csv 1 --section-azimuth 0
+too_many_fields_chinese.csv 1 --section-azimuth 0
 CASES
 
 # A workbook, a legacy one and UTF-16 text are refused as what they are.

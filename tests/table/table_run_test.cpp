@@ -193,11 +193,11 @@ TEST(TableRun, RefusesTheRowOfALateByteThatIsNoUtf8FromAPipe) {
 TEST(TableRun, RefusesTheRowOfBytesThatAreNoGb18030Character) {
   // 倾向,倾角 in GB18030, then a lead byte with no trail byte.
   const TableRunCapture run =
-      RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n\x81,10,20\n10,20\n", kAzimuth0);
+      RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n\x81,10\n10,20\n", kAzimuth0);
   EXPECT_EQ(run.status, kSomeRowsFailed);
   EXPECT_EQ(run.output,
             "\xEF\xBB\xBF倾向,倾角,视倾角,绘图示意,错误\n10,20,19.72,\\,\n"
-            "\uFFFD,10,20,,,含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"
+            "\uFFFD,10,,,含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"
             "10,20,19.72,\\,\n");
   EXPECT_TRUE(run.errors.ends_with("第 3 行：含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"));
 }
