@@ -7,7 +7,18 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 TableFormat FormatOf(std::string_view start) {
-  if (start.starts_with("PK\x03\x04")) return TableFormat::Workbook;
+  if (start.starts_with("PK\x03\x04")) {
+    // The names of a zip's first files stand uncompressed near its start:
+    // an .xlsx holds its workbook in xl/, an .ods says what it is in the
+    // file named mimetype, which comes first.
+    constexpr std::size_t kFirstName = 30;  // the size of a zip's local file header
+    const bool workbook =
+        start.find("xl/workbook.") != std::string_view::npos ||
+        (start.size() > kFirstName &&
+         start.substr(kFirstName)
+             .starts_with("mimetypeapplication/vnd.oasis.opendocument.spreadsheet"));
+    return workbook ? TableFormat::Workbook : TableFormat::ZipArchive;
+  }
   if (start.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return TableFormat::LegacyWorkbook;
   if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return TableFormat::Utf16;
   // Without a byte-order mark, UTF-16 still puts a zero byte beside each

@@ -14,7 +14,8 @@ enum class Encoding { Utf8, Utf8WithBom, Gb18030 };
 // What a file that is to be a table turns out to be, by its first bytes.
 enum class TableFormat {
   Text,            // a table, as far as the first bytes tell
-  Workbook,        // a zip file: .xlsx or .ods
+  Workbook,        // a zip file of a workbook: .xlsx or .ods
+  ZipArchive,      // any other zip file
   LegacyWorkbook,  // an OLE compound file: .xls
   Utf16,           // UTF-16 text, as "Unicode text" is saved
 };

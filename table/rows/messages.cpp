@@ -85,6 +85,9 @@ std::string Describe(const TableProblem& problem, Language language) {
       return chinese ? "这是电子表格工作簿（.xlsx 或 .ods），不是表格：请另存为 CSV"
                      : "this is a spreadsheet workbook (.xlsx or .ods), not a table: save it as "
                        "CSV";
+    case Kind::ZipArchive:
+      return chinese ? "这是 zip 压缩包，不是表格：请解压出其中的 CSV 文件"
+                     : "this is a zip archive, not a table: take the CSV file out of it";
     case Kind::LegacyWorkbook:
       return chinese ? "这是旧式电子表格工作簿（.xls），不是表格：请另存为 CSV"
                      : "this is a legacy spreadsheet workbook (.xls), not a table: save it as CSV";

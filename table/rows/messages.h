@@ -22,6 +22,7 @@ struct TableProblem {
     HeaderTwice,         // `names` are the two headers
     BadOption,           // `option` and its text in `names`
     Workbook,            // a zip file, .xlsx or .ods
+    ZipArchive,          // a zip file of anything else
     LegacyWorkbook,      // an .xls file
     Utf16,               // UTF-16 text
     RecordTooLong,       // the record on line `names` is longer than kLongestRecord

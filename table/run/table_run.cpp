@@ -165,6 +165,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   TableInput input(in);
   if (input.format() != TableFormat::Text) {
     const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
+                         : input.format() == TableFormat::ZipArchive     ? Problem::ZipArchive
                          : input.format() == TableFormat::LegacyWorkbook ? Problem::LegacyWorkbook
                                                                          : Problem::Utf16;
     return Refuse(errors, {kind, {}, {}}, Language::English, tableName);

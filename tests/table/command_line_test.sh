@@ -54,18 +54,27 @@ too_many_fields.csv 1 --section-azimuth 0
 too_many_fields_chinese.csv 1 --section-azimuth 0
 CASES
 
-# A workbook, a legacy one and UTF-16 text are refused as what they are.
-printf 'PK\003\004\024\000\006\000' >"$work/readings.xlsx"
+# Workbooks (.xlsx and .ods, the zip's first files named as each names
+# them), a legacy one, any other zip and UTF-16 text are refused as what
+# they are.
+zip_start='PK\003\004\024\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000'
+printf "$zip_start"'\000\000\000\000\023\000\000\000[Content_Types].xml<?xml?>PK\003\004' \
+  >"$work/readings.xlsx"
+printf 'xl/workbook.xml<workbook/>' >>"$work/readings.xlsx"
+printf "$zip_start"'\000\000\000\000\010\000\000\000mimetypeapplication/vnd.oasis.opendocument.spreadsheet' \
+  >"$work/readings.ods"
+printf "$zip_start"'\000\000\000\000\011\000\000\000notes.txtdip' >"$work/readings.zip"
 printf '\320\317\021\340\241\261\032\341\000' >"$work/readings.xls"
 printf '\377\376d\000i\000p\000\n\000' >"$work/readings.txt"
-for refused in readings.xlsx:workbook readings.xls:"legacy spreadsheet workbook" \
-  readings.txt:"UTF-16 text"; do
+for refused in readings.xlsx:"spreadsheet workbook.*save it as CSV" \
+  readings.ods:"spreadsheet workbook.*save it as CSV" readings.zip:"zip archive, not a table" \
+  readings.xls:"legacy spreadsheet workbook.*save it as CSV" \
+  readings.txt:"UTF-16 text.*save it as CSV"; do
   run "$@" --section-azimuth 0 "$drive$work/${refused%%:*}"
   expect_status 2 "${refused%%:*}"
-  grep -q "this is .*${refused#*:}.*save it as CSV" "$work/stderr" ||
-    fail "${refused%%:*}: $(cat "$work/stderr")"
+  grep -q "this is .*${refused#*:}" "$work/stderr" || fail "${refused%%:*}: $(cat "$work/stderr")"
 done
-rm "$work/readings.xlsx" "$work/readings.xls" "$work/readings.txt"
+rm "$work"/readings.*
 
 run "$@" --section-azimuth 0 -o "$drive$work/out.csv" "$drive$fixtures/bad_rows.csv"
 expect_status 1 "a table with bad rows"
