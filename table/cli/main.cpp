@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<std::string> output;
   std::optional<std::string> svg;  // the section drawing's files
   std::optional<std::string> dxf;
+  std::optional<std::string> encoding;
   bool help = false;
 };
 
@@ -46,6 +47,7 @@ bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& lin
     if (argument == "--svg") target = &line.svg;
     if (argument == "--dxf") target = &line.dxf;
     if (argument == "-o") target = &line.output;
+    if (argument == "--encoding") target = &line.encoding;
     if (target) {
       if (i + 1 == arguments.size()) {
         error = argument + " needs a value";
@@ -69,6 +71,13 @@ bool ReadCommandLine(const std::vector<std::string>& arguments, CommandLine& lin
     line.input = argument;
   }
   if (line.input == "-") line.input.reset();
+  if (line.encoding) {
+    line.options.encoding = quillomar::EncodingNamed(*line.encoding);
+    if (!line.options.encoding) {
+      error = "--encoding takes utf-8, gb18030 or windows-1252, not " + *line.encoding;
+      return false;
+    }
+  }
   for (const auto& [name, file] : {std::pair{&line.svg, &line.options.section.svg},
                                    std::pair{&line.dxf, &line.options.section.dxf}}) {
     if (*name) *file = quillomar::DrawingFile{**name, quillomar::PathOf(**name)};

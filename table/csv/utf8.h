@@ -20,6 +20,10 @@ struct Utf8Extent {
 };
 Utf8Extent MeasureUtf8(std::string_view bytes);
 
+// The length of the UTF-8 character that `bytes`, whose first byte is not
+// ASCII, begin with (2 to 4), or 0 when they begin with no whole one.
+std::size_t Utf8CharacterLength(std::string_view bytes);
+
 // Whether `bytes` is UTF-8 throughout. With `mayBeCut`, the bytes may end in
 // the middle of a character, as the first block of a longer file does.
 bool IsUtf8(std::string_view bytes, bool mayBeCut);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "table/csv/encoding.h"
+
 namespace quillomar {
 
 // A file of the drawing: its name as given, for messages, and its path.
@@ -22,11 +24,13 @@ struct SectionOptions {
   std::optional<DrawingFile> dxf;
 };
 
-// The values the command line gives for every row instead of a column.
+// The values the command line gives for every row instead of a column, and
+// how the table is read.
 struct TableOptions {
   std::optional<std::string> sectionAzimuth;  // degrees, 0 to 360
   std::optional<std::string> exaggeration;    // ratio, 0 or more; 1 when neither given
   SectionOptions section = {};
+  std::optional<Encoding> encoding = {};  // the table's, instead of the guess
 };
 
 }  // namespace quillomar

@@ -140,9 +140,9 @@ std::string Describe(const RowError& error, std::string_view header, std::string
   return column + ": " + std::string(text) + " is out of range, needs " + range;
 }
 
-std::string Describe(RecordProblem problem, bool gb18030, Language language) {
+std::string Describe(RecordProblem problem, Encoding read, Language language) {
   const bool chinese = language == Language::Chinese;
-  const std::string encoding = gb18030 ? "GB18030" : "UTF-8";
+  const std::string encoding(EncodingName(read));
   if (problem == RecordProblem::QuoteUnclosed) {
     return chinese ? "此行开始的引号没有闭合，其后各行都落在此行之中"
                    : "the quote that opens on this line is never closed: every line after it is "
@@ -162,6 +162,74 @@ std::string DescribeTooManyFields(std::size_t fields, std::size_t headerFields,
                    Quoted(beyond, language)
              : count + " fields, the header has " + header +
                    "; beyond its last column: " + Quoted(beyond, language);
+}
+
+std::string DescribeEncoding(const EncodingGuess& guess, Language language) {
+  using Why = EncodingGuess::Why;
+  const bool chinese = language == Language::Chinese;
+  const EncodingEvidence& e = guess.evidence;
+  const std::string name(EncodingName(guess.encoding));
+  const std::string read = chinese ? "按 " + name + " 读取" : "read as " + name;
+  const std::string sample = !guess.sampled ? ""
+                             : chinese ? "（只看了前 64 KiB：标准输入只能读一遍）"
+                                       : " in the first 64 KiB (standard input is read once)";
+  const auto n = [](std::size_t count) { return std::to_string(count); };
+  const std::size_t stray = e.beyondAscii - e.inUtf8;
+  switch (guess.why) {
+    case Why::Asked: return read + (chinese ? "：由 --encoding 指定" : ": --encoding says so");
+    case Why::ByteOrderMark:
+      return read + (chinese ? "：开头有字节顺序标记" : ": a byte-order mark says so");
+    case Why::AsciiOnly: return read + (chinese ? "：只有 ASCII 字节" : ": ASCII only") + sample;
+    case Why::AllUtf8:
+      return read + (chinese ? "：全部是有效的 UTF-8" : ": valid UTF-8 throughout") + sample;
+    case Why::MostlyUtf8: {
+      const std::string where =
+          e.strayLines == 1 ? (chinese ? "第 " + n(e.firstStrayLine) + " 行"
+                                       : "on line " + std::to_string(e.firstStrayLine))
+          : chinese
+              ? "第 " + std::to_string(e.firstStrayLine) + " 行起的 " + n(e.strayLines) + " 行"
+              : "on " + n(e.strayLines) + " lines from line " + std::to_string(e.firstStrayLine);
+      return chinese ? read + "（" + where + "有 " + n(stray) + " 个字节不是）" + sample
+                     : read + " (" + n(stray) + (stray == 1 ? " byte " : " bytes ") + where +
+                           (stray == 1 ? " is not)" : " are not)") + sample;
+    }
+    case Why::ChineseHeaders:
+    case Why::LatinHeaders:
+    case Why::ChinesePairs:
+    case Why::LatinLetters:
+    case Why::FewerUnknown: break;
+  }
+  const std::string notUtf8 = e.inUtf8 == 0 ? (chinese ? "没有 UTF-8 字符" : "no UTF-8 sequence")
+                              : chinese ? "非 ASCII 的 " + n(e.beyondAscii) + " 个字节中只有 " +
+                                              n(e.inUtf8) + " 个组成 UTF-8 字符"
+                                        : "only " + n(e.inUtf8) + " of " + n(e.beyondAscii) +
+                                              " bytes beyond ASCII in UTF-8 sequences";
+  std::string because;
+  switch (guess.why) {
+    case Why::ChineseHeaders: because = chinese ? "表头是中文" : "Chinese headers"; break;
+    case Why::LatinHeaders:
+      because = chinese ? "表头是拉丁字母" : "Latin letters in the headers";
+      break;
+    case Why::ChinesePairs:
+      because = chinese ? "双字节组成汉字" : "Chinese characters in the byte pairs";
+      break;
+    case Why::LatinLetters:
+      because = chinese ? "这些字节两旁是拉丁字母" : "Latin letters beside the bytes";
+      break;
+    default: {
+      const bool gb18030 = guess.encoding == Encoding::Gb18030;
+      const std::size_t unread = gb18030 ? e.noWindows1252 : e.noGb18030;
+      const std::string other = gb18030 ? "Windows-1252" : "GB18030";
+      because = unread == 0 ? (chinese ? "没有可以区分它与 " + other + " 的字节"
+                                       : "nothing that tells it from " + other)
+                : chinese
+                    ? "有 " + n(unread) + " 个字节 " + other + " 读不出"
+                    : n(unread) + (unread == 1 ? " byte " : " bytes ") + other + " cannot read";
+      break;
+    }
+  }
+  return read + (chinese ? "：" + notUtf8 + "，" + because : ": " + notUtf8 + ", " + because) +
+         sample;
 }
 
 std::string DescribeSources(std::span<const QuantitySource> sources, Language language) {

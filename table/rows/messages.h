@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "table/csv/encoding_guess.h"
 #include "table/rows/language.h"
 #include "table/rows/quantity.h"
 #include "table/rows/row_computation.h"
@@ -55,7 +56,12 @@ enum class RecordProblem {
   Undecodable,    // bytes that are no character of the table's encoding
   QuoteUnclosed,  // a quote that opens in it and is never closed
 };
-std::string Describe(RecordProblem problem, bool gb18030, Language language);
+std::string Describe(RecordProblem problem, Encoding encoding, Language language);
+
+// "read as UTF-8 (2 bytes on line 3001 are not)", "read as Windows-1252: no
+// UTF-8 sequence, Latin letters beside the bytes", or its Chinese form: the
+// encoding a table is read in and why.
+std::string DescribeEncoding(const EncodingGuess& guess, Language language);
 
 // "5 fields, the header has 4; beyond its last column: "ok"", or its Chinese
 // form: a row with more fields than the header has names, and the text of

@@ -162,7 +162,7 @@ ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language la
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
                     const TableOptions& options, std::string_view tableName) {
-  TableInput input(in);
+  TableInput input(in, options.encoding);
   if (input.format() != TableFormat::Text) {
     const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
                          : input.format() == TableFormat::ZipArchive     ? Problem::ZipArchive
@@ -172,14 +172,21 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   }
   CsvReader reader(input);
   Record record;
-  if (!reader.ReadHeader(record)) {
+  const auto sayEncoding = [&](Language language) {
+    errors << "quillomar-table: " << DescribeEncoding(input.guess(), language) << '\n';
+  };
+  if (!reader.ReadHeader(record) || record.tooLong) {
     if (input.failed()) return kTableUnusable;
-    return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
+    sayEncoding(Language::English);
+    return Refuse(errors, {record.tooLong ? Problem::RecordTooLong : Problem::Empty, "1", {}},
+                  Language::English, tableName);
   }
-  if (record.tooLong)
-    return Refuse(errors, {Problem::RecordTooLong, "1", {}}, Language::English, tableName);
   const auto found = FindColumns(record, options.section.line.has_value());
-  if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
+  // The headers' language, which the line on the encoding takes before the
+  // headers are checked.
+  const auto* twice = std::get_if<HeaderTwice>(&found);
+  sayEncoding(twice ? twice->language : std::get<Columns>(found).language);
+  if (twice) {
     return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
                   twice->language, tableName);
   }
@@ -241,7 +248,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     if (record.undecodable || record.quoteUnclosed) {
       message =
           Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
-                   input.encoding() == Encoding::Gb18030, language);
+                   input.encoding(), language);
       status = Fail(writer, errors, record, source.width, message, language, section.has_value());
       continue;
     }

@@ -20,6 +20,14 @@ std::string ReadFixture(const std::string& name) {
   return text.str();
 }
 
+// Standard error without its first line, which says how the table's
+// encoding was decided.
+std::string AfterEncodingLine(const std::string& errors) {
+  const bool told = errors.starts_with("quillomar-table: read as ") ||
+                    errors.starts_with("quillomar-table: 按 ");
+  return told ? errors.substr(errors.find('\n') + 1) : errors;
+}
+
 struct FixtureCase {
   const char* input;  // in tests/table/fixtures, beside NAME.expected and NAME.errors
   std::optional<std::string> sectionAzimuth;
@@ -73,7 +81,7 @@ TEST_P(UnusableTable, IsRefusedWithOneMessageAndNoOutput) {
   const TableRunCapture run = RunOn(c.input, c.options);
   EXPECT_EQ(run.status, kTableUnusable);
   EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.errors, "quillomar-table: " + c.message + "\n");
+  EXPECT_EQ(AfterEncodingLine(run.errors), "quillomar-table: " + c.message + "\n");
 }
 
 const TableOptions kAzimuth0{"0", std::nullopt};
@@ -136,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
   const std::string table = "Station,Dip_Dir,Dip (deg),VE\nS1,60,45,2\n";
-  EXPECT_EQ(RunOn(table, kAzimuth0).errors,
+  EXPECT_EQ(AfterEncodingLine(RunOn(table, kAzimuth0).errors),
             "quillomar-table: exaggeration from column 4 \"VE\"; dip direction from column 2 "
             "\"Dip_Dir\"; dip from column 3 \"Dip (deg)\"; section azimuth 0 for every row, "
             "from --section-azimuth\n");
@@ -144,7 +152,7 @@ TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
   EXPECT_TRUE(RunOn("dipdir,dip,overhöhung\n60,45,2\n", kAzimuth0)
                   .errors.find("; exaggeration 1 for every row: no exaggeration column and no "
                                "--exaggeration;") != std::string::npos);
-  EXPECT_EQ(RunOn("倾向,倾角\n60,45\n", {"0", "2"}).errors,
+  EXPECT_EQ(AfterEncodingLine(RunOn("倾向,倾角\n60,45\n", {"0", "2"}).errors),
             "quillomar-table: 倾向取自第 1 列“倾向”；倾角取自第 2 列“倾角”；竖轴放大倍率每行取 2，"
             "由 --exaggeration 给出；剖面右端方位每行取 0，由 --section-azimuth 给出\n");
 }
@@ -215,7 +223,8 @@ TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
 
 TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
   const TableRunCapture run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
-  EXPECT_EQ(run.errors.substr(run.errors.find('\n') + 1),
+  const std::string errors = AfterEncodingLine(run.errors);
+  EXPECT_EQ(errors.substr(errors.find('\n') + 1),
             "line 2: dip: \"x\" is not a number, needs a number from 0 to below 90\n"
             "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
 }
