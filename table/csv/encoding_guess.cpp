@@ -109,7 +109,7 @@ void EncodingSurvey::Count(std::string_view lines) {
       ++i;
       continue;
     }
-    if (length == 2 && p[i] >= 0xA1 && p[i + 1] >= 0xA1) {
+    if (length == 2 && p[i] >= 0xA1 && p[i] <= 0xF7 && p[i + 1] >= 0xA1) {
       ++e.chinesePairs;
       if (line == 1) ++e.headerChinesePairs;
     }

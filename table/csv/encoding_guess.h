@@ -15,8 +15,9 @@ struct EncodingEvidence {
   std::size_t inUtf8 = 0;       // of them, those in whole UTF-8 characters
   std::size_t strayLines = 0;   // the lines that hold any of the others
   long firstStrayLine = 0;      // the first of those lines; the header is line 1
-  // Two bytes from A1, the double-byte area of GB2312 that Chinese text is
-  // written in; a Windows-1252 text rarely holds two such letters together.
+  // Byte pairs of GB2312's area (A1 to F7, then A1 to FE), which Chinese
+  // text is written in; a Windows-1252 text rarely holds two such letters
+  // together.
   std::size_t chinesePairs = 0;
   // Windows-1252 letters beside an ASCII letter, as in "grün" or "naïve",
   // which GB18030 would take as a byte pair with a letter for its trail.

@@ -41,14 +41,18 @@ std::FILE* CreateNewFile(const std::filesystem::path& path, const std::filesyste
   if (descriptor < 0) return nullptr;
   if (keep) {
     // Only root gives a file away; a user may give it a group of theirs.
-    if (fchown(descriptor, old.st_uid, old.st_gid) != 0) fchown(descriptor, -1, old.st_gid);
+    if (fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+      fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+    }
     struct stat now {};
     mode_t mode = old.st_mode & 07777;
     if (fstat(descriptor, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
       // Rights meant for another owner or group must not pass to this one:
       // no set-id bit, and the group's bits no wider than everyone's.
-      mode &= ~(S_ISUID | S_ISGID);
-      if (now.st_gid != old.st_gid) mode = (mode & ~S_IRWXG) | (mode & S_IRWXG & (mode << 3));
+      constexpr mode_t kSetIds = S_ISUID | S_ISGID;
+      constexpr mode_t kGroup = S_IRWXG;
+      mode &= ~kSetIds;
+      if (now.st_gid != old.st_gid) mode = (mode & ~kGroup) | (mode & kGroup & (mode << 3));
     }
     fchmod(descriptor, mode);
   }

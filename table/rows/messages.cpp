@@ -184,7 +184,7 @@ std::string DescribeEncoding(const EncodingGuess& guess, Language language) {
       return read + (chinese ? "：全部是有效的 UTF-8" : ": valid UTF-8 throughout") + sample;
     case Why::MostlyUtf8: {
       const std::string where =
-          e.strayLines == 1 ? (chinese ? "第 " + n(e.firstStrayLine) + " 行"
+          e.strayLines == 1 ? (chinese ? "第 " + std::to_string(e.firstStrayLine) + " 行"
                                        : "on line " + std::to_string(e.firstStrayLine))
           : chinese
               ? "第 " + std::to_string(e.firstStrayLine) + " 行起的 " + n(e.strayLines) + " 行"

@@ -52,7 +52,26 @@ chinese_twice.csv 2 --section-azimuth 0
 unclosed_quote.csv 1 --section-azimuth 0
 too_many_fields.csv 1 --section-azimuth 0
 too_many_fields_chinese.csv 1 --section-azimuth 0
+utf8_stray_byte.csv 1 --section-azimuth 0
+utf8_chinese_stray_byte.csv 1 --section-azimuth 0
+windows1252_german.csv 0 --section-azimuth 0
+windows1252_english.csv 0 --section-azimuth 0
 CASES
+
+# --encoding overrides the guess, in any case, and names no other encoding.
+run "$@" --section-azimuth 0 --encoding Windows-1252 "$drive$fixtures/windows1252_german.csv"
+expect_status 0 "--encoding Windows-1252"
+cmp -s "$work/stdout" "$fixtures/windows1252_german.expected" || fail "--encoding Windows-1252"
+head -n 1 "$work/stderr" | grep -q "^quillomar-table: read as Windows-1252: --encoding says so" ||
+  fail "--encoding Windows-1252: $(head -n 1 "$work/stderr")"
+run "$@" --section-azimuth 0 --encoding utf-8 "$drive$fixtures/windows1252_german.csv"
+expect_status 1 "--encoding utf-8 on Windows-1252"
+[ "$(grep -c "^line [234]: bytes that are no UTF-8 character" "$work/stderr")" -eq 3 ] ||
+  fail "--encoding utf-8 on Windows-1252: $(cat "$work/stderr")"
+run "$@" --section-azimuth 0 --encoding latin1 "$drive$fixtures/windows1252_german.csv"
+expect_status 2 "--encoding latin1"
+grep -q "encoding takes utf-8, gb18030 or windows-1252, not latin1" "$work/stderr" ||
+  fail "--encoding latin1: $(cat "$work/stderr")"
 
 # Workbooks (.xlsx and .ods, the zip's first files named as each names
 # them), a legacy one, any other zip and UTF-16 text are refused as what
@@ -101,6 +120,9 @@ if [ -z "$drive" ]; then
     fail "late GB18030 notes from a pipe: the output is no UTF-8"
   grep -q "^line 7002: bytes that are no UTF-8 character" "$work/stderr" ||
     fail "late GB18030 notes from a pipe: $(cat "$work/stderr")"
+  head -n 1 "$work/stderr" |
+    grep -q "^quillomar-table: read as UTF-8: ASCII only in the first 64 KiB (standard input" ||
+    fail "late GB18030 notes from a pipe: $(head -n 1 "$work/stderr")"
 fi
 rm "$work/late.csv"
 
