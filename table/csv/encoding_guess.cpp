@@ -1,6 +1,8 @@
 #include "table/csv/encoding_guess.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "table/csv/record.h"
 #include "table/csv/utf8.h"
@@ -10,7 +12,14 @@ namespace quillomar {
 namespace {
 
 bool IsAscii(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(),
+  // Eight bytes at a time, as tables are mostly ASCII.
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if ((word & 0x8080808080808080u) != 0) return false;
+  }
+  return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
@@ -32,13 +41,20 @@ std::size_t Gb18030Length(const unsigned char* p, std::size_t n) {
 
 void EncodingSurvey::Add(std::string_view bytes) {
   pending_.append(bytes);
+  if (ended_) return;
   // No character of the three encodings holds a line feed, so whole lines
-  // are counted alone; a line longer than any record is counted as it is.
+  // are counted alone. A line longer than any record ends the survey: the
+  // table is read no further than that.
   const std::size_t end = pending_.rfind('\n');
-  if (end == std::string::npos && pending_.size() <= kLongestRecord) return;
-  const std::size_t taken = end == std::string::npos ? pending_.size() : end + 1;
-  Count(std::string_view(pending_).substr(0, taken));
-  pending_.erase(0, taken);
+  if (end == std::string::npos && pending_.size() > kLongestRecord) {
+    Count(pending_);
+    pending_.clear();
+    ended_ = true;
+    return;
+  }
+  if (end == std::string::npos) return;
+  Count(std::string_view(pending_).substr(0, end + 1));
+  pending_.erase(0, end + 1);
 }
 
 const EncodingEvidence& EncodingSurvey::Finish() {

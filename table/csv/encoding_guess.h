@@ -35,6 +35,9 @@ struct EncodingEvidence {
 class EncodingSurvey {
  public:
   void Add(std::string_view bytes);
+  // Whether the bytes given went past a line longer than any record, beyond
+  // which nothing is read: more bytes are not counted.
+  bool ended() const { return ended_; }
   // The evidence of the whole lines given so far.
   const EncodingEvidence& evidence() const { return evidence_; }
   // Counts what is kept back of an unfinished line too; then the evidence
@@ -47,6 +50,7 @@ class EncodingSurvey {
   EncodingEvidence evidence_;
   std::string pending_;  // the start of a line that the next piece goes on with
   long line_ = 1;
+  bool ended_ = false;
 };
 
 // The encoding a table is read in, and why.

@@ -71,7 +71,7 @@ TableInput::TableInput(std::istream& in, std::optional<Encoding> asked) : in_(in
 
 void TableInput::SurveyRest(EncodingSurvey& survey) {
   std::string block;
-  while (!ended_ && !failed_) {
+  while (!ended_ && !failed_ && !survey.ended()) {
     ReadBlock(block);
     survey.Add(block);
   }
