@@ -11,16 +11,13 @@
 namespace quillomar {
 namespace {
 
-bool IsAscii(std::string_view bytes) {
-  // Eight bytes at a time, as tables are mostly ASCII.
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + i, sizeof word);
-    if ((word & 0x8080808080808080u) != 0) return false;
-  }
-  return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Whether the eight bytes at `p` are all ASCII.
+bool AsciiWord(const unsigned char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return (word & kHighBits) == 0;
 }
 
 bool IsAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
@@ -37,11 +34,64 @@ std::size_t Gb18030Length(const unsigned char* p, std::size_t n) {
   return (p[1] >= 0x40 && p[1] <= 0x7E) || (p[1] >= 0x80 && p[1] <= 0xFE) ? 2 : 0;
 }
 
+// What the bytes say as Windows-1252 and as GB18030.
+struct ByteCounts {
+  std::size_t beyondAscii = 0;
+  std::size_t latinLetters = 0;
+  std::size_t noWindows1252 = 0;
+  std::size_t chinesePairs = 0;
+  std::size_t noGb18030 = 0;
+};
+
+ByteCounts CountBytes(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  ByteCounts counts;
+  // Byte by byte, as Windows-1252 reads them; ASCII eight bytes at a time.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 8 <= n && AsciiWord(p + i)) {
+      i += 7;
+      continue;
+    }
+    const unsigned char c = p[i];
+    if (c < 0x80) continue;
+    ++counts.beyondAscii;
+    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) ++counts.noWindows1252;
+    const bool besideLetter =
+        (i > 0 && IsAsciiLetter(p[i - 1])) || (i + 1 < n && IsAsciiLetter(p[i + 1]));
+    if (besideLetter && IsWindows1252Letter(c)) ++counts.latinLetters;
+  }
+  // As GB18030.
+  for (std::size_t i = 0; i < n;) {
+    if (i + 8 <= n && AsciiWord(p + i)) {
+      i += 8;
+      continue;
+    }
+    if (p[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = Gb18030Length(p + i, n - i);
+    if (length == 0) {
+      ++counts.noGb18030;
+      ++i;
+      continue;
+    }
+    if (length == 2 && p[i] >= 0xA1 && p[i] <= 0xF7 && p[i + 1] >= 0xA1) ++counts.chinesePairs;
+    i += length;
+  }
+  return counts;
+}
+
+long LinesIn(std::string_view bytes) {
+  return static_cast<long>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
 }  // namespace
 
 void EncodingSurvey::Add(std::string_view bytes) {
-  pending_.append(bytes);
   if (ended_) return;
+  pending_.append(bytes);
   // No character of the three encodings holds a line feed, so whole lines
   // are counted alone. A line longer than any record ends the survey: the
   // table is read no further than that.
@@ -64,74 +114,36 @@ const EncodingEvidence& EncodingSurvey::Finish() {
 }
 
 void EncodingSurvey::Count(std::string_view lines) {
-  const auto* p = reinterpret_cast<const unsigned char*>(lines.data());
-  const std::size_t n = lines.size();
   EncodingEvidence& e = evidence_;
-  // Most pieces of most tables are ASCII throughout: their lines are all
-  // there is to count.
-  if (IsAscii(lines)) {
-    line_ += static_cast<long>(std::count(lines.begin(), lines.end(), '\n'));
-    return;
+  if (line_ == 1) {
+    const ByteCounts header = CountBytes(lines.substr(0, lines.find('\n')));
+    e.headerChinesePairs += header.chinesePairs;
+    e.headerLatinLetters += header.latinLetters;
   }
-  // Byte by byte, as Windows-1252 reads them.
+  const ByteCounts counts = CountBytes(lines);
+  e.beyondAscii += counts.beyondAscii;
+  e.latinLetters += counts.latinLetters;
+  e.noWindows1252 += counts.noWindows1252;
+  e.chinesePairs += counts.chinesePairs;
+  e.noGb18030 += counts.noGb18030;
+  // As UTF-8: the valid stretches are skipped whole, and the lines are
+  // counted only up to each stray byte.
+  std::size_t stray = 0;
+  std::size_t counted = 0;  // where the lines are counted up to
   long line = line_;
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char c = p[i];
-    if (c < 0x80) {
-      if (c == '\n') ++line;
-      continue;
-    }
-    ++e.beyondAscii;
-    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) ++e.noWindows1252;
-    const bool besideLetter =
-        (i > 0 && IsAsciiLetter(p[i - 1])) || (i + 1 < n && IsAsciiLetter(p[i + 1]));
-    if (besideLetter && IsWindows1252Letter(c)) {
-      ++e.latinLetters;
-      if (line == 1) ++e.headerLatinLetters;
-    }
-  }
-  // As UTF-8.
-  line = line_;
   long lastStrayLine = 0;
-  for (std::size_t i = 0; i < n;) {
-    if (p[i] < 0x80) {
-      if (p[i] == '\n') ++line;
-      ++i;
-      continue;
-    }
-    const std::size_t length = Utf8CharacterLength(lines.substr(i));
-    if (length > 0) {
-      e.inUtf8 += length;
-      i += length;
-      continue;
-    }
+  for (std::size_t i = MeasureUtf8(lines).valid; i < lines.size();
+       i += 1 + MeasureUtf8(lines.substr(i + 1)).valid) {
+    ++stray;
+    line += LinesIn(lines.substr(counted, i - counted));
+    counted = i;
     if (line != lastStrayLine) {
       if (e.strayLines++ == 0) e.firstStrayLine = line;
       lastStrayLine = line;
     }
-    ++i;
   }
-  // As GB18030.
-  line = line_;
-  for (std::size_t i = 0; i < n;) {
-    if (p[i] < 0x80) {
-      if (p[i] == '\n') ++line;
-      ++i;
-      continue;
-    }
-    const std::size_t length = Gb18030Length(p + i, n - i);
-    if (length == 0) {
-      ++e.noGb18030;
-      ++i;
-      continue;
-    }
-    if (length == 2 && p[i] >= 0xA1 && p[i] <= 0xF7 && p[i + 1] >= 0xA1) {
-      ++e.chinesePairs;
-      if (line == 1) ++e.headerChinesePairs;
-    }
-    i += length;
-  }
-  line_ = line;
+  e.inUtf8 += counts.beyondAscii - stray;
+  line_ = line + LinesIn(lines.substr(counted));
 }
 
 EncodingGuess GuessEncoding(const EncodingEvidence& e) {
