@@ -234,6 +234,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   RowTexts texts;
   while (writer.good() && reader.Read(record)) {
     if (record.tooLong) {
+      writer.Flush();
       return Refuse(errors, {Problem::RecordTooLong, std::to_string(record.line), {}}, language,
                     tableName);
     }
