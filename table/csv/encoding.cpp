@@ -17,14 +17,14 @@ std::string_view EncodingName(Encoding encoding) {
 }
 
 std::optional<Encoding> EncodingNamed(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const Encoding encoding : {Encoding::Utf8, Encoding::Gb18030, Encoding::Windows1252}) {
-    std::string known(EncodingName(encoding));
-    std::transform(known.begin(), known.end(), known.begin(),
+  const auto lower = [](std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == known) return encoding;
+    return lowered;
+  };
+  for (const Encoding encoding : {Encoding::Utf8, Encoding::Gb18030, Encoding::Windows1252}) {
+    if (lower(name) == lower(EncodingName(encoding))) return encoding;
   }
   return std::nullopt;
 }

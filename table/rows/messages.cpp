@@ -33,6 +33,45 @@ std::string DescribeSource(const QuantitySource& source, Language language) {
              : name + " " + source.text + " for every row: no " + name + " column and no " + option;
 }
 
+// Why a table that is not UTF-8 is read in the other encoding guessed:
+// "no UTF-8 sequence, Latin letters beside the bytes", or its Chinese form.
+std::string WhyNotUtf8(const EncodingGuess& guess, Language language) {
+  using Why = EncodingGuess::Why;
+  const bool chinese = language == Language::Chinese;
+  const EncodingEvidence& e = guess.evidence;
+  const auto n = [](std::size_t count) { return std::to_string(count); };
+  const std::string notUtf8 = e.inUtf8 == 0 ? (chinese ? "没有 UTF-8 字符" : "no UTF-8 sequence")
+                              : chinese ? "非 ASCII 的 " + n(e.beyondAscii) + " 个字节中只有 " +
+                                              n(e.inUtf8) + " 个组成 UTF-8 字符"
+                                        : "only " + n(e.inUtf8) + " of " + n(e.beyondAscii) +
+                                              " bytes beyond ASCII in UTF-8 sequences";
+  std::string because;
+  switch (guess.why) {
+    case Why::ChineseHeaders: because = chinese ? "表头是中文" : "Chinese headers"; break;
+    case Why::LatinHeaders:
+      because = chinese ? "表头是拉丁字母" : "Latin letters in the headers";
+      break;
+    case Why::ChinesePairs:
+      because = chinese ? "双字节组成汉字" : "Chinese characters in the byte pairs";
+      break;
+    case Why::LatinLetters:
+      because = chinese ? "这些字节两旁是拉丁字母" : "Latin letters beside the bytes";
+      break;
+    default: {
+      const bool gb18030 = guess.encoding == Encoding::Gb18030;
+      const std::size_t unread = gb18030 ? e.noWindows1252 : e.noGb18030;
+      const std::string other = gb18030 ? "Windows-1252" : "GB18030";
+      because = unread == 0 ? (chinese ? "没有可以区分它与 " + other + " 的字节"
+                                       : "nothing that tells it from " + other)
+                : chinese
+                    ? "有 " + n(unread) + " 个字节 " + other + " 读不出"
+                    : n(unread) + (unread == 1 ? " byte " : " bytes ") + other + " cannot read";
+      break;
+    }
+  }
+  return notUtf8 + (chinese ? "，" : ", ") + because;
+}
+
 }  // namespace
 
 std::string_view AllowedRange(Quantity quantity, Language language) {
@@ -199,37 +238,7 @@ std::string DescribeEncoding(const EncodingGuess& guess, Language language) {
     case Why::LatinLetters:
     case Why::FewerUnknown: break;
   }
-  const std::string notUtf8 = e.inUtf8 == 0 ? (chinese ? "没有 UTF-8 字符" : "no UTF-8 sequence")
-                              : chinese ? "非 ASCII 的 " + n(e.beyondAscii) + " 个字节中只有 " +
-                                              n(e.inUtf8) + " 个组成 UTF-8 字符"
-                                        : "only " + n(e.inUtf8) + " of " + n(e.beyondAscii) +
-                                              " bytes beyond ASCII in UTF-8 sequences";
-  std::string because;
-  switch (guess.why) {
-    case Why::ChineseHeaders: because = chinese ? "表头是中文" : "Chinese headers"; break;
-    case Why::LatinHeaders:
-      because = chinese ? "表头是拉丁字母" : "Latin letters in the headers";
-      break;
-    case Why::ChinesePairs:
-      because = chinese ? "双字节组成汉字" : "Chinese characters in the byte pairs";
-      break;
-    case Why::LatinLetters:
-      because = chinese ? "这些字节两旁是拉丁字母" : "Latin letters beside the bytes";
-      break;
-    default: {
-      const bool gb18030 = guess.encoding == Encoding::Gb18030;
-      const std::size_t unread = gb18030 ? e.noWindows1252 : e.noGb18030;
-      const std::string other = gb18030 ? "Windows-1252" : "GB18030";
-      because = unread == 0 ? (chinese ? "没有可以区分它与 " + other + " 的字节"
-                                       : "nothing that tells it from " + other)
-                : chinese
-                    ? "有 " + n(unread) + " 个字节 " + other + " 读不出"
-                    : n(unread) + (unread == 1 ? " byte " : " bytes ") + other + " cannot read";
-      break;
-    }
-  }
-  return read + (chinese ? "：" + notUtf8 + "，" + because : ": " + notUtf8 + ", " + because) +
-         sample;
+  return read + (chinese ? "：" : ": ") + WhyNotUtf8(guess, language) + sample;
 }
 
 std::string DescribeSources(std::span<const QuantitySource> sources, Language language) {
