@@ -261,6 +261,11 @@ if [ -z "$drive" ]; then
   done
   rm "$work/many.csv"
 
+  # A build with the address sanitizer reserves more address space than the
+  # limits below allow before it starts: it runs without them.
+  memory_limit=50000
+  (ulimit -v "$memory_limit" && "$@" --help >/dev/null 2>&1) || memory_limit=unlimited
+
   # A record longer than the longest allowed, a 100 MB line, a 10 MB header
   # line or a 16 MiB field, is refused at once, even with little memory,
   # and named by its line; -o leaves nothing behind.
@@ -272,7 +277,7 @@ if [ -z "$drive" ]; then
   for case in long_line.csv:1 long_header.csv:1 long_field.csv:3; do
     input=${case%:*}
     status=0
-    (ulimit -v 50000 && "$@" --section-azimuth 0 -o "$work/refused.csv" "$work/$input" \
+    (ulimit -v "$memory_limit" && "$@" --section-azimuth 0 -o "$work/refused.csv" "$work/$input" \
       2>"$work/stderr") || status=$?
     expect_status 2 "$input"
     grep -q "^quillomar-table: .*$input: line ${case#*:} is longer than 1 MiB" "$work/stderr" ||
@@ -286,7 +291,9 @@ if [ -z "$drive" ]; then
   # incomplete.
   (printf 'dipdir,dip' && head -c 1000000 /dev/zero | tr '\0' , && printf '\n60,45\n') \
     >"$work/wide.csv"
-  for how in -o stdout; do
+  [ "$memory_limit" = unlimited ] && echo "$test_name: running out of memory not tried:" \
+    "the program cannot start with little memory"
+  [ "$memory_limit" = unlimited ] || for how in -o stdout; do
     status=0
     case $how in
       -o) (ulimit -v 20000 && "$@" --section-azimuth 0 -o "$work/out_of_memory.csv" \
