@@ -99,10 +99,7 @@ Utf8Extent MeasureUtf8(std::string_view bytes) {
   return {n, false};
 }
 
-bool IsUtf8(std::string_view bytes, bool mayBeCut) {
-  const Utf8Extent extent = MeasureUtf8(bytes);
-  return extent.valid == bytes.size() || (mayBeCut && extent.cut);
-}
+bool IsUtf8(std::string_view bytes) { return MeasureUtf8(bytes).valid == bytes.size(); }
 
 void Utf8Cleaner::Clean(std::string& piece, bool last, std::vector<std::size_t>& replaced) {
   if (!pending_.empty()) {

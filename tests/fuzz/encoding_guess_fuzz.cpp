@@ -51,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (evidence.inUtf8 > evidence.beyondAscii) std::abort();
 
   const quillomar::EncodingGuess guess = quillomar::GuessEncoding(evidence);
-  if (quillomar::IsUtf8(bytes, false) && guess.encoding != quillomar::Encoding::Utf8) std::abort();
+  if (quillomar::IsUtf8(bytes) && guess.encoding != quillomar::Encoding::Utf8) std::abort();
   for (const std::optional<quillomar::Encoding> asked :
        {std::optional<quillomar::Encoding>(), std::optional(quillomar::Encoding::Utf8),
         std::optional(quillomar::Encoding::Gb18030),
         std::optional(quillomar::Encoding::Windows1252)}) {
-    if (!quillomar::IsUtf8(TextOf(bytes, asked), false)) std::abort();
+    if (!quillomar::IsUtf8(TextOf(bytes, asked))) std::abort();
   }
   return 0;
 }

@@ -192,7 +192,7 @@ TEST(TableRun, TakesTheEncodingOfAFileFromAllOfIt) {
 TEST(TableRun, RefusesTheRowOfALateByteThatIsNoUtf8FromAPipe) {
   const TableRunCapture run = RunOnPipe(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
   EXPECT_EQ(run.status, kSomeRowsFailed);
-  EXPECT_TRUE(IsUtf8(run.output, false));
+  EXPECT_TRUE(IsUtf8(run.output));
   EXPECT_FALSE(run.output.starts_with("\xEF\xBB\xBF"));
   const std::string error =
       "bytes that are no UTF-8 character (written as U+FFFD): the row is not computed";
