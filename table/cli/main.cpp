@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "table/cli/help.h"
+#include "table/csv/encoding.h"
 #include "table/files/file_buffer.h"
 #include "table/files/output_file.h"
 #include "table/files/platform.h"
