@@ -148,3 +148,17 @@ $(measure "$work/section_10k.csv" 1 "$program" --section-line "$line" --svg "$wo
 EOF2
 printf '%9d  %-24s %10.3f s %8d KiB, %.2fx the run without it\n' 10000 "with --svg" "$drawn" \
   "$drawn_kib" "$(calc "$drawn / $plain")"
+
+# A file that is no table, one line of 100 MB: refused at the longest record,
+# against wc counting its lines, which must read all of it.
+head -c 100000000 /dev/zero | tr '\0' x >"$work/one_line.csv"
+read -r refused refused_kib <<EOF2
+$(measure "$work/one_line.csv" 1 sh -c '"$0" --section-azimuth 30 || [ $? -eq 2 ]' "$program")
+EOF2
+read -r counted counted_kib <<EOF2
+$(measure "$work/one_line.csv" 1 wc -l)
+EOF2
+echo
+printf '%-28s %10.3f s %8d KiB\n' "a 100 MB line, refused" "$refused" "$refused_kib"
+printf '%-28s %10.3f s %8d KiB, %.1fx the refusal'"'"'s time\n' "wc -l on it" "$counted" \
+  "$counted_kib" "$(calc "$counted / $refused")"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <istream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -70,13 +71,21 @@ std::FILE* OpenTable(const std::optional<quillomar::NamedFile>& input, std::stri
 }
 
 // Runs the table from `in` into `out`, then ends the output with `finish`
-// (which says why it failed); every failure to read or write is exit status
-// 2 with its reason.
+// (which says why it failed); every failure to read or write, and running
+// out of memory, is exit status 2 with its reason. `replacedWhole`: the
+// output is written whole or not at all, as -o writes a regular file.
 template <typename Finish>
 int RunAndFinish(std::istream& in, const quillomar::FileBuffer& input, const std::string& inputName,
-                 std::ostream& out, const std::string& outputName, std::ostream& errors,
-                 const quillomar::TableOptions& options, Finish finish) {
-  const quillomar::ExitStatus status = quillomar::RunTable(in, out, errors, options, inputName);
+                 std::ostream& out, const std::string& outputName, bool replacedWhole,
+                 std::ostream& errors, const quillomar::TableOptions& options, Finish finish) {
+  quillomar::ExitStatus status = quillomar::kTableUnusable;
+  try {
+    status = quillomar::RunTable(in, out, errors, options, inputName);
+  } catch (const std::bad_alloc&) {
+    // What was held is let go by now: there is room for the message.
+    return Refuse(errors, "out of memory reading " + inputName + ": " + outputName +
+                              (replacedWhole ? " is not written" : " is incomplete"));
+  }
   if (!input.error().empty())
     return Refuse(errors, "cannot read " + inputName + ": " + input.error());
   if (status == quillomar::kTableUnusable && out.good()) return status;
@@ -89,6 +98,7 @@ int RunAndFinish(std::istream& in, const quillomar::FileBuffer& input, const std
 
 int main(int argc, char** argv) {
   quillomar::UseBinaryStandardStreams();
+  quillomar::FailWritesBeyondSizeLimit();
   std::ostream& errors = quillomar::ErrorStream();
   const std::vector<std::string> arguments = quillomar::Utf8Arguments(argc, argv);
   auto read = quillomar::ReadCommandLine(std::span(arguments).subspan(1));
@@ -128,7 +138,7 @@ int main(int argc, char** argv) {
 
   if (!line.output) {
     std::ostream out(&standardOutput);
-    return RunAndFinish(in, input, inputName, out, "standard output", errors, line.options,
+    return RunAndFinish(in, input, inputName, out, "standard output", false, errors, line.options,
                         [&](std::string& reason) {
                           out.flush();
                           const bool closed = standardOutput.Close();
@@ -142,8 +152,8 @@ int main(int argc, char** argv) {
   }
   quillomar::RemoveOnInterrupt(output.temporaryPath());
   const int status =
-      RunAndFinish(in, input, inputName, output.stream(), line.output->name, errors, line.options,
-                   [&](std::string& reason) { return output.Commit(reason); });
+      RunAndFinish(in, input, inputName, output.stream(), line.output->name, true, errors,
+                   line.options, [&](std::string& reason) { return output.Commit(reason); });
   quillomar::KeepOnInterrupt();
   return status;
 }

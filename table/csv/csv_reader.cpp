@@ -24,6 +24,15 @@ void CsvReader::Take(Record& record, std::size_t from, std::size_t to) {
   }
 }
 
+bool CsvReader::CutIfTooLong(Record& record) {
+  std::string& text = record.rawStorage;
+  if (text.size() <= kLongestRecord) return false;
+  text.resize(kLongestRecord);
+  record.raw = text;
+  record.tooLong = true;
+  return true;
+}
+
 // Reads one record's text up to its line ending, which it takes too.
 // Quotes open only at the start of a field, so the reader must know what
 // separates fields: the table's separator, or for the header, which decides
@@ -34,6 +43,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   record.line = line_;
   record.quoteUnclosed = false;
   record.undecodable = false;
+  record.tooLong = false;
   bool fieldStart = true;
   bool quoted = false;
   bool quoteJustClosed = false;  // inside quotes, a quote that may be the first of two
@@ -70,6 +80,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
           crLf = true;
         }
         record.raw = text;
+        CutIfTooLong(record);
         return true;
       }
       const bool separates = anySeparator ? IsAnySeparator(c) : c == separator_;
@@ -86,6 +97,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
     anything = true;
     Take(record, start, pos_);
     text.append(buffer_, start, pos_ - start);
+    if (CutIfTooLong(record)) return true;
   }
 }
 
@@ -118,9 +130,9 @@ void CsvReader::Split(Record& record) const {
     while (end < raw.size() && raw[end] != separator_) ++end;
     if (quoted) {
       record.unquoted.append(raw.substr(i, end - i));
-      record.fields.push_back({begin, record.unquoted.size(), true});
+      record.fields.push_back({begin, record.unquoted.size(), true, end});
     } else {
-      record.fields.push_back({begin, end, false});
+      record.fields.push_back({begin, end, false, end});
     }
     if (end == raw.size()) return;
     i = end + 1;
@@ -150,6 +162,7 @@ bool CsvReader::ReadPlainLine(Record& record) {
   record.line = line_++;
   record.quoteUnclosed = false;
   record.undecodable = false;
+  record.tooLong = false;
   Take(record, pos_, pos_ + end);
   record.raw = rest.substr(0, end);
   if (record.raw.ends_with('\r')) record.raw.remove_suffix(1);

@@ -21,7 +21,8 @@ class CsvReader {
   // false when the table holds nothing.
   bool ReadHeader(Record& header);
 
-  // Reads the next record; false at the end of the table.
+  // Reads the next record; false at the end of the table. A record longer
+  // than kLongestRecord is cut there and marked, and must be the last read.
   bool Read(Record& record);
 
   char separator() const { return separator_; }
@@ -36,6 +37,9 @@ class CsvReader {
   // Most lines hold no quote and end in the buffer: one search finds them.
   bool ReadPlainLine(Record& record);
   void Split(Record& record) const;
+  // Cuts the text read into the record's storage at kLongestRecord, if it
+  // is longer; true when it was.
+  static bool CutIfTooLong(Record& record);
   bool Refill();
   // Notes in `record` whether the buffer's text from `from` to `to`, which
   // it takes, holds a U+FFFD put in for bytes that are no character.

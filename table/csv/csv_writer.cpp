@@ -38,9 +38,14 @@ void CsvWriter::EndLine() {
 
 void CsvWriter::WriteRecord(const Record& record, std::size_t width,
                             std::initializer_list<std::string_view> appended) {
-  buffer_ += record.raw;
-  // Closed here, the open quote does not take in the appended fields.
-  if (record.quoteUnclosed) buffer_ += '"';
+  if (record.size() > width) {
+    // A header has at least one field, so `width` is never 0.
+    buffer_ += record.raw.substr(0, record.fields[width - 1].rawEnd);
+  } else {
+    buffer_ += record.raw;
+    // Closed here, the open quote does not take in the appended fields.
+    if (record.quoteUnclosed) buffer_ += '"';
+  }
   for (std::size_t i = record.size(); i < width; ++i) buffer_ += separator_;
   for (const std::string_view value : appended) {
     buffer_ += separator_;

@@ -18,7 +18,8 @@ class CsvWriter {
   void WriteByteOrderMark() { buffer_ += "\xEF\xBB\xBF"; }
 
   // Writes a record's text as it was read, with blank fields added up to
-  // `width` fields, then the fields `appended`, quoted where they must be.
+  // `width` fields, or cut after its first `width` fields, so that the
+  // fields `appended`, quoted where they must be, stand in their columns.
   void WriteRecord(const Record& record, std::size_t width,
                    std::initializer_list<std::string_view> appended);
 

@@ -7,6 +7,11 @@
 
 namespace quillomar {
 
+// The most text one record may hold (bytes): far more than any table of
+// readings needs, and little enough that an endless line is refused at
+// once rather than read until memory runs out.
+constexpr std::size_t kLongestRecord = 1024 * 1024;
+
 // One record of a table: its text as it stands and its fields as read.
 struct Record {
   // Where a field's value stands: in `raw`, or for a quoted field, whose
@@ -15,6 +20,7 @@ struct Record {
     std::size_t begin;
     std::size_t end;
     bool quoted;
+    std::size_t rawEnd;  // where it ends in `raw`, its closing quote included
   };
 
   // The record's text, without its line ending: in the reader's buffer,
@@ -26,6 +32,7 @@ struct Record {
   long line = 0;               // the line it starts on; the header is line 1
   bool quoteUnclosed = false;  // its last field's quote runs to the end of the table
   bool undecodable = false;    // it holds bytes that are no character, now U+FFFD
+  bool tooLong = false;        // longer than kLongestRecord: cut there, nothing read after it
 
   std::size_t size() const { return fields.size(); }
 

@@ -4,35 +4,41 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "table/csv/encoding.h"
+#include "table/csv/encoding_guess.h"
 #include "table/csv/gb18030_decoder.h"
 #include "table/csv/utf8.h"
 
 namespace quillomar {
 
-enum class Encoding { Utf8, Utf8WithBom, Gb18030 };
-
 // What a file that is to be a table turns out to be, by its first bytes.
 enum class TableFormat {
   Text,            // a table, as far as the first bytes tell
-  Workbook,        // a zip file: .xlsx or .ods
+  Workbook,        // a zip file of a workbook: .xlsx or .ods
+  ZipArchive,      // any other zip file
   LegacyWorkbook,  // an OLE compound file: .xls
   Utf16,           // UTF-16 text, as "Unicode text" is saved
 };
 
-// A table's text as UTF-8, read from a stream a block at a time. The
-// encoding is UTF-8 (its byte-order mark, if any, left out of the text) when
-// a byte-order mark says so or when the bytes are valid UTF-8, else GB18030,
-// as a spreadsheet on a Chinese Windows saves its CSV. Where the stream can
-// be gone through twice, as a file can, all its bytes decide; otherwise, as
-// for a pipe, the first 64 KiB. Bytes that are no character of the encoding
-// become U+FFFD, and where they stand is told, so that their row can be
-// refused: the text is always valid UTF-8.
+// A table's text as UTF-8, read from a stream a block at a time. Its
+// encoding is the one `asked`, if any; otherwise UTF-8 when a byte-order
+// mark says so (the mark left out of the text), else the one its bytes
+// support, as GuessEncoding decides: UTF-8, GB18030 as a spreadsheet on a
+// Chinese Windows saves its CSV, or Windows-1252 as one on a Western
+// Windows does. Where the stream can be gone through twice, as a file can,
+// all its bytes decide; otherwise, as for a pipe, the first 64 KiB. Bytes
+// that are no character of the encoding become U+FFFD, and where they stand
+// is told, so that their row can be refused: the text is always valid UTF-8.
 class TableInput {
  public:
-  explicit TableInput(std::istream& in);
+  explicit TableInput(std::istream& in, std::optional<Encoding> asked = std::nullopt);
 
   TableFormat format() const { return format_; }
-  Encoding encoding() const { return encoding_; }
+  Encoding encoding() const { return guess_.encoding; }
+  // The encoding and why it was chosen.
+  const EncodingGuess& guess() const { return guess_; }
 
   // Replaces `text` with the next piece of the table's text; false at the
   // end of the table or when the stream fails.
@@ -47,11 +53,12 @@ class TableInput {
 
  private:
   void ReadBlock(std::string& bytes);
-  bool RestIsUtf8();
+  // Surveys the rest of the stream after the first block.
+  void SurveyRest(EncodingSurvey& survey);
 
   std::istream& in_;
   TableFormat format_ = TableFormat::Text;
-  Encoding encoding_ = Encoding::Utf8;
+  EncodingGuess guess_;
   std::string first_;  // the first block, until it is given out
   bool firstPending_ = true;
   bool ended_ = false;

@@ -28,6 +28,50 @@ void AppendUtf8(char32_t c, std::string& text) {
   }
 }
 
+namespace {
+
+// The length of the character that `p` (n > 0 bytes, the first not ASCII)
+// begins with, or 0 when it begins with none; `cut` when the bytes end in
+// the middle of one.
+std::size_t SequenceLength(const unsigned char* p, std::size_t n, bool& cut) {
+  cut = false;
+  const unsigned char c = p[0];
+  std::size_t length = 0;
+  // The allowed range of the second byte keeps out overlong forms,
+  // surrogates and code points beyond U+10FFFF.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (k == n) {
+      cut = true;
+      return 0;
+    }
+    const unsigned char next = p[k];
+    if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::size_t Utf8CharacterLength(std::string_view bytes) {
+  bool cut = false;
+  return SequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), cut);
+}
+
 Utf8Extent MeasureUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
@@ -43,43 +87,19 @@ Utf8Extent MeasureUtf8(std::string_view bytes) {
         continue;
       }
     }
-    const unsigned char c = p[i];
-    if (c < 0x80) {
+    if (p[i] < 0x80) {
       ++i;
       continue;
     }
-    std::size_t length = 0;
-    // The allowed range of the second byte keeps out overlong forms,
-    // surrogates and code points beyond U+10FFFF.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      length = 3;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      length = 4;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
-      return {i, false};
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if (i + k == n) return {i, true};
-      const unsigned char next = p[i + k];
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return {i, false};
-    }
+    bool cut = false;
+    const std::size_t length = SequenceLength(p + i, n - i, cut);
+    if (length == 0) return {i, cut};
     i += length;
   }
   return {n, false};
 }
 
-bool IsUtf8(std::string_view bytes, bool mayBeCut) {
-  const Utf8Extent extent = MeasureUtf8(bytes);
-  return extent.valid == bytes.size() || (mayBeCut && extent.cut);
-}
+bool IsUtf8(std::string_view bytes) { return MeasureUtf8(bytes).valid == bytes.size(); }
 
 void Utf8Cleaner::Clean(std::string& piece, bool last, std::vector<std::size_t>& replaced) {
   if (!pending_.empty()) {

@@ -20,9 +20,12 @@ struct Utf8Extent {
 };
 Utf8Extent MeasureUtf8(std::string_view bytes);
 
-// Whether `bytes` is UTF-8 throughout. With `mayBeCut`, the bytes may end in
-// the middle of a character, as the first block of a longer file does.
-bool IsUtf8(std::string_view bytes, bool mayBeCut);
+// The length of the UTF-8 character that `bytes`, whose first byte is not
+// ASCII, begin with (2 to 4), or 0 when they begin with no whole one.
+std::size_t Utf8CharacterLength(std::string_view bytes);
+
+// Whether `bytes` is UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
 
 // Takes UTF-8 text a piece at a time, as it is read, a character split
 // between two pieces being finished with the next one; each byte that is no

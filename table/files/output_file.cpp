@@ -17,16 +17,9 @@ OutputFile::~OutputFile() {
   std::filesystem::remove(temporary_, ignored);
 }
 
-bool OutputFile::OpenStream(const std::filesystem::path& path, std::string& error) {
-  errno = 0;
-  std::FILE* file = OpenFile(path, true);
-  if (!file) {
-    error = std::strerror(errno != 0 ? errno : EIO);
-    return false;
-  }
+void OutputFile::Take(std::FILE* file) {
   buffer_ = std::make_unique<FileBuffer>(file);
   stream_ = std::make_unique<std::ostream>(buffer_.get());
-  return true;
 }
 
 bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
@@ -38,27 +31,38 @@ bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
     error = std::strerror(EISDIR);
     return false;
   }
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    return OpenStream(target_, error);
+  const bool replaces = std::filesystem::exists(status);
+  if (replaces && !std::filesystem::is_regular_file(status)) {
+    errno = 0;
+    std::FILE* file = OpenFile(target_, true);
+    if (!file) {
+      error = std::strerror(errno != 0 ? errno : EIO);
+      return false;
+    }
+    Take(file);
+    return true;
   }
   // A name of its own beside the target, on the same file system so that
-  // the rename is one step.
+  // the rename is one step; the file it replaces lends it its rights.
   std::random_device random;
-  for (int attempt = 0; attempt < 100 && temporary_.empty(); ++attempt) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
     std::filesystem::path candidate = target_;
     candidate += ".tmp-" + std::to_string(random());
-    if (!std::filesystem::exists(candidate, failure)) temporary_ = candidate;
+    errno = 0;
+    std::FILE* file = CreateNewFile(candidate, replaces ? &target_ : nullptr);
+    if (file) {
+      temporary_ = candidate;
+      Take(file);
+      return true;
+    }
+    if (errno != EEXIST) {
+      error =
+          std::string("cannot create a file beside it: ") + std::strerror(errno != 0 ? errno : EIO);
+      return false;
+    }
   }
-  if (temporary_.empty()) {
-    error = "cannot make a name for a file beside it";
-    return false;
-  }
-  if (!OpenStream(temporary_, error)) {
-    temporary_.clear();
-    error = "cannot create a file beside it: " + error;
-    return false;
-  }
-  return true;
+  error = "cannot make a name for a file beside it";
+  return false;
 }
 
 bool OutputFile::Commit(std::string& error) {

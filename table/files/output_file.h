@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -12,7 +13,8 @@ namespace quillomar {
 // The file that -o names, written as coreutils write theirs. A regular file
 // (or a new one) is written completely or not at all: the text goes to a new
 // file beside it, which takes its place only when all is written, and is
-// removed otherwise, so an interrupted run leaves no half table. Anything
+// removed otherwise, so an interrupted run leaves no half table; it keeps
+// the permission bits, owner and group of the file it replaces. Anything
 // else that exists there, a device, a FIFO or a socket, is written to
 // directly and never replaced: /dev/null must stay a device, and a FIFO must
 // reach the program reading it.
@@ -39,7 +41,7 @@ class OutputFile {
   bool Commit(std::string& error);
 
  private:
-  bool OpenStream(const std::filesystem::path& path, std::string& error);
+  void Take(std::FILE* file);
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;

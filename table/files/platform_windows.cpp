@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <streambuf>
@@ -71,6 +72,16 @@ std::FILE* OpenFile(const std::filesystem::path& path, bool forWriting) {
   return _wfopen(path.c_str(), forWriting ? L"wb" : L"rb");
 }
 
+// A Windows file takes its rights from its folder.
+std::FILE* CreateNewFile(const std::filesystem::path& path, const std::filesystem::path*) {
+  std::error_code failure;
+  if (std::filesystem::exists(path, failure)) {
+    errno = EEXIST;
+    return nullptr;
+  }
+  return OpenFile(path, true);
+}
+
 bool IsRegularFile(std::FILE* file) {
   struct _stat64 status {};
   return _fstat64(_fileno(file), &status) == 0 && (status.st_mode & _S_IFREG) != 0;
@@ -86,6 +97,8 @@ std::ostream& ErrorStream() {
   static std::ostream stream(&buffer);
   return stream;
 }
+
+void FailWritesBeyondSizeLimit() {}
 
 void RemoveOnInterrupt(const std::filesystem::path&) {}
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/input_range.h"
+#include "table/csv/encoding.h"
 #include "table/files/platform.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
@@ -112,6 +113,17 @@ constexpr std::array kOptions{
            SectionUse::Either,
            [](const Option& option, std::string_view text, CommandLine& line) {
              return ReadQuantity(option, text, Quantity::Exaggeration, line.options.exaggeration);
+           }},
+    Option{"--encoding", "", "utf-8|gb18030|windows-1252",
+           "read the table in this encoding instead of the one\n"
+           "its bytes suggest",
+           "Read the table in this encoding, in any case of its name, instead of the\n"
+           "one its bytes suggest.",
+           SectionUse::Either,
+           [](const Option& option, std::string_view text, CommandLine& line) {
+             line.options.encoding = EncodingNamed(text);
+             return line.options.encoding ? std::optional<TableProblem>()
+                                          : Refusal(Problem::BadOption, option, text);
            }},
     Option{"--section-line", "", "X1,Y1,X2,Y2",
            "the section's left and right end (easting, northing in\n"

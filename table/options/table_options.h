@@ -6,6 +6,7 @@
 
 #include "section/section_line.h"
 #include "section/station_place.h"
+#include "table/csv/encoding.h"
 #include "table/rows/messages.h"
 
 namespace quillomar {
@@ -32,6 +33,7 @@ struct TableOptions {
   std::optional<double> sectionAzimuth;  // degrees, 0 to 360, for every row instead of a column
   std::optional<double> exaggeration;    // ratio, 0 or more; 1 when neither given
   SectionOptions section = {};
+  std::optional<Encoding> encoding = {};  // the table's, instead of the guess
   // The first option that cannot be used as given: the run refuses the
   // table with it once the header has told the language of its messages.
   std::optional<TableProblem> refused;

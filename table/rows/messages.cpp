@@ -1,5 +1,6 @@
 #include "table/rows/messages.h"
 
+#include "table/csv/record.h"
 #include "table/rows/header_names.h"
 
 namespace quillomar {
@@ -13,10 +14,14 @@ std::string Quoted(std::string_view text, Language language) {
 }
 
 // What an option needs: the range of the quantity it gives for every row,
-// or what a section option needs.
+// the encodings read, or what a section option needs.
 std::string OptionNeeds(std::string_view option, Language language) {
   for (const QuantityNames& names : RecognisedQuantities()) {
     if (names.option == option) return std::string(AllowedRange(names.quantity, language));
+  }
+  if (option == "--encoding") {
+    return language == Language::Chinese ? "utf-8、gb18030 或 windows-1252"
+                                         : "utf-8, gb18030 or windows-1252";
   }
   return SectionOptionNeeds(option, language);
 }
@@ -39,6 +44,45 @@ std::string DescribeSource(const QuantitySource& source, Language language) {
   return chinese
              ? name + "每行取 " + source.text + "：既无" + name + "列，也无 " + option
              : name + " " + source.text + " for every row: no " + name + " column and no " + option;
+}
+
+// Why a table that is not UTF-8 is read in the other encoding guessed:
+// "no UTF-8 sequence, Latin letters beside the bytes", or its Chinese form.
+std::string WhyNotUtf8(const EncodingGuess& guess, Language language) {
+  using Why = EncodingGuess::Why;
+  const bool chinese = language == Language::Chinese;
+  const EncodingEvidence& e = guess.evidence;
+  const auto n = [](std::size_t count) { return std::to_string(count); };
+  const std::string notUtf8 = e.inUtf8 == 0 ? (chinese ? "没有 UTF-8 字符" : "no UTF-8 sequence")
+                              : chinese ? "非 ASCII 的 " + n(e.beyondAscii) + " 个字节中只有 " +
+                                              n(e.inUtf8) + " 个组成 UTF-8 字符"
+                                        : "only " + n(e.inUtf8) + " of " + n(e.beyondAscii) +
+                                              " bytes beyond ASCII in UTF-8 sequences";
+  std::string because;
+  switch (guess.why) {
+    case Why::ChineseHeaders: because = chinese ? "表头是中文" : "Chinese headers"; break;
+    case Why::LatinHeaders:
+      because = chinese ? "表头是拉丁字母" : "Latin letters in the headers";
+      break;
+    case Why::ChinesePairs:
+      because = chinese ? "双字节组成汉字" : "Chinese characters in the byte pairs";
+      break;
+    case Why::LatinLetters:
+      because = chinese ? "这些字节两旁是拉丁字母" : "Latin letters beside the bytes";
+      break;
+    default: {
+      const bool gb18030 = guess.encoding == Encoding::Gb18030;
+      const std::size_t unread = gb18030 ? e.noWindows1252 : e.noGb18030;
+      const std::string other = gb18030 ? "Windows-1252" : "GB18030";
+      because = unread == 0 ? (chinese ? "没有可以区分它与 " + other + " 的字节"
+                                       : "nothing that tells it from " + other)
+                : chinese
+                    ? "有 " + n(unread) + " 个字节 " + other + " 读不出"
+                    : n(unread) + (unread == 1 ? " byte " : " bytes ") + other + " cannot read";
+      break;
+    }
+  }
+  return notUtf8 + (chinese ? "，" : ", ") + because;
 }
 
 }  // namespace
@@ -96,12 +140,22 @@ std::string Describe(const TableProblem& problem, Language language) {
       return chinese ? "这是电子表格工作簿（.xlsx 或 .ods），不是表格：请另存为 CSV"
                      : "this is a spreadsheet workbook (.xlsx or .ods), not a table: save it as "
                        "CSV";
+    case Kind::ZipArchive:
+      return chinese ? "这是 zip 压缩包，不是表格：请解压出其中的 CSV 文件"
+                     : "this is a zip archive, not a table: take the CSV file out of it";
     case Kind::LegacyWorkbook:
       return chinese ? "这是旧式电子表格工作簿（.xls），不是表格：请另存为 CSV"
                      : "this is a legacy spreadsheet workbook (.xls), not a table: save it as CSV";
     case Kind::Utf16:
       return chinese ? "这是 UTF-16 文本：请另存为 CSV（UTF-8）"
                      : "this is UTF-16 text: save it as CSV (UTF-8)";
+    case Kind::RecordTooLong: {
+      const std::string limit = std::to_string(kLongestRecord / (1024 * 1024)) + " MiB";
+      return chinese ? "第 " + names + " 行超过 " + limit +
+                           "，即一条记录所能有的最大长度：表格不再往下读"
+                     : "line " + names + " is longer than " + limit +
+                           ", the most one record may hold: the table is read no further";
+    }
     case Kind::BadOption: break;
     case Kind::OptionOutOfRange:
       return chinese ? option + "：" + names + " 超出范围，应为" + OptionNeeds(option, language)
@@ -142,9 +196,9 @@ std::string Describe(const RowError& error, std::string_view header, std::string
   return column + ": " + std::string(text) + " is out of range, needs " + range;
 }
 
-std::string Describe(RecordProblem problem, bool gb18030, Language language) {
+std::string Describe(RecordProblem problem, Encoding read, Language language) {
   const bool chinese = language == Language::Chinese;
-  const std::string encoding = gb18030 ? "GB18030" : "UTF-8";
+  const std::string encoding(EncodingName(read));
   if (problem == RecordProblem::QuoteUnclosed) {
     return chinese ? "此行开始的引号没有闭合，其后各行都落在此行之中"
                    : "the quote that opens on this line is never closed: every line after it is "
@@ -153,6 +207,55 @@ std::string Describe(RecordProblem problem, bool gb18030, Language language) {
   return chinese ? "含有不是 " + encoding + " 字符的字节（写作 U+FFFD），此行不计算"
                  : "bytes that are no " + encoding +
                        " character (written as U+FFFD): the row is not computed";
+}
+
+std::string DescribeTooManyFields(std::size_t fields, std::size_t headerFields,
+                                  std::string_view beyond, Language language) {
+  const std::string count = std::to_string(fields);
+  const std::string header = std::to_string(headerFields);
+  return language == Language::Chinese
+             ? count + " 个字段，表头只有 " + header + " 个；表头末列之后：" +
+                   Quoted(beyond, language)
+             : count + " fields, the header has " + header +
+                   "; beyond its last column: " + Quoted(beyond, language);
+}
+
+std::string DescribeEncoding(const EncodingGuess& guess, Language language) {
+  using Why = EncodingGuess::Why;
+  const bool chinese = language == Language::Chinese;
+  const EncodingEvidence& e = guess.evidence;
+  const std::string name(EncodingName(guess.encoding));
+  const std::string read = chinese ? "按 " + name + " 读取" : "read as " + name;
+  const std::string sample = !guess.sampled ? ""
+                             : chinese ? "（只看了前 64 KiB：标准输入只能读一遍）"
+                                       : " in the first 64 KiB (standard input is read once)";
+  const auto n = [](std::size_t count) { return std::to_string(count); };
+  const std::size_t stray = e.beyondAscii - e.inUtf8;
+  switch (guess.why) {
+    case Why::Asked: return read + (chinese ? "：由 --encoding 指定" : ": --encoding says so");
+    case Why::ByteOrderMark:
+      return read + (chinese ? "：开头有字节顺序标记" : ": a byte-order mark says so");
+    case Why::AsciiOnly: return read + (chinese ? "：只有 ASCII 字节" : ": ASCII only") + sample;
+    case Why::AllUtf8:
+      return read + (chinese ? "：全部是有效的 UTF-8" : ": valid UTF-8 throughout") + sample;
+    case Why::MostlyUtf8: {
+      const std::string where =
+          e.strayLines == 1 ? (chinese ? "第 " + std::to_string(e.firstStrayLine) + " 行"
+                                       : "on line " + std::to_string(e.firstStrayLine))
+          : chinese
+              ? "第 " + std::to_string(e.firstStrayLine) + " 行起的 " + n(e.strayLines) + " 行"
+              : "on " + n(e.strayLines) + " lines from line " + std::to_string(e.firstStrayLine);
+      return chinese ? read + "（" + where + "有 " + n(stray) + " 个字节不是）" + sample
+                     : read + " (" + n(stray) + (stray == 1 ? " byte " : " bytes ") + where +
+                           (stray == 1 ? " is not)" : " are not)") + sample;
+    }
+    case Why::ChineseHeaders:
+    case Why::LatinHeaders:
+    case Why::ChinesePairs:
+    case Why::LatinLetters:
+    case Why::FewerUnknown: break;
+  }
+  return read + (chinese ? "：" : ": ") + WhyNotUtf8(guess, language) + sample;
 }
 
 std::string DescribeSources(std::span<const QuantitySource> sources, Language language) {

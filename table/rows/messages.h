@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "table/csv/encoding_guess.h"
 #include "table/rows/language.h"
 #include "table/rows/quantity.h"
 #include "table/rows/row_computation.h"
@@ -23,8 +24,10 @@ struct TableProblem {
     BadOption,           // `option` and its text in `names`
     OptionOutOfRange,    // `option` and its text, a number beyond a double's, in `names`
     Workbook,            // a zip file, .xlsx or .ods
+    ZipArchive,          // a zip file of anything else
     LegacyWorkbook,      // an .xls file
     Utf16,               // UTF-16 text
+    RecordTooLong,       // the record on line `names` is longer than kLongestRecord
     // The section line's, described by DescribeSectionProblem:
     BadSectionLine,           // --section-line's text in `names` is not X1,Y1,X2,Y2
     SectionLineEnds,          // its two ends are one point
@@ -58,7 +61,18 @@ enum class RecordProblem {
   Undecodable,    // bytes that are no character of the table's encoding
   QuoteUnclosed,  // a quote that opens in it and is never closed
 };
-std::string Describe(RecordProblem problem, bool gb18030, Language language);
+std::string Describe(RecordProblem problem, Encoding encoding, Language language);
+
+// "read as UTF-8 (2 bytes on line 3001 are not)", "read as Windows-1252: no
+// UTF-8 sequence, Latin letters beside the bytes", or its Chinese form: the
+// encoding a table is read in and why.
+std::string DescribeEncoding(const EncodingGuess& guess, Language language);
+
+// "5 fields, the header has 4; beyond its last column: "ok"", or its Chinese
+// form: a row with more fields than the header has names, and the text of
+// the fields beyond them.
+std::string DescribeTooManyFields(std::size_t fields, std::size_t headerFields,
+                                  std::string_view beyond, Language language);
 
 // Where one quantity of every row comes from, as the line at the start of a
 // run tells it.

@@ -161,21 +161,31 @@ ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language la
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
                     const TableOptions& options, std::string_view tableName) {
-  TableInput input(in);
+  TableInput input(in, options.encoding);
   if (input.format() != TableFormat::Text) {
     const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
+                         : input.format() == TableFormat::ZipArchive     ? Problem::ZipArchive
                          : input.format() == TableFormat::LegacyWorkbook ? Problem::LegacyWorkbook
                                                                          : Problem::Utf16;
     return Refuse(errors, {kind, {}, {}}, Language::English, tableName);
   }
   CsvReader reader(input);
   Record record;
-  if (!reader.ReadHeader(record)) {
+  const auto sayEncoding = [&](Language language) {
+    errors << "quillomar-table: " << DescribeEncoding(input.guess(), language) << '\n';
+  };
+  if (!reader.ReadHeader(record) || record.tooLong) {
     if (input.failed()) return kTableUnusable;
-    return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
+    sayEncoding(Language::English);
+    return Refuse(errors, {record.tooLong ? Problem::RecordTooLong : Problem::Empty, "1", {}},
+                  Language::English, tableName);
   }
   const auto found = FindColumns(record, options.section.line.has_value());
-  if (const auto* twice = std::get_if<HeaderTwice>(&found)) {
+  // The headers' language, which the line on the encoding takes before the
+  // headers are checked.
+  const auto* twice = std::get_if<HeaderTwice>(&found);
+  sayEncoding(twice ? twice->language : std::get<Columns>(found).language);
+  if (twice) {
     return Refuse(errors, {Problem::HeaderTwice, twice->first + ", " + twice->second, {}},
                   twice->language, tableName);
   }
@@ -217,10 +227,23 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   std::string message;
   RowTexts texts;
   while (writer.good() && reader.Read(record)) {
+    if (record.tooLong) {
+      writer.Flush();
+      return Refuse(errors, {Problem::RecordTooLong, std::to_string(record.line), {}}, language,
+                    tableName);
+    }
+    if (record.size() > source.width && !reader.IsBlankLine(record)) {
+      // The fields beyond the header's are cut from the row, so that the
+      // appended columns stay in place, and kept in its error.
+      const std::string_view beyond = record.raw.substr(record.fields[source.width - 1].rawEnd + 1);
+      message = DescribeTooManyFields(record.size(), source.width, beyond, language);
+      status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+      continue;
+    }
     if (record.undecodable || record.quoteUnclosed) {
       message =
           Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
-                   input.encoding() == Encoding::Gb18030, language);
+                   input.encoding(), language);
       status = Fail(writer, errors, record, source.width, message, language, section.has_value());
       continue;
     }

@@ -13,8 +13,11 @@ enum ExitStatus { kAllRowsComputed = 0, kSomeRowsFailed = 1, kTableUnusable = 2 
 
 // Reads a table from `in` and writes it to `out`, every field as read, with
 // three columns appended: the apparent dip, the profile symbol and the row's
-// error, which also goes to `errors` with its line number. When the table
-// cannot be used at all, one message goes to `errors` and nothing to `out`.
+// error, which also goes to `errors` with its line number. The first line to
+// `errors` names the encoding the text was read in, and why. When the table
+// cannot be used at all, one message goes to `errors` after it and nothing
+// to `out`; a record too long to read ends the run so too, `out` holding the
+// rows before it.
 // A message that refuses the table names it by `tableName`, if given.
 // When `in` or `out` fails, the run stops with kTableUnusable and says
 // nothing: the caller knows the file and the reason.

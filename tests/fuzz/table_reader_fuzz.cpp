@@ -47,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (status != quillomar::kAllRowsComputed && status != quillomar::kSomeRowsFailed) std::abort();
   if (CountRecords(written) != CountRecords(table)) std::abort();
-  if (!quillomar::IsUtf8(written, false)) std::abort();
+  if (!quillomar::IsUtf8(written)) std::abort();
   return 0;
 }

@@ -20,6 +20,14 @@ std::string ReadFixture(const std::string& name) {
   return text.str();
 }
 
+// Standard error without its first line, which says how the table's
+// encoding was decided.
+std::string AfterEncodingLine(const std::string& errors) {
+  const bool told = errors.starts_with("quillomar-table: read as ") ||
+                    errors.starts_with("quillomar-table: 按 ");
+  return told ? errors.substr(errors.find('\n') + 1) : errors;
+}
+
 struct FixtureCase {
   const char* input;  // in tests/table/fixtures, beside NAME.expected and NAME.errors
   std::optional<std::string> sectionAzimuth;
@@ -75,7 +83,7 @@ TEST_P(UnusableTable, IsRefusedWithOneMessageAndNoOutput) {
   const TableRunCapture run = RunOn(c.input, c.options);
   EXPECT_EQ(run.status, kTableUnusable);
   EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.errors, "quillomar-table: " + c.message + "\n");
+  EXPECT_EQ(AfterEncodingLine(run.errors), "quillomar-table: " + c.message + "\n");
 }
 
 const TableOptions kAzimuth0 = OptionsOf({"--section-azimuth", "0"});
@@ -120,8 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "--section-azimuth: \"360.5\" is not a number from 0 to 360"},
         UnusableCase{"ExaggerationNegative", "dipdir,dip\n1,2\n", OptionsOf({"--section-azimuth", "0", "--exaggeration", "-1"}),
                      "--exaggeration: \"-1\" is not a number of 0 or more"},
-        UnusableCase{"Xlsx", std::string("PK\x03\x04\x14\x00\x06\x00", 8), kAzimuth0,
+        UnusableCase{"Xlsx",
+                     std::string("PK\x03\x04\x14\x00\x06\x00", 8) + "xl/workbook.xml<workbook/>",
+                     kAzimuth0,
                      "this is a spreadsheet workbook (.xlsx or .ods), not a table: save it as CSV"},
+        UnusableCase{"Zip", std::string("PK\x03\x04\x14\x00\x06\x00", 8), kAzimuth0,
+                     "this is a zip archive, not a table: take the CSV file out of it"},
         UnusableCase{"Xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00", kAzimuth0,
                      "this is a legacy spreadsheet workbook (.xls), not a table: save it as CSV"},
         UnusableCase{"Utf16", std::string("\xFF\xFE" "d\0i\0p\0", 8), kAzimuth0,
@@ -137,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
   const std::string table = "Station,Dip_Dir,Dip (deg),VE\nS1,60,45,2\n";
-  EXPECT_EQ(RunOn(table, kAzimuth0).errors,
+  EXPECT_EQ(AfterEncodingLine(RunOn(table, kAzimuth0).errors),
             "quillomar-table: exaggeration from column 4 \"VE\"; dip direction from column 2 "
             "\"Dip_Dir\"; dip from column 3 \"Dip (deg)\"; section azimuth 0 for every row, "
             "from --section-azimuth\n");
@@ -145,7 +157,7 @@ TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
   EXPECT_TRUE(RunOn("dipdir,dip,overhöhung\n60,45,2\n", kAzimuth0)
                   .errors.find("; exaggeration 1 for every row: no exaggeration column and no "
                                "--exaggeration;") != std::string::npos);
-  EXPECT_EQ(RunOn("倾向,倾角\n60,45\n", OptionsOf({"--section-azimuth", "0", "--exaggeration", "2"})).errors,
+  EXPECT_EQ(AfterEncodingLine(RunOn("倾向,倾角\n60,45\n", OptionsOf({"--section-azimuth", "0", "--exaggeration", "2"})).errors),
             "quillomar-table: 倾向取自第 1 列“倾向”；倾角取自第 2 列“倾角”；竖轴放大倍率每行取 2，"
             "由 --exaggeration 给出；剖面右端方位每行取 0，由 --section-azimuth 给出\n");
 }
@@ -185,7 +197,7 @@ TEST(TableRun, TakesTheEncodingOfAFileFromAllOfIt) {
 TEST(TableRun, RefusesTheRowOfALateByteThatIsNoUtf8FromAPipe) {
   const TableRunCapture run = RunOnPipe(LateChinese("\xB2\xE2\xC1\xBF"), kAzimuth0);
   EXPECT_EQ(run.status, kSomeRowsFailed);
-  EXPECT_TRUE(IsUtf8(run.output, false));
+  EXPECT_TRUE(IsUtf8(run.output));
   EXPECT_FALSE(run.output.starts_with("\xEF\xBB\xBF"));
   const std::string error =
       "bytes that are no UTF-8 character (written as U+FFFD): the row is not computed";
@@ -198,11 +210,11 @@ TEST(TableRun, RefusesTheRowOfALateByteThatIsNoUtf8FromAPipe) {
 TEST(TableRun, RefusesTheRowOfBytesThatAreNoGb18030Character) {
   // 倾向,倾角 in GB18030, then a lead byte with no trail byte.
   const TableRunCapture run =
-      RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n\x81,10,20\n10,20\n", kAzimuth0);
+      RunOn("\xC7\xE3\xCF\xF2,\xC7\xE3\xBD\xC7\n10,20\n\x81,10\n10,20\n", kAzimuth0);
   EXPECT_EQ(run.status, kSomeRowsFailed);
   EXPECT_EQ(run.output,
             "\xEF\xBB\xBF倾向,倾角,视倾角,绘图示意,错误\n10,20,19.72,\\,\n"
-            "\uFFFD,10,20,,,含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"
+            "\uFFFD,10,,,含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"
             "10,20,19.72,\\,\n");
   EXPECT_TRUE(run.errors.ends_with("第 3 行：含有不是 GB18030 字符的字节（写作 U+FFFD），此行不计算\n"));
 }
@@ -216,7 +228,8 @@ TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
 
 TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
   const TableRunCapture run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
-  EXPECT_EQ(run.errors.substr(run.errors.find('\n') + 1),
+  const std::string errors = AfterEncodingLine(run.errors);
+  EXPECT_EQ(errors.substr(errors.find('\n') + 1),
             "line 2: dip: \"x\" is not a number, needs a number from 0 to below 90\n"
             "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
 }
