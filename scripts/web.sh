@@ -13,6 +13,8 @@ jobs=$(nproc)
 build=build/wasm
 
 cmake --preset dev >/dev/null
+# The page's tests check it with axe-core, of this version, from npm.
+npm install --prefix build/npm --no-audit --no-fund --silent axe-core@4.14.1
 cmake --build --preset dev --target write_page quillomar-table browser_test firefox_test web_page_bench
 
 # The page's table panel draws DXF with dxflib, compiled from Debian's own
