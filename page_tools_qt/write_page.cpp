@@ -214,30 +214,34 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
     colours.Add(id, kWindowText, kBackgroundPage, kLineContrast, "background");
     form += QStringLiteral("<div class=\"line\" id=\"%1\"></div>\n").arg(id);
   }
-  // The boxes join the form from templates as its first frame starts (the
+  // The logo's picture is in the page as it is parsed, so that it loads at
+  // once; the button over it, which opens the About message, joins the form
+  // with the boxes.
+  const PictureLayout& logo = FormLogo();
+  const QString logoId = ElementId(logo.name);
+  style += QStringLiteral("#%1,#logo{%2}\n").arg(logoId, Place(logo.rect.ToPixels()));
+  form += QStringLiteral(
+      "<picture><source srcset=\"logo-dark.jpg\" media=\"(prefers-color-scheme: dark)\">"
+      "<img id=\"logo\" src=\"logo.jpg\" alt=\"\" draggable=\"false\"></picture>\n");
+  // The boxes join the form from a template as its first frame starts (the
   // page's script does it): boxes in the page as it is parsed would have
   // the browser's form filling lay the page out and go through its fields as
-  // soon as parsing ends, which holds up the first paint. Tab goes from the
-  // window's tab stops to the logo, which opens the About message as a button
-  // that the keyboard reaches too, then to the other boxes.
+  // soon as parsing ends, which holds up the first paint. They come in the
+  // order of focus: the window's tab stops, the logo's button, the others.
   const std::vector<InputBoxLayout> boxes = BoxesInTabOrder();
-  const auto boxesTemplate = [&](bool tabStops) {
-    QString markup = QStringLiteral("<template class=\"boxes\">\n");
+  const auto boxesThat = [&](bool tabStops) {
+    QString markup;
     for (const InputBoxLayout& box : boxes) {
       if (box.tabStop == tabStops) markup += BoxMarkup(box, &box == &boxes.front(), style, colours);
     }
-    return markup + QStringLiteral("</template>\n");
+    return markup;
   };
-  form += boxesTemplate(true);
-  const PictureLayout& logo = FormLogo();
-  style += QStringLiteral("#%1{%2}\n").arg(ElementId(logo.name), Place(logo.rect.ToPixels()));
-  form += QStringLiteral(
-              "<button type=\"button\" id=\"%1\" aria-label=\"关于 Quillomar\" title=\"%2\">"
-              "<picture><source srcset=\"logo-dark.jpg\" media=\"(prefers-color-scheme: dark)\">"
-              "<img id=\"%1-picture\" src=\"logo.jpg\" alt=\"\" draggable=\"false\"></picture>"
-              "</button>\n")
-              .arg(ElementId(logo.name), Escaped(QString::fromUtf8(logo.description)));
-  form += boxesTemplate(false);
+  form += QStringLiteral("<template id=\"boxes\">\n") + boxesThat(true) +
+          QStringLiteral(
+              "<button type=\"button\" id=\"%1\" aria-label=\"关于 Quillomar\" "
+              "title=\"%2\"></button>\n")
+              .arg(logoId, Escaped(QString::fromUtf8(logo.description))) +
+          boxesThat(false) + QStringLiteral("</template>\n");
   style += colours.light + QStringLiteral("@media (prefers-color-scheme: dark){\n") + colours.dark +
            QStringLiteral("}\n");
 

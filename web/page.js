@@ -1,8 +1,7 @@
 // The page's side of the calculator: what the module asks of the window
 // (quillomarPage, called from page_form.cpp), the input boxes' events and the
-// two dialogs. Bundled after the module's loader in
-// quillomar.js, whose minifier takes no syntax newer than ES2019 and no
-// destructuring.
+// two dialogs. Bundled after the module's loader in quillomar.js, whose
+// minifier takes no syntax newer than ES2019 and no destructuring.
 // A text as UTF-8 in memory of the module's, which the receiver frees.
 function newUtf8(text) {
   const bytes = lengthBytesUTF8(text) + 1;
