@@ -363,13 +363,11 @@ void ZoomAndSchemes(Page& page, const std::string& axe) {
   if (page.Screenshot() != drawn) Fail("a change of the device pixel ratio changed what the page draws");
 
   Scheme(page, "dark");
-  page.WaitFor("the dark logo", "String(logo.currentSrc.endsWith('logo-dark.jpg'))",
-               "true");
+  page.WaitFor("the dark logo", "String(logo.currentSrc.endsWith('logo-dark.jpg'))", "true");
   page.Expect("the dark page", "String(getComputedStyle(Label2).backgroundColor)", "rgb(45, 45, 45)");
   NothingForAxe(page, axe, "the dark calculator");
   Scheme(page, "light");
-  page.WaitFor("the logo", "String(logo.currentSrc.endsWith('/logo.jpg'))",
-               "true");
+  page.WaitFor("the logo", "String(logo.currentSrc.endsWith('/logo.jpg'))", "true");
   page.Expect("the white page", "String(getComputedStyle(Label2).backgroundColor)", "rgb(255, 255, 255)");
 }
 
