@@ -6,10 +6,10 @@
 // page.
 //
 // Usage: write_page TEMPLATE ASSETS FOLDER. Writes FOLDER/index.html from
-// TEMPLATE, whose @FORM_STYLE@, @FORM@, @FORM_WIDTH@ and @ABOUT_TEXT@ it fills
-// in; the dark pictures FOLDER/background-dark.jpg and logo-dark.jpg, from the
-// JPEG files background.jpg and logo.jpg in ASSETS; and, for
-// cutting the two faces down, the characters the page shows in each,
+// TEMPLATE, whose @FORM_STYLE@, @FORM@, @FORM_WIDTH@, @FORM_HEIGHT@ and
+// @ABOUT_TEXT@ it fills in; the dark pictures FOLDER/background-dark.jpg and
+// logo-dark.jpg, from the JPEG files background.jpg and logo.jpg in ASSETS;
+// and, for cutting the two faces down, the characters the page shows in each,
 // FOLDER/song.txt and FOLDER/hei.txt.
 #include <QApplication>
 #include <QFile>
@@ -21,9 +21,9 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "window/colours/dark_picture.h"
-#include "form_logic/dip_recalculation.h"
 #include "window/form1_layout.h"
 #include "window/maker_details.h"
 
@@ -88,9 +88,11 @@ const char* Alignment(Qt::AlignmentFlag alignment) {
 // system would have to be looked up before the first paint.
 bool InHeiFace(FormFont font) { return font == FormFont::Title || font == FormFont::Contact; }
 
+// In longhands, which leave the line height that the page gives each kind of
+// control as it is.
 QString FontRule(FormFont font) {
   const QFont made = MakeFont(font);
-  QString rule = QStringLiteral("font:%1 %2;")
+  QString rule = QStringLiteral("font-size:%1;font-family:%2;")
                      .arg(Px(made.pixelSize()), QLatin1String(InHeiFace(font) ? "hei" : "song"));
   if (made.underline()) rule += QStringLiteral("text-decoration:underline;");
   return rule;
@@ -117,14 +119,31 @@ struct SchemeRules {
   }
 };
 
-// The box that starts with the focus: the tab stop of the lowest tab index.
-InputField FirstTabStop() {
-  const auto& boxes = FormInputBoxes();
-  return std::min_element(boxes.begin(), boxes.end(),
-                          [](const InputBoxLayout& a, const InputBoxLayout& b) {
-                            return a.tabStop && (!b.tabStop || a.tabIndex < b.tabIndex);
-                          })
-      ->field;
+// The boxes in the page's order of focus, which is the order of the document:
+// the window's tab stops in its order, then the others. The first starts with
+// the focus.
+std::vector<InputBoxLayout> BoxesInTabOrder() {
+  std::vector<InputBoxLayout> boxes(FormInputBoxes().begin(), FormInputBoxes().end());
+  std::stable_sort(boxes.begin(), boxes.end(),
+                   [](const InputBoxLayout& a, const InputBoxLayout& b) {
+                     return a.tabStop && (!b.tabStop || a.tabIndex < b.tabIndex);
+                   });
+  return boxes;
+}
+
+// The box as the page's <input>, with its place and its colours.
+QString BoxMarkup(const InputBoxLayout& box, bool first, QString& style, SchemeRules& colours) {
+  const QString id = ElementId(box.name);
+  style += QStringLiteral("#%1{%2%3text-align:%4;}\n")
+               .arg(id, Place(box.rect.ToPixels()), FontRule(FormFont::Body),
+                    QString::fromLatin1(Alignment(box.alignment)));
+  colours.Add(id, kWindowText, box.background, MinimumTextContrast(kWindowText));
+  return QStringLiteral(
+             "<input id=\"%1\" type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
+             "spellcheck=\"false\" data-max-length=\"%2\" aria-label=\"%3\" value=\"%4\"%5>\n")
+      .arg(id, QString::number(box.maxLength), Escaped(QString::fromUtf8(box.accessibleName)),
+           Escaped(QString::fromUtf8(box.startText)),
+           first ? QStringLiteral(" autofocus") : QString());
 }
 
 bool Write(const QString& path, const QString& text) {
@@ -157,10 +176,8 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
   SchemeRules colours;
   colours.Add(QStringLiteral("form"), kWindowText, kButtonFace, 1);
   // The Song face shows the boxes' and the results' texts, which may be any
-  // printable ASCII, the cycle's message and the dialogs' own words.
-  QString song = QString::fromUtf8(kInputErrorMessage.data(),
-                                   static_cast<qsizetype>(kInputErrorMessage.size())) +
-                 AboutText() + QStringLiteral("确定关于本程序！");
+  // printable ASCII; the dialogs are in the browser's face for messages.
+  QString song;
   for (char16_t c = u' '; c <= u'~'; ++c) song += QChar(c);
   // So do the links between the two views, whose text the template holds.
   const qsizetype links = page.indexOf(QLatin1String("<nav"));
@@ -179,8 +196,10 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
       attributes = QStringLiteral(" aria-description=\"%1\"")
                        .arg(Escaped(QString::fromUtf8(label.description)));
     }
-    form += QStringLiteral("<div class=\"label\" id=\"%1\"%2>%3</div>\n")
-                .arg(id, attributes, Escaped(label.caption));
+    // The title is the page's heading.
+    const QLatin1String tag(label.font == FormFont::Title ? "h1" : "div");
+    form += QStringLiteral("<%1 class=\"label\" id=\"%2\"%3>%4</%1>\n")
+                .arg(tag, id, attributes, Escaped(label.caption));
     (InHeiFace(label.font) ? hei : song) += label.caption;
   }
   for (const LineLayout& line : FormLines()) {
@@ -195,42 +214,41 @@ int Run(const QString& templatePath, const QString& assets, const QString& folde
     colours.Add(id, kWindowText, kBackgroundPage, kLineContrast, "background");
     form += QStringLiteral("<div class=\"line\" id=\"%1\"></div>\n").arg(id);
   }
+  // The logo's picture is in the page as it is parsed, so that it loads at
+  // once; the button over it, which opens the About message, joins the form
+  // with the boxes.
   const PictureLayout& logo = FormLogo();
-  style += QStringLiteral("#%1{%2}\n").arg(ElementId(logo.name), Place(logo.rect.ToPixels()));
+  const QString logoId = ElementId(logo.name);
+  style += QStringLiteral("#%1,#logo{%2}\n").arg(logoId, Place(logo.rect.ToPixels()));
   form += QStringLiteral(
-              "<picture><source srcset=\"logo-dark.jpg\" media=\"(prefers-color-scheme: dark)\">"
-              "<img id=\"%1\" src=\"logo.jpg\" alt=\"%2\" title=\"%3\" "
-              "draggable=\"false\"></picture>\n")
-              .arg(ElementId(logo.name), Escaped(QString::fromUtf8(logo.accessibleName)),
-                   Escaped(QString::fromUtf8(logo.description)));
+      "<picture><source srcset=\"logo-dark.jpg\" media=\"(prefers-color-scheme: dark)\">"
+      "<img id=\"logo\" src=\"logo.jpg\" alt=\"\" draggable=\"false\"></picture>\n");
   // The boxes join the form from a template as its first frame starts (the
   // page's script does it): boxes in the page as it is parsed would have
   // the browser's form filling lay the page out and go through its fields as
-  // soon as parsing ends, which holds up the first paint.
-  form += QStringLiteral("<template id=\"boxes\">\n");
-  for (const InputBoxLayout& box : FormInputBoxes()) {
-    const QString id = ElementId(box.name);
-    style += QStringLiteral("#%1{%2%3text-align:%4;}\n")
-                 .arg(id, Place(box.rect.ToPixels()), FontRule(FormFont::Body),
-                      QString::fromLatin1(Alignment(box.alignment)));
-    colours.Add(id, kWindowText, box.background, MinimumTextContrast(kWindowText));
-    form += QStringLiteral(
-                "<input id=\"%1\" type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
-                "spellcheck=\"false\" data-max-length=\"%2\" tabindex=\"%3\" aria-label=\"%4\" "
-                "value=\"%5\"%6>\n")
-                .arg(id, QString::number(box.maxLength),
-                     QString::number(box.tabStop ? box.tabIndex : -1),
-                     Escaped(QString::fromUtf8(box.accessibleName)),
-                     Escaped(QString::fromUtf8(box.startText)),
-                     box.field == FirstTabStop() ? QStringLiteral(" autofocus") : QString());
-  }
-  form += QStringLiteral("</template>\n");
+  // soon as parsing ends, which holds up the first paint. They come in the
+  // order of focus: the window's tab stops, the logo's button, the others.
+  const std::vector<InputBoxLayout> boxes = BoxesInTabOrder();
+  const auto boxesThat = [&](bool tabStops) {
+    QString markup;
+    for (const InputBoxLayout& box : boxes) {
+      if (box.tabStop == tabStops) markup += BoxMarkup(box, &box == &boxes.front(), style, colours);
+    }
+    return markup;
+  };
+  form += QStringLiteral("<template id=\"boxes\">\n") + boxesThat(true) +
+          QStringLiteral(
+              "<button type=\"button\" id=\"%1\" aria-label=\"关于 Quillomar\" "
+              "title=\"%2\"></button>\n")
+              .arg(logoId, Escaped(QString::fromUtf8(logo.description))) +
+          boxesThat(false) + QStringLiteral("</template>\n");
   style += colours.light + QStringLiteral("@media (prefers-color-scheme: dark){\n") + colours.dark +
            QStringLiteral("}\n");
 
   page.replace(QStringLiteral("@FORM_STYLE@"), style);
   page.replace(QStringLiteral("@FORM@"), form);
   page.replace(QStringLiteral("@FORM_WIDTH@"), QString::number(TwipsToPixels(kFormWidth)));
+  page.replace(QStringLiteral("@FORM_HEIGHT@"), QString::number(TwipsToPixels(kFormHeight)));
   page.replace(QStringLiteral("@ABOUT_TEXT@"),
                Escaped(AboutText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
 

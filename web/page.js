@@ -1,8 +1,7 @@
 // The page's side of the calculator: what the module asks of the window
-// (quillomarPage, called from page_form.cpp), the input boxes' events, the
-// two dialogs and the Tab order. Bundled after the module's loader in
-// quillomar.js, whose minifier takes no syntax newer than ES2019 and no
-// destructuring.
+// (quillomarPage, called from page_form.cpp), the input boxes' events and the
+// two dialogs. Bundled after the module's loader in quillomar.js, whose
+// minifier takes no syntax newer than ES2019 and no destructuring.
 // A text as UTF-8 in memory of the module's, which the receiver frees.
 function newUtf8(text) {
   const bytes = lengthBytesUTF8(text) + 1;
@@ -101,22 +100,14 @@ const quillomarPage = (() => {
     });
   }
 
-  // From a box, Tab goes round the tab stops as in the window, never to the
-  // browser's own controls; from Text1, which is none, to the first.
-  const tabStops = boxes.filter((box) => box.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
-  document.addEventListener("keydown", (event) => {
-    if (event.key !== "Tab" || dialogOpen || !boxes.includes(document.activeElement)) return;
-    const at = tabStops.indexOf(document.activeElement);
-    const step = event.shiftKey ? tabStops.length - 1 : 1;
-    event.preventDefault();
-    tabStops[at < 0 ? 0 : (at + step) % tabStops.length].focus();
-  });
-
-  // The logo takes no focus: a click on it leaves it in the box, as in the
-  // window.
+  // The logo opens the About message on a double-click, as in the window, or
+  // from the keyboard, with Enter or Space, whose click counts no press of a
+  // mouse button. A click leaves the focus in the box, as in the window.
   const logo = byId("Image1");
+  const about = () => showModal(byId("about"));
   logo.addEventListener("mousedown", (event) => event.preventDefault());
-  logo.addEventListener("dblclick", () => showModal(byId("about")));
+  logo.addEventListener("dblclick", about);
+  logo.addEventListener("click", (event) => { if (event.detail === 0) about(); });
 
   return {
     // What was typed before the module ran counts as a change.

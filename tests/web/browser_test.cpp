@@ -11,11 +11,18 @@
 // - a dip out of range brings up the error dialog, read as one alert; after
 //   Enter the box is reset and typing goes on in it; the About dialog gives
 //   the focus back too;
+// - Tab goes through the window's three boxes in its order, then on to the
+//   logo, 竖轴放大倍率 and the view links, out of the page and back to the
+//   first box, and Shift+Tab the other way; the logo is a button that opens
+//   About from the keyboard, and a single click on it does nothing;
+// - axe-core finds nothing wrong with the calculator, light and dark, nor
+//   with the table panel, but the contrast of the two red results;
 // - a change of the device pixel ratio after load changes nothing drawn;
 // - a dark scheme gives the dark page and its pictures, and back;
 // - a phone of 390 x 844 with touch shows the whole window without a
 //   horizontal scroll, and a tap on a box focuses it with a decimal keypad;
-//   a short screen scrolls;
+//   a narrower screen shows all of it, and so does a laptop's at 200%,
+//   683 x 320;
 // - offline, the page reloads from what its service worker kept; a new
 //   version on the host leaves the open page and what is typed in it alone,
 //   and is taken at the next visit;
@@ -25,8 +32,8 @@
 //   and DXF that quillomar-table writes of them, with its messages; offline,
 //   it opens from what the service worker kept.
 //
-// Usage: browser_test PAGE-FOLDER WORK-FOLDER QUILLOMAR-TABLE TABLE. Exits 77
-// without Chromium or without the page.
+// Usage: browser_test PAGE-FOLDER WORK-FOLDER QUILLOMAR-TABLE TABLE AXE-FOLDER.
+// Exits 77 without Chromium or without the page.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -149,6 +156,7 @@ class Page {
   }
 
   void Tab() { Key("Tab", "Tab", 9); }
+  void ShiftTab() { Key("Tab", "Tab", 9, "", 8); }
   void Enter() { Key("Enter", "Enter", 13, "\\r"); }
   void SelectAll() { Key("a", "KeyA", 65, "", 2); }
 
@@ -190,15 +198,15 @@ void ExpectResult(Page& page, const NativeShown& native) {
   page.Expect("the apparent dip", "encodeURIComponent(Label2.textContent)", UriEncoded(native.label2));
 }
 
-// Types the window's own example key by key: dip direction 0, Tab, dip 60,
-// Tab, azimuth 45.
+// Types the window's own example key by key: azimuth 45, Tab, dip direction
+// 0, Tab, dip 60.
 void TypeTheCase(Page& page) {
-  page.Click("Text3");
+  page.Click("Text2");
+  page.Type("45");
+  page.Tab();
   page.Type("0");
   page.Tab();
   page.Type("60");
-  page.Tab();
-  page.Type("45");
   ExpectResult(page, NativeResult("45", "0", "60"));
 }
 
@@ -270,6 +278,67 @@ void DialogsGiveTheFocusBack(Page& page) {
   ExpectResult(page, NativeResult("45", "60", "4"));
 }
 
+// The order of focus on the page: the window's cycle, then the logo and the
+// box outside that cycle, then the links between the views.
+constexpr const char* kTabOrder[] = {"Text2", "Text3", "Text4", "Image1", "Text1", "view-calculator",
+                                     "view-table"};
+
+// Tab from the first box to the last control and on, past the page's end,
+// where the browser's own controls or the document itself take the focus, and
+// back to the first box; Shift+Tab the other way.
+void TabOutAndBack(Page& page) {
+  const std::string focused = "document.activeElement.id";
+  const auto pastTheEnd = [&](bool back, const char* expected) {
+    back ? page.ShiftTab() : page.Tab();
+    if (page.Evaluate(focused).empty()) back ? page.ShiftTab() : page.Tab();
+    page.Expect("the focus round the page's end", focused, expected);
+  };
+  page.Click("Text2");
+  for (std::size_t at = 1; at < std::size(kTabOrder); ++at) {
+    page.Tab();
+    page.Expect("the focus on Tab", focused, kTabOrder[at]);
+  }
+  pastTheEnd(false, kTabOrder[0]);
+  pastTheEnd(true, kTabOrder[std::size(kTabOrder) - 1]);
+  for (std::size_t at = std::size(kTabOrder) - 1; at-- > 0;) {
+    page.ShiftTab();
+    page.Expect("the focus on Shift+Tab", focused, kTabOrder[at]);
+  }
+}
+
+// The logo as a button: named, opened with Enter or Space, the focus back on
+// it after; a single click leaves About closed and the focus in its box.
+void AboutFromTheKeyboard(Page& page) {
+  if (page.Accessible("关于 Quillomar", "button") != 1) Fail("no button named 关于 Quillomar");
+  page.Click("Text4");
+  page.Click("Image1");
+  page.Expect("About after a single click", "String(about.open)", "false");
+  page.Expect("the focus after a single click", "document.activeElement.id", "Text4");
+  page.Tab();
+  page.Expect("the focus on the logo", "document.activeElement.id", "Image1");
+  for (const auto& [key, code, virtualKey, text] :
+       {std::tuple{"Enter", "Enter", 13, "\\r"}, std::tuple{" ", "Space", 32, " "}}) {
+    page.Key(key, code, virtualKey, text);
+    page.WaitFor(std::string("About on ") + code, "String(about.open)", "true");
+    page.Key("Escape", "Escape", 27);
+    page.WaitFor("About to close", "String(about.open)", "false");
+    page.WaitFor("the focus after About", "document.activeElement.id", "Image1");
+  }
+}
+
+// Runs axe-core's default rules on the page as it stands, with axe.min.js
+// served from `axe`, and fails on anything it finds but the contrast of the
+// two red results, whose red is the window's own (4.0:1 on white).
+void NothingForAxe(Page& page, const std::string& axe, const std::string& view) {
+  page.Evaluate("String(window.axe || document.head.append(Object.assign(document.createElement('script'),"
+                " { src: '" + axe + "axe.min.js' })))");
+  page.WaitFor("axe-core in the page", "typeof axe", "object");
+  page.Evaluate("String(window.axeFound = undefined, axe.run().then((found) => { window.axeFound ="
+                " found.violations.flatMap((rule) => rule.nodes.map((node) => rule.id + ' ' + node.target.join(' ')))"
+                ".filter((what) => !/^color-contrast #Label(2|6)$/.test(what)).join('; '); }))");
+  page.WaitFor("axe-core's findings on " + view, "String(window.axeFound)", "");
+}
+
 void Metrics(Page& page, int width, int height, double scale, bool mobile) {
   page.Call("Emulation.setDeviceMetricsOverride", R"({"width":)" + std::to_string(width) + R"(,"height":)" +
                                                       std::to_string(height) + R"(,"deviceScaleFactor":)" +
@@ -280,7 +349,12 @@ void Metrics(Page& page, int width, int height, double scale, bool mobile) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
-void ZoomAndSchemes(Page& page) {
+void Scheme(Page& page, const char* value) {
+  page.Call("Emulation.setEmulatedMedia",
+            std::string(R"({"features":[{"name":"prefers-color-scheme","value":")") + value + R"("}]})");
+}
+
+void ZoomAndSchemes(Page& page, const std::string& axe) {
   // Without a blinking caret, what is drawn stays the same.
   page.Evaluate("String(document.activeElement.blur())");
   Metrics(page, kPageWidth, kPageHeight, 1, false);
@@ -289,15 +363,12 @@ void ZoomAndSchemes(Page& page) {
   Metrics(page, kPageWidth, kPageHeight, 1, false);
   if (page.Screenshot() != drawn) Fail("a change of the device pixel ratio changed what the page draws");
 
-  const auto scheme = [&page](const char* value) {
-    page.Call("Emulation.setEmulatedMedia",
-              std::string(R"({"features":[{"name":"prefers-color-scheme","value":")") + value + R"("}]})");
-  };
-  scheme("dark");
-  page.WaitFor("the dark logo", "String(Image1.currentSrc.endsWith('logo-dark.jpg'))", "true");
+  Scheme(page, "dark");
+  page.WaitFor("the dark logo", "String(logo.currentSrc.endsWith('logo-dark.jpg'))", "true");
   page.Expect("the dark page", "String(getComputedStyle(Label2).backgroundColor)", "rgb(45, 45, 45)");
-  scheme("light");
-  page.WaitFor("the logo", "String(Image1.currentSrc.endsWith('/logo.jpg'))", "true");
+  NothingForAxe(page, axe, "the dark calculator");
+  Scheme(page, "light");
+  page.WaitFor("the logo", "String(logo.currentSrc.endsWith('/logo.jpg'))", "true");
   page.Expect("the white page", "String(getComputedStyle(Label2).backgroundColor)", "rgb(255, 255, 255)");
 }
 
@@ -310,14 +381,21 @@ void Phone(Page& page) {
   page.Tap("Text4");
   page.Expect("the box tapped", "document.activeElement.id", "Text4");
   page.Expect("its keypad", "document.activeElement.inputMode", "decimal");
-  // Narrower than the window: all of it, scaled; shorter: it scrolls.
-  Metrics(page, 300, 240, 2, true);
+  // Narrower than the window: all of it, scaled.
+  Metrics(page, 300, 640, 2, true);
   page.Expect("the window in 300 pixels",
               "String(Math.round(form.getBoundingClientRect().width) === 300 && "
               "document.documentElement.scrollWidth <= innerWidth)",
               "true");
-  page.Expect("a page that scrolls", "String(document.documentElement.scrollHeight > innerHeight)", "true");
   page.Call("Emulation.setTouchEmulationEnabled", R"({"enabled":false})");
+  // A laptop's 1366 x 768 at 200%: all of the window, scaled to the height
+  // below the links, without a scroll bar.
+  Metrics(page, 683, 320, 2, false);
+  page.Expect("the window in 683 x 320",
+              "(() => { const drawn = form.getBoundingClientRect(); const page = document.documentElement;"
+              " return String(page.scrollWidth <= innerWidth && page.scrollHeight <= innerHeight &&"
+              " drawn.bottom <= innerHeight && drawn.bottom > innerHeight - 2); })()",
+              "true");
   page.Call("Emulation.clearDeviceMetricsOverride");
 }
 
@@ -359,7 +437,7 @@ void TypeInto(Page& page, const std::string& id, const std::string& text) {
 }
 
 void TablePanel(Page& page, const std::string& program, const std::string& table,
-                const std::filesystem::path& work) {
+                const std::filesystem::path& work, const std::string& axe) {
   const std::string line = "500000,3000500,502500,3000500";
   RunTableProgram(program, table, "--section-line " + line + " --band 300 --exaggeration 2", true,
                   work / "native");
@@ -383,6 +461,10 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
     if (helpText.find("\n  " + name + " ") == std::string::npos) Fail("the panel's " + name + " is no option");
   }
   if (count < 6) Fail("the panel shows " + std::to_string(count) + " options");
+  NothingForAxe(page, axe, "the table panel");
+  Scheme(page, "dark");
+  NothingForAxe(page, axe, "the dark table panel");
+  Scheme(page, "light");
   TypeInto(page, "table-line", line);
   TypeInto(page, "table-band", "300");
   TypeInto(page, "table-exaggeration", "2");
@@ -428,8 +510,9 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
 }
 
 int Run(const std::string& pageFolder, const std::string& workFolder, const std::string& tableProgram,
-        const std::string& table) {
+        const std::string& table, const std::string& axeFolder) {
   StaticServer server(pageFolder);
+  StaticServer axe(axeFolder);
   DevToolsPipe browser("chromium", workFolder + "/profile", kPageWidth, kPageHeight);
   browser.AttachToNewPage();
   Page page(browser);
@@ -446,9 +529,12 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   TypeTheCase(page);
   TypedAtOnceAndComposed(page);
   DialogsGiveTheFocusBack(page);
-  ZoomAndSchemes(page);
+  TabOutAndBack(page);
+  AboutFromTheKeyboard(page);
+  NothingForAxe(page, axe.Url(), "the calculator");
+  ZoomAndSchemes(page, axe.Url());
   Phone(page);
-  TablePanel(page, tableProgram, table, workFolder);
+  TablePanel(page, tableProgram, table, workFolder, axe.Url());
 
   // Offline from here: what the first visit kept must serve.
   page.WaitFor("the service worker", "String(Boolean(navigator.serviceWorker.controller))", "true");
@@ -484,8 +570,9 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   page.Click("Text4");
   page.Call("Input.insertText", R"({"text":"60,5"})");
   ExpectResult(page, NativeResult("", "", "60,5", ","));
-  std::puts("browser_test: named, typed, committed, composed, rejected, reset, zoomed, dark, on a phone,"
-            " offline and in the next version, as the native program");
+  std::puts("browser_test: named, typed, committed, composed, rejected, reset, walked with Tab, zoomed, dark,"
+            " on a phone and a laptop at 200%, offline and in the next version, as the native program;"
+            " nothing for axe-core");
   return 0;
 }
 
@@ -493,8 +580,8 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  if (argc != 5) {
-    std::fputs("usage: browser_test PAGE-FOLDER WORK-FOLDER QUILLOMAR-TABLE TABLE\n", stderr);
+  if (argc != 6) {
+    std::fputs("usage: browser_test PAGE-FOLDER WORK-FOLDER QUILLOMAR-TABLE TABLE AXE-FOLDER\n", stderr);
     return 2;
   }
   const std::filesystem::path page = argv[1];
@@ -506,8 +593,12 @@ int main(int argc, char* argv[]) {
     std::puts("browser_test: skipped: chromium is not installed");
     return 77;
   }
+  if (!std::filesystem::exists(std::filesystem::path(argv[5]) / "axe.min.js")) {
+    std::fprintf(stderr, "browser_test: no axe.min.js in %s (sh scripts/web.sh installs it)\n", argv[5]);
+    return 1;
+  }
   try {
-    return quillomar::Run(argv[1], argv[2], argv[3], argv[4]);
+    return quillomar::Run(argv[1], argv[2], argv[3], argv[4], argv[5]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "browser_test: %s\n", error.what());
     return 1;

@@ -2,19 +2,25 @@
 // without WebGL or a GPU, over its Marionette protocol, whose WebDriver
 // actions are real key and mouse events. Types the typical case with Tab
 // between the boxes, then a dip out of range: the error dialog comes up, Enter
-// dismisses it, and typing goes on in the reset box; last, full-width digits.
-// Every result is the native recalculation's.
+// dismisses it, and typing goes on in the reset box; then full-width digits.
+// Every result is the native recalculation's. Tab goes on from the boxes to
+// the page's own controls, out of the page and back to the first box, and
+// Shift+Tab the other way; the logo opens About from the keyboard; axe-core
+// finds nothing wrong but the contrast of the two red results; and the
+// title's underline is drawn.
 //
-// Usage: firefox_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Firefox ESR
-// or without the page.
+// Usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER. Exits 77 without
+// Firefox ESR or without the page.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "tests/web/devtools_pipe.h"
 #include "tests/web/marionette.h"
 #include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
@@ -25,7 +31,13 @@ namespace {
 // WebDriver's codes of the keys that type no character.
 constexpr const char* kTab = "\\uE004";
 constexpr const char* kEnter = "\\uE007";
+constexpr const char* kEscape = "\\uE00C";
+constexpr const char* kShift = "\\uE008";
 constexpr const char* kControl = "\\uE009";
+
+// The order of focus on the page, as in browser_test.cpp.
+constexpr const char* kTabOrder[] = {"Text2", "Text3", "Text4", "Image1", "Text1", "view-calculator",
+                                     "view-table"};
 
 class Page {
  public:
@@ -43,13 +55,19 @@ class Page {
                              "\"");
   }
 
+  std::string Script(const std::string& body) { return browser_.Script(body); }
+  std::string Call(const std::string& command, const std::string& parameters) {
+    return browser_.Call(command, parameters);
+  }
+  std::string Element(const std::string& id) { return browser_.Element("#" + id); }
+
   void ExpectResult(const NativeShown& native) {
     WaitFor("the native result", "encodeURIComponent(announcement.textContent)", UriEncoded(native.announcement));
     WaitFor("the apparent dip", "encodeURIComponent(Label2.textContent)", UriEncoded(native.label2));
   }
 
   void Click(const std::string& id) {
-    browser_.Call("WebDriver:ElementClick", R"({"id":")" + browser_.Element("#" + id) + R"("})");
+    browser_.Call("WebDriver:ElementClick", R"({"id":")" + Element(id) + R"("})");
   }
 
   // Presses and releases each key in turn; `held`, if given, stays down
@@ -73,16 +91,92 @@ class Page {
   Marionette& browser_;
 };
 
-int Run(const std::string& pageFolder, const std::string& workFolder) {
+// Tab from the first box to the last control and on, out of the page to the
+// browser's own controls and back to the first box; Shift+Tab from the first
+// box out of the page too, and from the last control back to the first box.
+void TabOutAndBack(Page& page) {
+  const std::string focused = "document.activeElement.id";
+  page.Click(kTabOrder[0]);
+  for (std::size_t at = 1; at < std::size(kTabOrder); ++at) {
+    page.Keys({kTab});
+    page.WaitFor("the focus on Tab", focused, kTabOrder[at]);
+  }
+  page.Keys({kTab});
+  page.WaitFor("the focus out of the page", focused, "");
+  page.Keys({kTab});
+  page.WaitFor("the focus back in the page", focused, kTabOrder[0]);
+  page.Keys({kTab}, kShift);
+  page.WaitFor("the focus out of the page on Shift+Tab", focused, "");
+  const std::string last = kTabOrder[std::size(kTabOrder) - 1];
+  page.Script("document.getElementById('" + last + "').focus(); return '';");
+  for (std::size_t at = std::size(kTabOrder) - 1; at-- > 0;) {
+    page.Keys({kTab}, kShift);
+    page.WaitFor("the focus on Shift+Tab", focused, kTabOrder[at]);
+  }
+}
+
+// Enter and Space on the logo open About, and the focus comes back to it.
+void AboutFromTheKeyboard(Page& page) {
+  page.Click("Text4");
+  page.Keys({kTab});
+  page.WaitFor("the focus on the logo", "document.activeElement.id", "Image1");
+  for (const char* key : {kEnter, " "}) {
+    page.Keys({key});
+    page.WaitFor("the About dialog", "about.open", "true");
+    page.Keys({kEscape});
+    page.WaitFor("the About dialog to close", "about.open", "false");
+    page.WaitFor("the focus after About", "document.activeElement.id", "Image1");
+  }
+}
+
+// axe-core's default rules, served from `axe`, find nothing but the contrast
+// of the two red results, whose red is the window's own.
+void NothingForAxe(Page& page, const std::string& axe) {
+  page.Script("document.head.append(Object.assign(document.createElement('script'), { src: '" + axe +
+              "axe.min.js' })); return '';");
+  page.WaitFor("axe-core in the page", "typeof axe", "object");
+  page.Script("axe.run().then((found) => { window.axeFound = found.violations.flatMap((rule) =>"
+              " rule.nodes.map((node) => rule.id + ' ' + node.target.join(' ')))"
+              ".filter((what) => !/^color-contrast #Label(2|6)$/.test(what)).join('; '); }); return '';");
+  page.WaitFor("axe-core's findings", "window.axeFound", "");
+}
+
+// The title's underline, drawn within its label: in a picture of the label, a
+// row of dark pixels as long as half the title at least, where a letter's
+// own strokes make runs of a few pixels (the line breaks only at descenders).
+void TitleUnderlined(Page& page) {
+  const std::string shot = JsonString(
+      page.Call("WebDriver:TakeScreenshot", R"({"id":")" + page.Element("Label3") + R"(","full":false,"hash":false})"),
+      "value");
+  page.Script("const picture = new Image(); picture.onload = () => {"
+              " const canvas = Object.assign(document.createElement('canvas'),"
+              " { width: picture.width, height: picture.height });"
+              " const drawing = canvas.getContext('2d'); drawing.drawImage(picture, 0, 0);"
+              " const pixels = drawing.getImageData(0, 0, picture.width, picture.height).data;"
+              " let longest = 0;"
+              " for (let y = 0; y < picture.height; ++y) { let run = 0;"
+              "  for (let x = 0; x < picture.width; ++x) { const at = 4 * (y * picture.width + x);"
+              "   run = pixels[at] + pixels[at + 1] + pixels[at + 2] < 384 ? run + 1 : 0;"
+              "   longest = Math.max(longest, run); } }"
+              " const title = document.createRange(); title.selectNodeContents(Label3);"
+              " window.underlined = longest >= 0.5 * title.getBoundingClientRect().width * devicePixelRatio; };"
+              " picture.src = 'data:image/png;base64," +
+              shot + "'; return '';");
+  page.WaitFor("the title's underline", "window.underlined", "true");
+}
+
+int Run(const std::string& pageFolder, const std::string& workFolder, const std::string& axeFolder) {
   StaticServer server(pageFolder);
+  StaticServer axe(axeFolder);
   Marionette browser("firefox-esr", workFolder + "/firefox");
   browser.Call("WebDriver:Navigate", R"({"url":")" + server.Url() + R"("})");
   Page page(browser);
   page.WaitFor("the calculator to start", "document.documentElement.dataset.running !== undefined", "true");
   page.WaitFor("the box with the focus at start", "document.activeElement.id", "Text2");
 
-  page.Click("Text3");
-  page.Keys({"0", kTab, "6", "0", kTab, "4", "5"});
+  TitleUnderlined(page);
+  page.Click("Text2");
+  page.Keys({"4", "5", kTab, "0", kTab, "6", "0"});
   page.ExpectResult(NativeResult("45", "0", "60"));
 
   page.Click("Text4");
@@ -102,8 +196,15 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
   page.Keys({"３", "０"});
   page.WaitFor("the digits as ASCII", "Text3.value", "30");
   page.ExpectResult(NativeResult("45", "30", "45"));
+
+  AboutFromTheKeyboard(page);
+  // Last: once Tab has taken the focus out of the page and back, WebDriver's
+  // keys still move it, but no longer press a button.
+  TabOutAndBack(page);
+  NothingForAxe(page, axe.Url());
   std::puts("firefox_test: typed, rejected, reset, typed on and typed in full-width digits in Firefox,"
-            " as the native program");
+            " as the native program; walked with Tab, About from the keyboard, the title underlined,"
+            " nothing for axe-core");
   return 0;
 }
 
@@ -111,8 +212,8 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER\n", stderr);
+  if (argc != 4) {
+    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER\n", stderr);
     return 2;
   }
   if (!std::filesystem::exists(std::filesystem::path(argv[1]) / "index.html")) {
@@ -123,8 +224,12 @@ int main(int argc, char* argv[]) {
     std::puts("firefox_test: skipped: firefox-esr is not installed");
     return 77;
   }
+  if (!std::filesystem::exists(std::filesystem::path(argv[3]) / "axe.min.js")) {
+    std::fprintf(stderr, "firefox_test: no axe.min.js in %s (sh scripts/web.sh installs it)\n", argv[3]);
+    return 1;
+  }
   try {
-    return quillomar::Run(argv[1], argv[2]);
+    return quillomar::Run(argv[1], argv[2], argv[3]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "firefox_test: %s\n", error.what());
     return 1;
