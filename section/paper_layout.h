@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "section/section_drawing.h"
+#include "section/sheet_layers.h"
 
 namespace quillomar {
 
@@ -14,10 +16,8 @@ struct PaperPoint {
 };
 
 struct PaperLine {
-  enum class Kind { Section, DistanceScale, ElevationScale };
   PaperPoint from;
   PaperPoint to;
-  Kind kind = Kind::Section;
 };
 
 struct PaperText {
@@ -30,10 +30,11 @@ struct PaperText {
   Kind kind = Kind::ScaleLabel;
 };
 
-// A station's tick at its apparent dip as drawn, and its texts.
-struct PaperStation {
-  long line = 0;  // the line number of its row in the table
-  PaperLine tick;
+// Marks that belong together on a layer: a station's tick and its labels,
+// or a scale's lines and figures.
+struct PaperMarks {
+  long station = 0;  // the line number of the station's row in the table; 0 for none
+  std::vector<PaperLine> lines;
   std::vector<PaperText> texts;
 };
 
@@ -47,21 +48,42 @@ struct PaperLayout {
   // there (metres): the lowest station's, or 0 without elevations.
   PaperPoint origin;
   double baseElevation = 0.0;
-  std::vector<PaperLine> lines;
-  std::vector<PaperText> texts;
-  std::vector<PaperStation> stations;
+  // The marks of each layer, at its place in kSheetLayers.
+  std::array<std::vector<PaperMarks>, kSheetLayers.size()> layers;
+
+  std::vector<PaperMarks>& operator[](SheetLayer layer) { return layers[IndexOf(layer)]; }
+  const std::vector<PaperMarks>& operator[](SheetLayer layer) const {
+    return layers[IndexOf(layer)];
+  }
 };
 
 // The length of a station's tick on the sheet (mm); its midpoint is the
 // station's place.
 inline constexpr double kTickLength = 10.0;
 
+// The largest sheet a drawing is laid out on (mm, either way): ten metres,
+// far beyond any plotter's roll, and a bound on the marks a drawing holds.
+inline constexpr double kLargestSheet = 10000.0;
+
+// A drawing's sheet worked out before it is laid out, so that its size can
+// be checked before any mark is made, and the stations that make it so.
+struct SheetExtent {
+  double width = 0.0;   // mm; infinite or not a number for an absurd drawing
+  double height = 0.0;  // mm
+  // The stations of the lowest and the highest elevation; none without
+  // elevations.
+  const DrawnStation* lowest = nullptr;
+  const DrawnStation* highest = nullptr;
+};
+SheetExtent ExtentOf(const SectionDrawing& drawing);
+
 // Lays the drawing out: the section line at the base elevation with a
 // distance scale under it, an elevation scale on the left when the stations
 // have elevations, each end's azimuth above it, the scale and exaggeration at
-// the top, and for each station its tick, falling towards the right end for
-// '\\', towards the left end for '/', level for '-', with its name and
-// apparent dip beside it.
+// the top, and for each station its name and, with a dip, its tick, falling
+// towards the right end for '\\', towards the left end for '/', level for
+// '-', with its apparent dip beside it. The drawing's sheet must be within
+// kLargestSheet either way.
 PaperLayout LayOut(const SectionDrawing& drawing);
 
 }  // namespace quillomar

@@ -8,15 +8,21 @@
 
 namespace quillomar {
 
-// A station as the drawing shows it.
+// A station's bed as the drawing shows it.
+struct DrawnDip {
+  double apparentDip = 0.0;     // drawn apparent dip (degrees), unrounded
+  std::string apparentDipText;  // as the table writes it, e.g. "26.57"
+  char symbol = '-';            // '\\', '/' or '-', as the window shows it
+};
+
+// A station placed on the section: a point of the ground, and with a dip,
+// an attitude to draw.
 struct DrawnStation {
   long line = 0;                    // the line number of its row in the table
   std::string name;                 // the station's name, or its line number
   double distance = 0.0;            // metres from the section's left end
   std::optional<double> elevation;  // metres, when the table has them
-  double apparentDip = 0.0;         // drawn apparent dip (degrees), unrounded
-  std::string apparentDipText;      // as the table writes it, e.g. "26.57"
-  char symbol = '-';                // '\\', '/' or '-', as the window shows it
+  std::optional<DrawnDip> dip;      // none when its row gives no dip
 };
 
 // Everything a section drawing is made of.
@@ -25,7 +31,7 @@ struct SectionDrawing {
   long scale = 1000;          // N of the scale 1:N
   double exaggeration = 1.0;  // vertical exaggeration (ratio), one for the drawing
   bool chinese = false;       // the texts in Chinese
-  std::string decimalMark = ".";
+  char decimalMark = '.';
   // Every station has an elevation, or none has.
   std::vector<DrawnStation> stations;
 };

@@ -5,16 +5,16 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string_view>
 
+#include "section/number_text.h"
+
 namespace quillomar {
 namespace {
 
-constexpr const char* kTickLayer = "DIP_TICKS";
-constexpr const char* kSectionLayer = "SECTION";
-constexpr const char* kTextLayer = "TEXT";
 constexpr const char* kTextStyle = "Standard";
 
 // Upper-case hexadecimal, as DXF writes handles: 1A.
@@ -36,9 +36,7 @@ class StringWriter : public DL_WriterA {
   explicit StringWriter(std::string& out) : DL_WriterA(""), out_(out) {}
 
   void dxfReal(int gc, double value) const override {
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0);
-    std::string text(buffer, written.ptr);
+    std::string text = ShortestText(value);
     // A real is always written with its decimal point.
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     Pair(gc, text);
@@ -127,7 +125,8 @@ void WriteLine(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
                 DL_Attributes(layer, 256, -1, "BYLAYER", 1.0));
 }
 
-void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperText& text) {
+void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperText& text,
+               const char* layer) {
   const int justification = text.anchor == PaperText::Anchor::Start    ? 0
                             : text.anchor == PaperText::Anchor::Middle ? 1
                                                                        : 2;
@@ -136,14 +135,14 @@ void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
   dxf.writeText(writer,
                 DL_TextData(x, y, 0.0, x, y, 0.0, text.height * ground.metresPerMillimetre, 1.0, 0,
                             justification, 0, DxfText(text.text), kTextStyle, 0.0),
-                DL_Attributes(kTextLayer, 256, -1, "BYLAYER", 1.0));
+                DL_Attributes(layer, 256, -1, "BYLAYER", 1.0));
 }
 
 }  // namespace
 
 std::string SectionDxf(const PaperLayout& layout) {
   std::string out;
-  out.reserve(4096 + layout.stations.size() * 600);
+  out.reserve(4096 + layout[SheetLayer::Stations].size() * 600);
   DL_Dxf dxf;
   StringWriter writer(out);
   const Ground ground{layout, static_cast<double>(layout.scale) / 1000.0};
@@ -162,13 +161,15 @@ std::string SectionDxf(const PaperLayout& layout) {
   dxf.writeLinetype(writer, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(writer, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
   writer.tableEnd();
-  writer.tableLayers(4);
-  // Colour 7 is black on a white sheet, white on a dark screen; ticks red.
-  for (const auto& [name, colour, width] :
-       {std::tuple{"0", 7, -3}, std::tuple{kSectionLayer, 7, 25}, std::tuple{kTickLayer, 1, 50},
-        std::tuple{kTextLayer, 7, -3}}) {
-    dxf.writeLayer(writer, DL_LayerData(name, 0),
-                   DL_Attributes("", colour, width, "CONTINUOUS", 1.0));
+  // Layer 0 besides the drawing's own: every DXF has it.
+  writer.tableLayers(static_cast<int>(kSheetLayers.size()) + 1);
+  dxf.writeLayer(writer, DL_LayerData("0", 0), DL_Attributes("", 7, -3, "CONTINUOUS", 1.0));
+  for (const SheetLayerStyle& style : kSheetLayers) {
+    // DXF gives a line's width in hundredths of a millimetre.
+    dxf.writeLayer(
+        writer, DL_LayerData(style.dxfName, 0),
+        DL_Attributes("", style.dxfColour, static_cast<int>(std::lround(style.lineWidth * 100)),
+                      "CONTINUOUS", 1.0));
   }
   writer.tableEnd();
   writer.tableStyle(1);
@@ -193,11 +194,11 @@ std::string SectionDxf(const PaperLayout& layout) {
   writer.sectionEnd();
 
   writer.sectionEntities();
-  for (const PaperLine& line : layout.lines) WriteLine(dxf, writer, ground, line, kSectionLayer);
-  for (const PaperText& text : layout.texts) WriteText(dxf, writer, ground, text);
-  for (const PaperStation& station : layout.stations) {
-    WriteLine(dxf, writer, ground, station.tick, kTickLayer);
-    for (const PaperText& text : station.texts) WriteText(dxf, writer, ground, text);
+  for (const SheetLayerStyle& style : kSheetLayers) {
+    for (const PaperMarks& marks : layout[style.layer]) {
+      for (const PaperLine& line : marks.lines) WriteLine(dxf, writer, ground, line, style.dxfName);
+      for (const PaperText& text : marks.texts) WriteText(dxf, writer, ground, text, style.dxfName);
+    }
   }
   writer.sectionEnd();
 

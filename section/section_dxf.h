@@ -11,8 +11,8 @@ namespace quillomar {
 // from its left end and y the elevation times the vertical exaggeration
 // (0 without elevations), so that a station's tick has its midpoint at
 // (distance, elevation x exaggeration) and the sheet comes out at its size
-// when plotted at 1:N. The ticks are LINE entities on layer DIP_TICKS, the
-// section line and the scales on SECTION, the texts on TEXT.
+// when plotted at 1:N. Each of kSheetLayers is a DXF layer of its name,
+// holding its marks: LINE entities and TEXT entities.
 std::string SectionDxf(const PaperLayout& layout);
 
 }  // namespace quillomar

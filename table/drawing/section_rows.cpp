@@ -1,18 +1,17 @@
 #include "table/drawing/section_rows.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 
 #include "section/drawing_scale.h"
+#include "section/number_text.h"
 #include "section/paper_layout.h"
 #include "section/section_dxf.h"
 #include "section/section_svg.h"
+#include "table/csv/trimmed.h"
+#include "table/drawing/section_messages.h"
+#include "table/files/output_file.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
-#include "table/files/output_file.h"
-#include "table/drawing/section_messages.h"
-#include "table/csv/trimmed.h"
 
 namespace quillomar {
 namespace {
@@ -124,36 +123,9 @@ std::optional<RowError> SectionRows::Read(const Record& record, const Column& co
   return std::nullopt;
 }
 
-// Centimetres, as a survey gives a station's place: what to_chars writes
-// with two decimals, but "0.00" for "-0.00".
+// Centimetres, as a survey gives a station's place.
 std::string SectionRows::Metres(double value) const {
-  // Room for the largest double written out whole: 309 digits, a sign, the
-  // mark and two decimals.
-  char text[320];
-  char* end = text;
-  // The product is rounded once, by at most |hundredths| * 2^-53, so it
-  // rounds to the same whole number as the exact product unless it lies
-  // that near a half. There (ties too), from 2^50 up and for infinity the
-  // general conversion decides; elsewhere the whole number of hundredths is
-  // written out, several times faster and with the same digits.
-  const double hundredths = value * 100.0;
-  const double whole = std::round(hundredths);
-  const double fromHalf = std::abs(std::abs(hundredths - whole) - 0.5);
-  if (std::abs(hundredths) < 0x1p50 && fromHalf > std::abs(hundredths) * 0x1p-50) {
-    auto cents = static_cast<std::int64_t>(whole);
-    if (cents < 0) *end++ = '-';
-    cents = cents < 0 ? -cents : cents;
-    end = std::to_chars(end, text + sizeof text, cents / 100).ptr;
-    *end++ = commaMark_ ? ',' : '.';
-    *end++ = static_cast<char>('0' + cents / 10 % 10);
-    *end++ = static_cast<char>('0' + cents % 10);
-    return std::string(text, end);
-  }
-  end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  std::string written(text, end);
-  if (written == "-0.00") written = "0.00";
-  if (commaMark_) written[written.find('.')] = ',';
-  return written;
+  return FixedText(value, 2, commaMark_ ? ',' : '.');
 }
 
 SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
@@ -183,36 +155,69 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool 
   row.offset = Metres(place.offset);
   if (place.distance) row.distance = Metres(*place.distance);
   if (!place.distance) row.error = StrikeAlongSectionError(language_);
-  if (!result || !plan_.drawing()) return row;
+  if (!place.distance || !plan_.drawing()) return row;
 
   switch (JudgePlacement(place, plan_.length, plan_.band)) {
     case Placement::Drawn: break;
     case Placement::NoDistance: return row;
     case Placement::OutsideBand:
-      errors << LinePrefix(record.line, language_)
-             << OutsideBandNote(row.offset, Metres(*plan_.band), language_) << '\n';
+      if (LeaveOut()) {
+        errors << LinePrefix(record.line, language_)
+               << OutsideBandNote(row.offset, Metres(*plan_.band), language_) << '\n';
+      }
       return row;
     case Placement::BeyondEnds:
-      errors << LinePrefix(record.line, language_) << BeyondEndsNote(row.distance, language_)
-             << '\n';
+      if (LeaveOut()) {
+        errors << LinePrefix(record.line, language_) << BeyondEndsNote(row.distance, language_)
+               << '\n';
+      }
       return row;
   }
   std::string name = station_.index ? std::string(Trimmed(record.field(*station_.index))) : "";
   if (name.empty()) name = std::to_string(record.line);
   std::optional<double> elevation;
   if (elevation_.index) elevation = coordinates[2];
-  drawn_.push_back({record.line, std::move(name), *place.distance, elevation,
-                    result->apparentDipValue, result->apparentDip, result->symbol});
+  std::optional<DrawnDip> drawnDip;
+  if (result) drawnDip = DrawnDip{result->apparentDipValue, result->apparentDip, result->symbol};
+  drawn_.push_back({record.line, std::move(name), *place.distance, elevation, std::move(drawnDip)});
   return row;
 }
 
+bool SectionRows::LeaveOut() { return ++leftOut_ <= kLeftOutNamed; }
+
+std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) const {
+  if (plan_.scale && *plan_.scale < kLargestScale)
+    return ScaleTooLargeError(*plan_.scale, language_);
+  if (plan_.length < kShortestDrawnSection) return SectionTooShortError(plan_.length, language_);
+  if (!(drawing.exaggeration > 0.0)) return FlatDrawingError(drawing.exaggeration, language_);
+  // Checked before the layout, whose marks and texts grow with the sheet;
+  // what is not a number is refused too.
+  const SheetExtent extent = ExtentOf(drawing);
+  if (!(extent.width <= kLargestSheet)) {
+    return SheetTooWideError(extent.width, plan_.length, drawing.scale, plan_.scale.has_value(),
+                             language_);
+  }
+  if (!(extent.height <= kLargestSheet)) {
+    return SheetTooHighError(extent.height, *extent.lowest, *extent.highest, drawing.exaggeration,
+                             language_);
+  }
+  return std::nullopt;
+}
+
 bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
+  if (leftOut_ > kLeftOutNamed) {
+    errors << "quillomar-table: " << MoreLeftOutNote(leftOut_ - kLeftOutNamed, language_) << '\n';
+  }
   SectionDrawing drawing{plan_.line,
                          plan_.scale.value_or(AutomaticScale(plan_.length)),
                          exaggeration,
                          language_ == Language::Chinese,
-                         commaMark_ ? "," : ".",
+                         commaMark_ ? ',' : '.',
                          std::move(drawn_)};
+  if (const auto refusal = Refusal(drawing)) {
+    errors << "quillomar-table: " << *refusal << '\n';
+    return false;
+  }
   const PaperLayout layout = LayOut(drawing);
   for (const auto& [file, text] :
        {std::pair{&plan_.svg, plan_.svg ? SectionSvg(layout, drawing.chinese) : std::string()},

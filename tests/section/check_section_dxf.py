@@ -1,6 +1,6 @@
 """Reads the fixture section's DXF files back with ezdxf: the audit finds
-nothing to fix, the ticks, the section line and the texts are on their
-layers, and every station's tick has its midpoint at the station's distance
+nothing to fix, every layer holds the same lines and texts as the SVG's
+layer of its name, and every station's tick has its midpoint at the station's distance
 and exaggerated elevation (metres), is 10 mm long at the drawing's scale, and
 stands at the window's apparent dip, falling as its symbol says.
 
@@ -9,6 +9,8 @@ usage: python3 check_section_dxf.py FOLDER"""
 import csv
 import math
 import sys
+import xml.etree.ElementTree as ElementTree
+from collections import Counter
 
 import ezdxf
 from ezdxf.lldxf.encoding import decode_dxf_unicode
@@ -29,7 +31,22 @@ def window_apparent_dip(exaggeration, azimuth, dip_direction, dip):
     return angle, "-" if angle < 0.005 else symbol
 
 
-def check(path, stations, failures):
+def layers_of_svg(path):
+    """Each Inkscape layer of the SVG by its name, in order, with the count
+    of its lines and texts as DXF names them."""
+    svg = "{http://www.w3.org/2000/svg}"
+    label = "{http://www.inkscape.org/namespaces/inkscape}label"
+    layers = {}
+    for group in ElementTree.parse(path).getroot().iter(svg + "g"):
+        if label in group.attrib:
+            layers[group.attrib[label]] = Counter(
+                {"LINE": len(list(group.iter(svg + "line"))),
+                 "TEXT": len(list(group.iter(svg + "text")))})
+            layers[group.attrib[label]] += Counter()  # without the kinds it has none of
+    return layers
+
+
+def check(path, stations, svg_layers, failures):
     def fail(message):
         failures.append(f"{path}: {message}")
 
@@ -50,12 +67,19 @@ def check(path, stations, failures):
     if doc.header.get("$INSUNITS") != 6:
         fail("the units are not metres")
     entities = list(doc.modelspace())
-    layers = {(e.dxftype(), e.dxf.layer) for e in entities}
-    if layers != {("LINE", "SECTION"), ("LINE", "DIP_TICKS"), ("TEXT", "TEXT")}:
-        fail(f"entities on unexpected layers: {sorted(layers)}")
-    ticks = [e for e in entities if e.dxf.layer == "DIP_TICKS"]
+    # ezdxf adds Defpoints, its own, on reading a file that lacks it.
+    layers = [layer.dxf.name for layer in doc.layers if layer.dxf.name != "Defpoints"]
+    if layers != ["0"] + list(svg_layers):
+        fail(f"layers {layers}, where the SVG has 0 and {list(svg_layers)}")
+    marks = {name: Counter(e.dxftype() for e in entities if e.dxf.layer == name)
+             for name in layers}
+    for name, counts in svg_layers.items():
+        if marks.get(name) != counts:
+            fail(f"layer {name}: {dict(marks.get(name, {}))}, the SVG's {dict(counts)}")
+    ticks = [e for e in entities if e.dxf.layer == "STATIONS" and e.dxftype() == "LINE"]
     # DXF 2000 writes the characters beyond ASCII as \\U+XXXX.
-    texts = [decode_dxf_unicode(e.dxf.text) for e in entities if e.dxftype() == "TEXT"]
+    texts = [decode_dxf_unicode(e.dxf.text) for e in entities
+             if e.dxftype() == "TEXT" and e.dxf.layer == "STATIONS"]
     if len(ticks) != len(stations):
         fail(f"{len(ticks)} ticks for {len(stations)} stations")
 
@@ -94,8 +118,11 @@ def main():
     with open(f"{folder}/stations.csv", encoding="utf-8", newline="") as table:
         stations = list(csv.DictReader(table))
     failures = []
+    svg_layers = layers_of_svg(f"{folder}/section.svg")
+    if "STATIONS" not in svg_layers or svg_layers["STATIONS"]["LINE"] != len(stations):
+        failures.append(f"section.svg: no layer STATIONS with {len(stations)} ticks")
     for name in ("section.dxf", "section_zh.dxf"):
-        check(f"{folder}/{name}", stations, failures)
+        check(f"{folder}/{name}", stations, svg_layers, failures)
     for failure in failures:
         print(failure, file=sys.stderr)
     sys.exit(1 if failures else 0)

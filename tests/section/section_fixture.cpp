@@ -7,13 +7,13 @@
 namespace quillomar {
 
 SectionDrawing FixtureDrawing(bool chinese) {
-  SectionDrawing drawing{kFixtureLine, kFixtureScale, kFixtureExaggeration, chinese, ".", {}};
+  SectionDrawing drawing{kFixtureLine, kFixtureScale, kFixtureExaggeration, chinese, '.', {}};
   for (const FixtureStation& s : kFixtureStations) {
     const auto outcome = ComputeApparentDipOfValues(
         kFixtureExaggeration, SectionAzimuth(kFixtureLine), s.dipDirection, s.dip);
     const auto& dip = std::get<DipResult>(outcome);
-    drawing.stations.push_back({s.line, s.name, s.distance, s.elevation, dip.apparentDip,
-                                dip.displayText, dip.profileSymbol});
+    drawing.stations.push_back({s.line, s.name, s.distance, s.elevation,
+                                DrawnDip{dip.apparentDip, dip.displayText, dip.profileSymbol}});
   }
   return drawing;
 }

@@ -33,10 +33,10 @@ TEST(SectionSvgTest, EachTickAtItsPlaceAtTheApparentDipAsDrawnFallingAsItsSymbol
     const double run = std::abs(tick.x2 - tick.x1);
     const double fall = reversed ? tick.y1 - tick.y2 : tick.y2 - tick.y1;
     EXPECT_NEAR(std::hypot(run, fall), kTickLength, 1e-3);
-    EXPECT_NEAR(std::atan2(std::abs(fall), run) * 180 / std::numbers::pi, expected.apparentDip,
-                0.01);
+    EXPECT_NEAR(std::atan2(std::abs(fall), run) * 180 / std::numbers::pi,
+                expected.dip->apparentDip, 0.01);
     const char symbol = std::abs(fall) < 1e-4 ? '-' : fall > 0 ? '\\' : '/';
-    EXPECT_EQ(symbol, expected.symbol);
+    EXPECT_EQ(symbol, expected.dip->symbol);
 
     // The midpoint at the distance along the section line, and above it by
     // the elevation over the lowest one, exaggerated.
@@ -44,13 +44,13 @@ TEST(SectionSvgTest, EachTickAtItsPlaceAtTheApparentDipAsDrawnFallingAsItsSymbol
                 1e-3);
     EXPECT_NEAR(section.y1 - (tick.y1 + tick.y2) / 2,
                 (*expected.elevation - kFixtureLowest) * kFixtureExaggeration * millimetresPerMetre, 1e-3);
-    EXPECT_NE(stations.at(expected.line).texts.find(expected.apparentDipText + "°"),
+    EXPECT_NE(stations.at(expected.line).texts.find(expected.dip->apparentDipText + "°"),
               std::string::npos);
   }
   EXPECT_NE(stations.at(5).texts.find(">S&lt;3&gt;<"), std::string::npos);
   for (const char symbol : {'\\', '/', '-'}) {
     EXPECT_TRUE(std::any_of(drawing.stations.begin(), drawing.stations.end(),
-                            [&](const DrawnStation& s) { return s.symbol == symbol; }))
+                            [&](const DrawnStation& s) { return s.dip->symbol == symbol; }))
         << "the fixture lacks " << symbol;
   }
 }
@@ -80,7 +80,7 @@ TEST(SectionSvgTest, WithoutElevationsOneLevelAndNoElevationScale) {
   SectionDrawing drawing = FixtureDrawing(false);
   for (DrawnStation& station : drawing.stations) station.elevation.reset();
   const std::string svg = SectionSvg(LayOut(drawing), false);
-  EXPECT_EQ(svg.find("elevation-scale"), std::string::npos);
+  EXPECT_EQ(svg.find("<line class=\"elevation-scale\""), std::string::npos);
   const Segment section = SectionLineOf(svg);
   for (const auto& [line, station] : StationsOf(svg)) {
     EXPECT_NEAR((station.tick.y1 + station.tick.y2) / 2, section.y1, 1e-3) << line;
