@@ -3,7 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -309,6 +311,131 @@ TEST(SectionTable, TheDrawingHoldsTheStationsWithinTheBandAndTheEnds) {
   EXPECT_TRUE(std::filesystem::file_size(folder / "s.dxf") > 1000);
   std::filesystem::remove_all(folder);
 }
+
+TEST(SectionTable, TheSectionsLengthIsWrittenWholeHoweverLong) {
+  const TableRunCapture run =
+      RunOn("station,easting,northing,dipdir,dip\nS1,0,0,60,45\n", Along("0,0,1e300,0"));
+  EXPECT_TRUE(std::regex_search(run.errors,
+                                std::regex(R"(\(the section is 1[0-9]{300}\.00 m long\)\n)")))
+      << run.errors;
+}
+
+TEST(SectionTable, AStationWithoutADipIsDrawnWithItsNameAlone) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / "quillomar_section_no_dip_test";
+  std::filesystem::create_directories(folder);
+  TableOptions options = Along("0,0,1000,0");
+  options.section.svg = DrawingFile{"s.svg", folder / "s.svg"};
+  const TableRunCapture run = RunOn(
+      "station,easting,northing,elevation,dipdir,dip\nA,200,0,100,60,45\nB,600,0,180,,\n",
+      options);
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  const std::string svg = ReadFile(folder / "s.svg");
+  const auto stations = StationsOf(svg);
+  ASSERT_EQ(stations.size(), 1u);
+  EXPECT_TRUE(stations.count(2));
+  EXPECT_NE(svg.find("<g class=\"station\" data-line=\"3\">\n<text class=\"name\""),
+            std::string::npos)
+      << svg;
+  // At its place and elevation all the same: 400 m along and 80 m above A
+  // at 1:5 000, 80 mm and 16 mm on the sheet.
+  std::map<long, std::pair<double, double>> names;
+  const std::regex name("data-line=\"([0-9]+)\">\n(?:<line[^\n]*\n)?<text class=\"name\" x=\"" +
+                        kNumber + "\" y=\"" + kNumber + "\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), name); it != std::sregex_iterator();
+       ++it) {
+    names[std::stol((*it)[1])] = {std::stod((*it)[2]), std::stod((*it)[3])};
+  }
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_NEAR(names[3].first - names[2].first, 80, 1e-3);
+  EXPECT_NEAR(names[2].second - names[3].second, 16, 1e-3);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SectionTable, PastTwentyRowsLeftOutTheRestAreCounted) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / "quillomar_section_left_out_test";
+  std::filesystem::create_directories(folder);
+  std::string table = "station,easting,northing,dipdir,dip\n";
+  for (int i = 0; i < 30; ++i) table += "S," + std::to_string(200 + i) + ",0,60,45\n";
+  table += "T,50,0,60,45\n";
+  TableOptions options = Along("0,0,100,0");
+  options.section.svg = DrawingFile{"s.svg", folder / "s.svg"};
+  const TableRunCapture run = RunOn(table, options);
+  EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
+  std::istringstream lines(run.errors);
+  std::vector<std::string> named;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("left out of the drawing") != std::string::npos) named.push_back(line);
+  }
+  ASSERT_EQ(named.size(), 21u) << run.errors;
+  EXPECT_EQ(named.front().substr(0, 8), "line 2: ");
+  EXPECT_EQ(named[19].substr(0, 9), "line 21: ");
+  EXPECT_EQ(named.back(), "quillomar-table: left out of the drawing: 10 more rows, not named");
+  EXPECT_EQ(StationsOf(ReadFile(folder / "s.svg")).size(), 1u);
+  std::filesystem::remove_all(folder);
+}
+
+struct DrawingRefusal {
+  const char* rows;  // easting, northing, elevation, dip direction, dip
+  const char* line;
+  void (*set)(TableOptions&);
+  const char* message;
+};
+
+class RefusedDrawing : public testing::TestWithParam<DrawingRefusal> {};
+
+TEST_P(RefusedDrawing, ExitsWithTwoAndWritesNoDrawing) {
+  const DrawingRefusal& r = GetParam();
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / "quillomar_section_refused_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  TableOptions options = Along(r.line);
+  options.section.svg = DrawingFile{"r.svg", folder / "r.svg"};
+  options.section.dxf = DrawingFile{"r.dxf", folder / "r.dxf"};
+  r.set(options);
+  const TableRunCapture run =
+      RunOn(std::string("easting,northing,elevation,dipdir,dip\n") + r.rows, options);
+  EXPECT_EQ(run.status, kTableUnusable);
+  EXPECT_NE(run.errors.find(std::string("quillomar-table: ") + r.message), std::string::npos)
+      << run.errors;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+void Unchanged(TableOptions&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionTable, RefusedDrawing,
+    testing::Values(
+        DrawingRefusal{"10,0,5,60,45\n", "0,0,100,0",
+                       [](TableOptions& o) { o.section.scale = "50"; },
+                       "--scale 50: a section is drawn at 1:100 or smaller"},
+        DrawingRefusal{"10,0,5,60,45\n", "0,0,100,0",
+                       [](TableOptions& o) { o.exaggeration = "0"; },
+                       "--exaggeration 0: a drawing needs an exaggeration above 0"},
+        DrawingRefusal{"0.2,0,5,60,45\n", "0,0,0.5,0.5", Unchanged,
+                       "--section-line: the section is 0.7071067811865476 m long; a drawing "
+                       "needs 1 m or more"},
+        // A GIS's no-data value and an absurd height: refused at once, not laid out.
+        DrawingRefusal{"10,0,-3.4028235e38,60,45\n20,0,1e300,60,45\n30,0,5,60,45\n",
+                       "0,0,100,0", Unchanged,
+                       "the sheet would be 1e+300 mm high, more than 10000 mm: the elevations run from "
+                       "-3.4028235e+38 m (line 2) to 1e+300 m (line 3) at an "
+                       "exaggeration of 1"},
+        // A northing pasted into the elevation column: 300 m of sheet at 1:10 000.
+        DrawingRefusal{"500120,3000300,212,120,35\n500610,3000180,3000180,300,42\n",
+                       "500000,3000000,502500,3001000", Unchanged,
+                       "the sheet would be 300044 mm high, more than 10000 mm: the elevations "
+                       "run from 212 m (line 2) to 3000180 m (line 3)"},
+        DrawingRefusal{"5e11,0,5,60,45\n", "0,0,1e12,0",
+                       [](TableOptions& o) { o.section.scale = "100000"; },
+                       "--scale 100000: the sheet would be 10000000067 mm wide, more than "
+                       "10000 mm"},
+        DrawingRefusal{"5,0,5,60,45\n", "0,0,1e300,0", Unchanged,
+                       "--section-line: the section is 1e+300 m long, a sheet 1e+297 mm wide "
+                       "even at 1:1000000, more than 10000 mm"}));
 
 }  // namespace
 }  // namespace quillomar
