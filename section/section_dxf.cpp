@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <tuple>
 
 #include "section/number_text.h"
 
@@ -26,16 +27,35 @@ std::string Hex(std::uint32_t value) {
   return text;
 }
 
+// The view a CAD program opens the drawing on (drawing units).
+struct View {
+  double centreX = 0.0;
+  double centreY = 0.0;
+  double height = 0.0;
+  double aspect = 1.0;  // width over height
+};
+
 // dxflib's own structure (header, tables, blocks, handles) written into a
 // string instead of a file of its choosing, so that the caller checks every
 // write as it does for its other files. dxflib leaves out the owner of each
 // object that its OBJECTS section holds; the writer puts it in, after the
 // object's handle, from the dictionary that named the object before.
+// dxflib's *Active viewport shows an A4 sheet in millimetres; the writer
+// gives it the drawing's own view instead.
 class StringWriter : public DL_WriterA {
  public:
-  explicit StringWriter(std::string& out) : DL_WriterA(""), out_(out) {}
+  StringWriter(std::string& out, View view) : DL_WriterA(""), out_(out), view_(view) {}
 
   void dxfReal(int gc, double value) const override {
+    if (activeViewport_) {
+      switch (gc) {
+        case 12: value = view_.centreX; break;
+        case 22: value = view_.centreY; break;
+        case 40: value = view_.height; break;
+        case 41: value = view_.aspect; break;
+        default: break;
+      }
+    }
     std::string text = ShortestText(value);
     // A real is always written with its decimal point.
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
@@ -49,6 +69,8 @@ class StringWriter : public DL_WriterA {
  private:
   void Pair(int gc, std::string_view value) const {
     Put(gc, value);
+    if (gc == 0) activeViewport_ = false;
+    if (gc == 2 && value == "*Active") activeViewport_ = true;
     if (gc == 2 && value == "OBJECTS") objects_ = true;
     if (!objects_) return;
     if (gc == 5) {
@@ -68,6 +90,8 @@ class StringWriter : public DL_WriterA {
   }
 
   std::string& out_;
+  View view_;
+  mutable bool activeViewport_ = false;  // within the *Active viewport's record
   mutable bool objects_ = false;
   mutable std::string object_;                         // the handle of the object being written
   mutable std::map<std::string, std::string> owners_;  // an object's handle to its owner's
@@ -144,10 +168,22 @@ std::string SectionDxf(const PaperLayout& layout) {
   std::string out;
   out.reserve(4096 + layout[SheetLayer::Stations].size() * 600);
   DL_Dxf dxf;
-  StringWriter writer(out);
   const Ground ground{layout, static_cast<double>(layout.scale) / 1000.0};
+  // The sheet's corners, which hold all of the drawing.
+  const PaperPoint corner{layout.width, layout.height};
+  const double left = ground.X({}), bottom = ground.Y({});
+  const double right = ground.X(corner), top = ground.Y(corner);
+  StringWriter writer(
+      out, {(left + right) / 2, (bottom + top) / 2, top - bottom, (right - left) / (top - bottom)});
 
   dxf.writeHeader(writer);
+  for (const auto& [name, x, y] :
+       {std::tuple{"$EXTMIN", left, bottom}, std::tuple{"$EXTMAX", right, top}}) {
+    writer.dxfString(9, name);
+    writer.dxfReal(10, x);
+    writer.dxfReal(20, y);
+    writer.dxfReal(30, 0.0);
+  }
   writer.dxfString(9, "$INSUNITS");
   writer.dxfInt(70, 6);  // metres
   writer.dxfString(9, "$MEASUREMENT");

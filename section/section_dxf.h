@@ -12,7 +12,9 @@ namespace quillomar {
 // (0 without elevations), so that a station's tick has its midpoint at
 // (distance, elevation x exaggeration) and the sheet comes out at its size
 // when plotted at 1:N. Each of kSheetLayers is a DXF layer of its name,
-// holding its marks: LINE entities and TEXT entities.
+// holding its marks: LINE entities and TEXT entities. The header's extents
+// are the sheet's corners, and the *Active viewport shows the sheet whole,
+// so that a CAD program opens on the drawing.
 std::string SectionDxf(const PaperLayout& layout);
 
 }  // namespace quillomar

@@ -77,6 +77,30 @@ def check(path, stations, svg_layers, failures):
         if marks.get(name) != counts:
             fail(f"layer {name}: {dict(marks.get(name, {}))}, the SVG's {dict(counts)}")
     ticks = [e for e in entities if e.dxf.layer == "STATIONS" and e.dxftype() == "LINE"]
+
+    # The extents hold every line's ends and every text's place, and the
+    # view a CAD program opens on is centred on them and shows them whole.
+    low, high = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    if low is None or high is None:
+        fail("no $EXTMIN or $EXTMAX")
+    else:
+        points = [p for e in entities for p in
+                  ((e.dxf.start, e.dxf.end) if e.dxftype() == "LINE" else (e.dxf.insert,))]
+        outside = [p for p in points
+                   if not (low[0] <= p[0] <= high[0] and low[1] <= p[1] <= high[1])]
+        if outside:
+            fail(f"{len(outside)} points outside the extents {low} to {high}, e.g. {outside[0]}")
+        active = doc.viewports.get("*Active")
+        view = active[0].dxf if active else None
+        width, height = high[0] - low[0], high[1] - low[1]
+        if view is None:
+            fail("no *Active viewport")
+        elif (math.hypot(view.center[0] - (low[0] + high[0]) / 2,
+                         view.center[1] - (low[1] + high[1]) / 2) > 1e-6 * width
+              or view.height < height * (1 - 1e-9)
+              or view.height * view.aspect_ratio < width * (1 - 1e-9)):
+            fail(f"the *Active view at {view.center}, {view.height} high at the aspect "
+                 f"{view.aspect_ratio}, is not on the extents {low} to {high}")
     # DXF 2000 writes the characters beyond ASCII as \\U+XXXX.
     texts = [decode_dxf_unicode(e.dxf.text) for e in entities
              if e.dxftype() == "TEXT" and e.dxf.layer == "STATIONS"]
