@@ -117,12 +117,17 @@ void DrawElevationScale(Sheet& sheet, double top) {
     if ((first * step - base) * sheet.vertical >= kElevationStep / 2) {
       label(base, ShortestText(base, mark));
     }
-    double k = first;
-    for (; k * step <= top + step * 1e-9; ++k) {
-      label(k * step, FixedText(k * step, DecimalsOf(step), mark));
+    // Counted rather than stepped up to the top: past 2^53 multiples of the
+    // step, adding one to the multiple leaves it as it is. Within the sheet,
+    // at most one figure for every kElevationStep.
+    const double figures = std::floor((top - first * step) / step + 1e-9) + 1;
+    const long count = figures > 0 ? static_cast<long>(figures) : 0;
+    for (long i = 0; i < count; ++i) {
+      const double elevation = (first + static_cast<double>(i)) * step;
+      label(elevation, FixedText(elevation, DecimalsOf(step), mark));
     }
     // No round figure between them: the top's own, unless it would crowd the base's.
-    if (k == first && (top - base) * sheet.vertical >= kElevationStep / 2) {
+    if (count == 0 && (top - base) * sheet.vertical >= kElevationStep / 2) {
       label(top, ShortestText(top, mark));
     }
   } else {

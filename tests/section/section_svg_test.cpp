@@ -87,5 +87,22 @@ TEST(SectionSvgTest, WithoutElevationsOneLevelAndNoElevationScale) {
   }
 }
 
+TEST(SectionSvgTest, ElevationsFarFromSeaLevelGetBoundedFigures) {
+  // Past 2^53 hundreds of metres, a count of round figures stepped up by
+  // one stands still; 16 384 m between the two doubles is 3 277 mm of sheet.
+  SectionDrawing drawing = FixtureDrawing(false);
+  for (DrawnStation& station : drawing.stations) station.elevation = 1e20;
+  drawing.stations.back().elevation = std::nextafter(1e20, 2e20);
+  const PaperLayout layout = LayOut(drawing);
+  const std::string svg = SectionSvg(layout, false);
+  std::ptrdiff_t ticks = 0;
+  for (std::size_t at = 0; (at = svg.find("<line class=\"elevation-scale\"", at)) != std::string::npos;
+       ++at) {
+    ++ticks;
+  }
+  EXPECT_GT(ticks, 100);
+  EXPECT_LT(ticks, static_cast<std::ptrdiff_t>(layout.height / 8) + 3);
+}
+
 }  // namespace
 }  // namespace quillomar
