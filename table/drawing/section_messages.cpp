@@ -112,4 +112,16 @@ std::string SheetTooHighError(double height, const DrawnStation& lowest,
                        std::to_string(highest.line) + ") at an exaggeration of " + ratio;
 }
 
+std::string OverflowingElevationError(const DrawnStation& station, double exaggeration,
+                                      Language language) {
+  const std::string elevation = ShortestText(station.elevation.value_or(0.0));
+  const std::string ratio = ShortestText(exaggeration);
+  const std::string line = std::to_string(station.line);
+  return language == Language::Chinese
+             ? "第 " + line + " 行的高程 " + elevation + " 米乘以竖轴放大倍率 " + ratio +
+                   "，超出图中坐标所能表示的范围"
+             : "the elevation " + elevation + " m of line " + line + " times the exaggeration " +
+                   ratio + " is beyond any coordinate of a drawing";
+}
+
 }  // namespace quillomar

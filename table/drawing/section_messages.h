@@ -35,5 +35,8 @@ std::string SheetTooWideError(double width, double length, long scale, bool scal
                               Language language);
 std::string SheetTooHighError(double height, const DrawnStation& lowest,
                               const DrawnStation& highest, double exaggeration, Language language);
+// ... or a station's elevation times the `exaggeration` beyond any number.
+std::string OverflowingElevationError(const DrawnStation& station, double exaggeration,
+                                      Language language);
 
 }  // namespace quillomar

@@ -201,6 +201,12 @@ std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) c
     return SheetTooHighError(extent.height, *extent.lowest, *extent.highest, drawing.exaggeration,
                              language_);
   }
+  // The DXF's y is the elevation times the exaggeration.
+  for (const DrawnStation* station : {extent.lowest, extent.highest}) {
+    if (station && !std::isfinite(*station->elevation * drawing.exaggeration)) {
+      return OverflowingElevationError(*station, drawing.exaggeration, language_);
+    }
+  }
   return std::nullopt;
 }
 

@@ -429,6 +429,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "500000,3000000,502500,3001000", Unchanged,
                        "the sheet would be 300044 mm high, more than 10000 mm: the elevations "
                        "run from 212 m (line 2) to 3000180 m (line 3)"},
+        DrawingRefusal{"10,0,1e10,60,45\n", "0,0,100,0",
+                       [](TableOptions& o) { o.exaggeration = "1e300"; },
+                       "the elevation 1e+10 m of line 2 times the exaggeration 1e+300 is beyond "
+                       "any coordinate of a drawing"},
         DrawingRefusal{"5e11,0,5,60,45\n", "0,0,1e12,0",
                        [](TableOptions& o) { o.section.scale = "100000"; },
                        "--scale 100000: the sheet would be 10000000067 mm wide, more than "
