@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "section/number_text.h"
+#include "section/text_extent.h"
 
 namespace quillomar {
 namespace {
@@ -170,6 +171,26 @@ void DrawStation(Sheet& sheet, const DrawnStation& station) {
 
 }  // namespace
 
+// The note at the top of the sheet: the scale, the exaggeration, and how
+// the stations were brought onto the section.
+std::string NoteOf(const SectionDrawing& drawing) {
+  const std::string scale = "1:" + std::to_string(drawing.scale);
+  const std::string exaggeration = ShortestText(drawing.exaggeration, drawing.decimalMark);
+  const bool strike = drawing.projection == Projection::Strike;
+  if (drawing.chinese) {
+    return "比例尺 " + scale + "，竖轴放大倍率 " + exaggeration + "，测点" +
+           (strike ? "沿走向" : "垂直") + "投影到剖面线上，" +
+           (drawing.band
+                ? "取自剖面线两侧 " + ShortestText(*drawing.band, drawing.decimalMark) + " 米以内"
+                : "不限离剖面线的距离");
+  }
+  return "scale " + scale + ", vertical exaggeration " + exaggeration + ", stations projected " +
+         (strike ? "along their strike" : "at right angles") + " onto the section line " +
+         (drawing.band
+              ? "from within " + ShortestText(*drawing.band, drawing.decimalMark) + " m of it"
+              : "from any distance");
+}
+
 SheetExtent ExtentOf(const SectionDrawing& drawing) {
   SheetExtent extent;
   double rise = 0.0;
@@ -182,7 +203,8 @@ SheetExtent ExtentOf(const SectionDrawing& drawing) {
     rise = (*highest->elevation - *lowest->elevation) * Vertical(drawing);
   }
   const double left = extent.lowest ? kMarginLeftWithElevations : kMarginLeft;
-  extent.width = left + SectionLength(drawing.line) * Horizontal(drawing) + kMarginRight;
+  extent.width = std::max(left + SectionLength(drawing.line) * Horizontal(drawing) + kMarginRight,
+                          left + TextWidth(NoteOf(drawing), kTextHeight) + kMarginLeft);
   extent.height = kMarginBottom + rise + kTickLength / 2 + kMarginTop;
   return extent;
 }
@@ -217,12 +239,8 @@ PaperLayout LayOut(const SectionDrawing& drawing) {
     sheet.Text(SheetLayer::Titles, {x, endTop + 2.0}, AzimuthText(endAzimuth),
                PaperText::Anchor::Middle, PaperText::Kind::EndAzimuth, kTitleHeight);
   }
-  const std::string scale = "1:" + std::to_string(drawing.scale);
-  const std::string exaggeration = ShortestText(drawing.exaggeration, drawing.decimalMark);
   sheet.Text(SheetLayer::Titles, {layout.origin.x, layout.height - 4.0 - kTitleHeight},
-             drawing.chinese ? "比例尺 " + scale + "，竖轴放大倍率 " + exaggeration
-                             : "scale " + scale + ", vertical exaggeration " + exaggeration,
-             PaperText::Anchor::Start, PaperText::Kind::Title, kTitleHeight);
+             NoteOf(drawing), PaperText::Anchor::Start, PaperText::Kind::Note);
 
   DrawDistanceScale(sheet, length);
   if (elevations) DrawElevationScale(sheet, top);

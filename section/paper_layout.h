@@ -22,7 +22,7 @@ struct PaperLine {
 
 struct PaperText {
   enum class Anchor { Start, Middle, End };  // where `at` lies on the baseline
-  enum class Kind { Title, EndAzimuth, ScaleLabel, StationName, ApparentDip };
+  enum class Kind { Note, EndAzimuth, ScaleLabel, StationName, ApparentDip };
   PaperPoint at;
   std::string text;     // UTF-8
   double height = 0.0;  // mm
@@ -79,9 +79,9 @@ SheetExtent ExtentOf(const SectionDrawing& drawing);
 
 // Lays the drawing out: the section line at the base elevation with a
 // distance scale under it, an elevation scale on the left when the stations
-// have elevations, each end's azimuth above it, the scale and exaggeration at
-// the top, and for each station its name and, with a dip, its tick, falling
-// towards the right end for '\\', towards the left end for '/', level for
+// have elevations, each end's azimuth above it, a note at the top of the
+// scale, the exaggeration, the projection and the band, and for each station its name and, with a
+// dip, its tick, falling towards the right end for '\\', towards the left end for '/', level for
 // '-', with its apparent dip beside it. The drawing's sheet must be within
 // kLargestSheet either way.
 PaperLayout LayOut(const SectionDrawing& drawing);

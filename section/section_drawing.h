@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "section/section_line.h"
+#include "section/station_place.h"
 
 namespace quillomar {
 
@@ -30,7 +31,11 @@ struct SectionDrawing {
   SectionLine line;
   long scale = 1000;          // N of the scale 1:N
   double exaggeration = 1.0;  // vertical exaggeration (ratio), one for the drawing
-  bool chinese = false;       // the texts in Chinese
+  // How the stations were carried onto the line, and from how far off it
+  // (metres either side); no band for any distance.
+  Projection projection = Projection::Perpendicular;
+  std::optional<double> band;
+  bool chinese = false;  // the texts in Chinese
   char decimalMark = '.';
   // Every station has an elevation, or none has.
   std::vector<DrawnStation> stations;

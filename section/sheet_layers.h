@@ -16,7 +16,7 @@ enum class SheetLayer {
   Crossings,       // where the section crosses mapped contacts and faults
   Bands,           // the band the stations were gathered from
   Stations,        // each station's apparent-dip tick and its labels
-  Titles,          // the title, the ends' azimuths, the scale
+  Titles,          // the ends' azimuths, the note of the scale and the projection
 };
 
 struct SheetLayerStyle {

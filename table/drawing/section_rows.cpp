@@ -217,6 +217,8 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
   SectionDrawing drawing{plan_.line,
                          plan_.scale.value_or(AutomaticScale(plan_.length)),
                          exaggeration,
+                         plan_.projection,
+                         plan_.band,
                          language_ == Language::Chinese,
                          commaMark_ ? ',' : '.',
                          std::move(drawn_)};

@@ -63,7 +63,10 @@ TEST(SectionSvgTest, PrintsAtTrueScaleWithItsScaleEndsAndLanguage) {
       svg, m, std::regex(R"re(width="([0-9.]+)mm" height="([0-9.]+)mm" viewBox="0 0 ([0-9.]+) ([0-9.]+)")re")));
   EXPECT_EQ(m[1], m[3]);
   EXPECT_EQ(m[2], m[4]);
-  EXPECT_NE(svg.find(">scale 1:10000, vertical exaggeration 2<"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(
+      svg, std::regex("<text class=\"note\"[^>]*>scale 1:10000, vertical exaggeration 2, stations "
+                      "projected at right angles onto the section line from within 300 m of "
+                      "it</text>")));
   // The right end's azimuth, and the left end's opposite one.
   EXPECT_TRUE(std::regex_search(svg, std::regex(R"(class="end-azimuth"[^>]*>63°<)")));
   EXPECT_TRUE(std::regex_search(svg, std::regex(R"(class="end-azimuth"[^>]*>243°<)")));
@@ -72,8 +75,30 @@ TEST(SectionSvgTest, PrintsAtTrueScaleWithItsScaleEndsAndLanguage) {
 
   const std::string chinese = SectionSvg(LayOut(FixtureDrawing(true)), true);
   EXPECT_NE(chinese.find("xml:lang=\"zh-CN\""), std::string::npos);
-  EXPECT_NE(chinese.find(">比例尺 1:10000，竖轴放大倍率 2<"), std::string::npos);
+  EXPECT_NE(chinese.find(">比例尺 1:10000，竖轴放大倍率 2，测点垂直投影到剖面线上，取自剖面线两侧 "
+                         "300 米以内<"),
+            std::string::npos);
   EXPECT_NE(chinese.find(">高程（米）<"), std::string::npos);
+}
+
+TEST(SectionSvgTest, TheNoteTellsTheProjectionAndFitsOnAShortSectionsSheet) {
+  SectionDrawing drawing = FixtureDrawing(false);
+  drawing.projection = Projection::Strike;
+  drawing.band.reset();
+  drawing.line = {{0, 0}, {2, 0}};
+  drawing.scale = 1000;
+  drawing.stations.resize(1);
+  drawing.stations[0].distance = 1;
+  const std::string svg = SectionSvg(LayOut(drawing), false);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      svg, m,
+      std::regex(R"re(viewBox="0 0 ([0-9.]+) [0-9.]+"[^]*<text class="note" x="([0-9.]+)" y="[0-9.]+" font-size="([0-9.]+)" text-anchor="start">([^<]*)<)re")));
+  EXPECT_EQ(m[4],
+            "scale 1:1000, vertical exaggeration 2, stations projected along their strike onto "
+            "the section line from any distance");
+  // Each character 0.6 of the font's size, and room to spare.
+  EXPECT_LT(std::stod(m[2]) + static_cast<double>(m[4].length()) * 0.6 * std::stod(m[3]), std::stod(m[1]));
 }
 
 TEST(SectionSvgTest, WithoutElevationsOneLevelAndNoElevationScale) {

@@ -202,7 +202,8 @@ TEST(SectionTable, ASemicolonTableWritesItsCommaAndAChineseOneSpeaksChinese) {
   EXPECT_NE(run.errors.find("第 2 行：未画入剖面图：偏离剖面 -233,79 米"), std::string::npos)
       << run.errors;
   const std::string svg = ReadFile(folder / "c.svg");
-  EXPECT_NE(svg.find("比例尺 1:10000"), std::string::npos);
+  EXPECT_NE(svg.find("比例尺 1:10000，竖轴放大倍率 1，测点垂直投影到剖面线上，取自剖面线两侧 100 米以内"),
+            std::string::npos);
   EXPECT_EQ(StationsOf(svg).size(), 1u);
   std::filesystem::remove_all(folder);
 }
