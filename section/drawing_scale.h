@@ -13,6 +13,10 @@ inline constexpr long kLargestScale = 100;
 // the coordinates, not a line.
 inline constexpr double kShortestDrawnSection = 1.0;
 
+// The least vertical exaggeration drawn (ratio): below it, 1 000 km of
+// relief is flattened into under a millimetre of a 1:1 000 sheet.
+inline constexpr double kLeastExaggeration = 1e-6;
+
 // The denominator N of the scale 1:N a section `length` metres long is drawn
 // at when none is given: the first of the map scales 1 000, 2 000, 5 000,
 // 10 000, 25 000, 50 000, 100 000, 200 000, 250 000, 500 000 and 1 000 000

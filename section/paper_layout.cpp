@@ -83,59 +83,82 @@ struct Sheet {
 
 void DrawDistanceScale(Sheet& sheet, double length) {
   const char mark = sheet.drawing.decimalMark;
+  const bool chinese = sheet.drawing.chinese;
   constexpr auto kLayer = SheetLayer::DistanceScale;
+  // Kilometres past 10 km, so that a long section's figures stay short.
+  const bool kilometres = length > 10000.0;
+  const double unit = kilometres ? 1000.0 : 1.0;
   const double step = RoundStep(kDistanceStep / sheet.horizontal);
+  const int decimals = DecimalsOf(step / unit);
   const double y = sheet.layout.origin.y - kDistanceScaleBelow;
   const double x0 = sheet.layout.origin.x;
-  sheet.Line(kLayer, {x0, y}, {x0 + length * sheet.horizontal, y});
-  for (double k = 0; k * step <= length * (1 + 1e-12); ++k) {
-    const double x = x0 + k * step * sheet.horizontal;
+  const double end = x0 + length * sheet.horizontal;
+  sheet.Line(kLayer, {x0, y}, {end, y});
+  // Within the sheet, at most one figure for every kDistanceStep.
+  const auto count = static_cast<long>(std::floor(length / step * (1 + 1e-12))) + 1;
+  double lastEdge = x0;  // the right edge of the last figure
+  for (long k = 0; k < count; ++k) {
+    const double distance = static_cast<double>(k) * step;
+    const double x = x0 + distance * sheet.horizontal;
     sheet.Line(kLayer, {x, y}, {x, y + kScaleTick});
-    sheet.Text(kLayer, {x, y - 1.2 - kTextHeight}, FixedText(k * step, DecimalsOf(step), mark),
-               PaperText::Anchor::Middle);
+    std::string figure = FixedText(distance / unit, decimals, mark);
+    lastEdge = x + TextWidth(figure, kTextHeight) / 2;
+    sheet.Text(kLayer, {x, y - 1.2 - kTextHeight}, std::move(figure), PaperText::Anchor::Middle);
   }
-  sheet.Text(kLayer, {x0 + length * sheet.horizontal + 3.0, y - 1.2 - kTextHeight},
-             sheet.drawing.chinese ? "米" : "m", PaperText::Anchor::Start);
+  // The unit once, past the section's end and clear of the last figure.
+  const double x = std::max(end + 2.0, lastEdge + kTextHeight * 0.6);
+  const char* name = kilometres ? (chinese ? "千米" : "km") : (chinese ? "米" : "m");
+  sheet.Text(kLayer, {x, y - 1.2 - kTextHeight}, name, PaperText::Anchor::Start);
 }
 
-void DrawElevationScale(Sheet& sheet, double top) {
+// The elevation scale on both ends of the section at the axis's round
+// figures, and sea level across the section where it falls on the sheet.
+void DrawElevationScales(Sheet& sheet, const SheetExtent& extent, double right) {
   const char mark = sheet.drawing.decimalMark;
   constexpr auto kLayer = SheetLayer::ElevationScale;
-  const double base = sheet.layout.baseElevation;
-  const double x = sheet.layout.origin.x - kElevationScaleLeft;
-  sheet.Line(kLayer, {x, sheet.At(0, base).y}, {x, sheet.At(0, top).y});
-  const auto label = [&](double elevation, std::string text) {
-    const double y = sheet.At(0, elevation).y;
-    sheet.Line(kLayer, {x - kScaleTick, y}, {x, y});
-    sheet.Text(kLayer, {x - kScaleTick - 1.0, y - kTextHeight * 0.35}, std::move(text),
-               PaperText::Anchor::End);
-  };
-  double step = top - base;
-  if (sheet.vertical > 0.0) step = RoundStep(kElevationStep / sheet.vertical);
-  if (step > 0.0 && std::isfinite(step)) {
-    const double first = std::ceil(base / step);
-    // The base's own figure, unless the first round one would crowd it.
-    if ((first * step - base) * sheet.vertical >= kElevationStep / 2) {
-      label(base, ShortestText(base, mark));
+  const double left = sheet.layout.origin.x;
+  const double figures = std::round((extent.top - extent.bottom) / extent.step) + 1;
+  const auto count = static_cast<long>(figures);
+  const int decimals = DecimalsOf(extent.step);
+  // Each scale kElevationScaleLeft off its end, its figures outside it.
+  for (const double side : {-1.0, 1.0}) {
+    const double x = (side < 0 ? left : right) + side * kElevationScaleLeft;
+    sheet.Line(kLayer, {x, sheet.At(0, extent.bottom).y}, {x, sheet.At(0, extent.top).y});
+    for (long k = 0; k < count; ++k) {
+      const double elevation = extent.bottom + static_cast<double>(k) * extent.step;
+      const double y = sheet.At(0, elevation).y;
+      sheet.Line(kLayer, {x + side * kScaleTick, y}, {x, y});
+      sheet.Text(kLayer, {x + side * (kScaleTick + 1.0), y - kTextHeight * 0.35},
+                 FixedText(elevation, decimals, mark),
+                 side < 0 ? PaperText::Anchor::End : PaperText::Anchor::Start);
     }
-    // Counted rather than stepped up to the top: past 2^53 multiples of the
-    // step, adding one to the multiple leaves it as it is. Within the sheet,
-    // at most one figure for every kElevationStep.
-    const double figures = std::floor((top - first * step) / step + 1e-9) + 1;
-    const long count = figures > 0 ? static_cast<long>(figures) : 0;
-    for (long i = 0; i < count; ++i) {
-      const double elevation = (first + static_cast<double>(i)) * step;
-      label(elevation, FixedText(elevation, DecimalsOf(step), mark));
-    }
-    // No round figure between them: the top's own, unless it would crowd the base's.
-    if (count == 0 && (top - base) * sheet.vertical >= kElevationStep / 2) {
-      label(top, ShortestText(top, mark));
-    }
-  } else {
-    label(base, ShortestText(base, mark));
   }
-  sheet.Text(kLayer, {x, sheet.At(0, top).y + 3.0},
+  sheet.Text(kLayer, {left - kElevationScaleLeft, sheet.At(0, extent.top).y + 3.0},
              sheet.drawing.chinese ? "高程（米）" : "elevation (m)", PaperText::Anchor::Middle);
+  if (extent.bottom <= 0.0 && 0.0 <= extent.top) {
+    const double y = sheet.At(0, 0).y;
+    sheet.Line(SheetLayer::SeaLevel, {left, y}, {right, y});
+  }
+}
+
+// The note at the top of the sheet: the scale, the exaggeration, and how
+// the stations were brought onto the section.
+std::string NoteOf(const SectionDrawing& drawing) {
+  const std::string scale = "1:" + std::to_string(drawing.scale);
+  const std::string exaggeration = ShortestText(drawing.exaggeration, drawing.decimalMark);
+  const bool strike = drawing.projection == Projection::Strike;
+  if (drawing.chinese) {
+    return "比例尺 " + scale + "，竖轴放大倍率 " + exaggeration + "，测点" +
+           (strike ? "沿走向" : "垂直") + "投影到剖面线上，" +
+           (drawing.band
+                ? "取自剖面线两侧 " + ShortestText(*drawing.band, drawing.decimalMark) + " 米以内"
+                : "不限离剖面线的距离");
+  }
+  return "scale " + scale + ", vertical exaggeration " + exaggeration + ", stations projected " +
+         (strike ? "along their strike" : "at right angles") + " onto the section line " +
+         (drawing.band
+              ? "from within " + ShortestText(*drawing.band, drawing.decimalMark) + " m of it"
+              : "from any distance");
 }
 
 void DrawStation(Sheet& sheet, const DrawnStation& station) {
@@ -171,37 +194,20 @@ void DrawStation(Sheet& sheet, const DrawnStation& station) {
 
 }  // namespace
 
-// The note at the top of the sheet: the scale, the exaggeration, and how
-// the stations were brought onto the section.
-std::string NoteOf(const SectionDrawing& drawing) {
-  const std::string scale = "1:" + std::to_string(drawing.scale);
-  const std::string exaggeration = ShortestText(drawing.exaggeration, drawing.decimalMark);
-  const bool strike = drawing.projection == Projection::Strike;
-  if (drawing.chinese) {
-    return "比例尺 " + scale + "，竖轴放大倍率 " + exaggeration + "，测点" +
-           (strike ? "沿走向" : "垂直") + "投影到剖面线上，" +
-           (drawing.band
-                ? "取自剖面线两侧 " + ShortestText(*drawing.band, drawing.decimalMark) + " 米以内"
-                : "不限离剖面线的距离");
-  }
-  return "scale " + scale + ", vertical exaggeration " + exaggeration + ", stations projected " +
-         (strike ? "along their strike" : "at right angles") + " onto the section line " +
-         (drawing.band
-              ? "from within " + ShortestText(*drawing.band, drawing.decimalMark) + " m of it"
-              : "from any distance");
-}
-
 SheetExtent ExtentOf(const SectionDrawing& drawing) {
   SheetExtent extent;
-  double rise = 0.0;
   if (!drawing.stations.empty() && drawing.stations.front().elevation) {
     const auto [lowest, highest] = std::minmax_element(
         drawing.stations.begin(), drawing.stations.end(),
         [](const DrawnStation& a, const DrawnStation& b) { return *a.elevation < *b.elevation; });
     extent.lowest = &*lowest;
     extent.highest = &*highest;
-    rise = (*highest->elevation - *lowest->elevation) * Vertical(drawing);
+    extent.step = RoundStep(kElevationStep / Vertical(drawing));
+    extent.bottom = std::floor(*lowest->elevation / extent.step) * extent.step;
+    extent.top = std::ceil(*highest->elevation / extent.step) * extent.step;
+    if (!(extent.top > extent.bottom)) extent.top = extent.bottom + extent.step;
   }
+  const double rise = (extent.top - extent.bottom) * Vertical(drawing);
   const double left = extent.lowest ? kMarginLeftWithElevations : kMarginLeft;
   extent.width = std::max(left + SectionLength(drawing.line) * Horizontal(drawing) + kMarginRight,
                           left + TextWidth(NoteOf(drawing), kTextHeight) + kMarginLeft);
@@ -217,14 +223,10 @@ PaperLayout LayOut(const SectionDrawing& drawing) {
 
   const SheetExtent extent = ExtentOf(drawing);
   const bool elevations = extent.lowest != nullptr;
-  double top = 0.0;
-  if (elevations) {
-    layout.baseElevation = *extent.lowest->elevation;
-    top = *extent.highest->elevation;
-  }
+  layout.baseElevation = extent.bottom;
   const double length = SectionLength(drawing.line);
   const double lengthOnSheet = length * sheet.horizontal;
-  const double rise = (top - layout.baseElevation) * sheet.vertical;
+  const double rise = (extent.top - extent.bottom) * sheet.vertical;
   layout.origin = {elevations ? kMarginLeftWithElevations : kMarginLeft, kMarginBottom};
   layout.width = extent.width;
   layout.height = extent.height;
@@ -243,7 +245,7 @@ PaperLayout LayOut(const SectionDrawing& drawing) {
              NoteOf(drawing), PaperText::Anchor::Start, PaperText::Kind::Note);
 
   DrawDistanceScale(sheet, length);
-  if (elevations) DrawElevationScale(sheet, top);
+  if (elevations) DrawElevationScales(sheet, extent, right);
   layout[SheetLayer::Stations].reserve(drawing.stations.size());
   for (const DrawnStation& station : drawing.stations) DrawStation(sheet, station);
   return layout;

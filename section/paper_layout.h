@@ -45,7 +45,7 @@ struct PaperLayout {
   long scale = 1000;    // N of 1:N
   double exaggeration = 1.0;
   // Where the section's left end stands on the sheet, and the elevation
-  // there (metres): the lowest station's, or 0 without elevations.
+  // there (metres): the elevation axis's bottom, or 0 without elevations.
   PaperPoint origin;
   double baseElevation = 0.0;
   // The marks of each layer, at its place in kSheetLayers.
@@ -74,14 +74,22 @@ struct SheetExtent {
   // elevations.
   const DrawnStation* lowest = nullptr;
   const DrawnStation* highest = nullptr;
+  // The elevation axis (metres): its round figures at the section line and
+  // at the top, at or beyond the lowest and the highest station, and the
+  // step between its figures, 1, 2 or 5 times a power of ten. All 0
+  // without elevations.
+  double bottom = 0.0;
+  double top = 0.0;
+  double step = 0.0;
 };
 SheetExtent ExtentOf(const SectionDrawing& drawing);
 
 // Lays the drawing out: the section line at the base elevation with a
-// distance scale under it, an elevation scale on the left when the stations
-// have elevations, each end's azimuth above it, a note at the top of the
-// scale, the exaggeration, the projection and the band, and for each station its name and, with a
-// dip, its tick, falling towards the right end for '\\', towards the left end for '/', level for
+// distance scale under it (in kilometres past 10 km), with elevations an
+// elevation scale at either end and sea level where it falls, each end's azimuth above it, a note
+// at the top of the scale, the exaggeration, the projection and the band, and for each station its
+// name and, with a dip, its tick, falling towards the right end for '\\', towards the left end for
+// '/', level for
 // '-', with its apparent dip beside it. The drawing's sheet must be within
 // kLargestSheet either way.
 PaperLayout LayOut(const SectionDrawing& drawing);

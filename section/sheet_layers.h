@@ -10,6 +10,7 @@ namespace quillomar {
 // SVG and the DXF hold the same marks on the same layers.
 enum class SheetLayer {
   Section,         // the section line and the lines up from its ends
+  SeaLevel,        // across the section, where 0 m falls on the sheet
   DistanceScale,   // under the section line, with its figures
   ElevationScale,  // on the left, with its figures
   Ground,          // the ground's profile through the stations' elevations
@@ -24,7 +25,7 @@ struct SheetLayerStyle {
   const char* svgClass;  // the class of its lines in SVG
   const char* dxfName;   // its DXF layer
   // AutoCAD's colour index: 7 is black on a white sheet and white on a dark
-  // screen, 1 red.
+  // screen, 1 red, 5 blue.
   int dxfColour;
   double lineWidth;  // mm
 };
@@ -32,6 +33,7 @@ struct SheetLayerStyle {
 // Ticks heavier than the section's construction lines, as drawn by hand.
 inline constexpr std::array kSheetLayers = {
     SheetLayerStyle{SheetLayer::Section, "section-line", "SECTION", 7, 0.25},
+    SheetLayerStyle{SheetLayer::SeaLevel, "sea-level", "SEA_LEVEL", 5, 0.18},
     SheetLayerStyle{SheetLayer::DistanceScale, "distance-scale", "DISTANCE_SCALE", 7, 0.25},
     SheetLayerStyle{SheetLayer::ElevationScale, "elevation-scale", "ELEVATION_SCALE", 7, 0.25},
     SheetLayerStyle{SheetLayer::Ground, "ground", "GROUND", 7, 0.35},

@@ -72,9 +72,11 @@ std::string SectionTooShortError(double length, Language language) {
 
 std::string FlatDrawingError(double exaggeration, Language language) {
   const std::string ratio = ShortestText(exaggeration);
+  const std::string least = FixedText(kLeastExaggeration, 6);
   return language == Language::Chinese
-             ? "--exaggeration " + ratio + "：画剖面图须竖轴放大倍率大于 0"
-             : "--exaggeration " + ratio + ": a drawing needs an exaggeration above 0";
+             ? "--exaggeration " + ratio + "：画剖面图须竖轴放大倍率不小于 " + least
+             : "--exaggeration " + ratio + ": a drawing needs an exaggeration of " + least +
+                   " or more";
 }
 
 std::string SheetTooWideError(double width, double length, long scale, bool scaleGiven,

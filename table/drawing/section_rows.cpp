@@ -189,10 +189,17 @@ std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) c
   if (plan_.scale && *plan_.scale < kLargestScale)
     return ScaleTooLargeError(*plan_.scale, language_);
   if (plan_.length < kShortestDrawnSection) return SectionTooShortError(plan_.length, language_);
-  if (!(drawing.exaggeration > 0.0)) return FlatDrawingError(drawing.exaggeration, language_);
-  // Checked before the layout, whose marks and texts grow with the sheet;
-  // what is not a number is refused too.
+  if (!(drawing.exaggeration >= kLeastExaggeration)) {
+    return FlatDrawingError(drawing.exaggeration, language_);
+  }
+  // Checked before the layout, whose marks and texts grow with the sheet.
   const SheetExtent extent = ExtentOf(drawing);
+  // The DXF's y is the elevation times the exaggeration.
+  for (const DrawnStation* station : {extent.lowest, extent.highest}) {
+    if (station && !std::isfinite(*station->elevation * drawing.exaggeration)) {
+      return OverflowingElevationError(*station, drawing.exaggeration, language_);
+    }
+  }
   if (!(extent.width <= kLargestSheet)) {
     return SheetTooWideError(extent.width, plan_.length, drawing.scale, plan_.scale.has_value(),
                              language_);
@@ -200,12 +207,6 @@ std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) c
   if (!(extent.height <= kLargestSheet)) {
     return SheetTooHighError(extent.height, *extent.lowest, *extent.highest, drawing.exaggeration,
                              language_);
-  }
-  // The DXF's y is the elevation times the exaggeration.
-  for (const DrawnStation* station : {extent.lowest, extent.highest}) {
-    if (station && !std::isfinite(*station->elevation * drawing.exaggeration)) {
-      return OverflowingElevationError(*station, drawing.exaggeration, language_);
-    }
   }
   return std::nullopt;
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "section/paper_layout.h"
 #include "section_fixture.h"
@@ -21,6 +23,16 @@ TEST(SectionSvgTest, EachTickAtItsPlaceAtTheApparentDipAsDrawnFallingAsItsSymbol
   const Segment section = SectionLineOf(svg);
   const double millimetresPerMetre = 1000.0 / kFixtureScale;
   EXPECT_NEAR(section.x2 - section.x1, SectionLength(kFixtureLine) * millimetresPerMetre, 1e-3);
+
+  // The elevation at a height on the sheet, read from the left scale's
+  // first figure, whose baseline stands 0.35 of its size below its mark.
+  const std::vector<Label> figures = LabelsOf(LayerOf(svg, "ELEVATION_SCALE"));
+  ASSERT_FALSE(figures.empty());
+  const Label& figure = figures.front();
+  const auto elevationAt = [&](double y) {
+    return std::stod(figure.text) + (figure.y - 0.35 * figure.size - y) /
+                                        (kFixtureExaggeration * millimetresPerMetre);
+  };
 
   const std::map<long, Station> stations = StationsOf(svg);
   ASSERT_EQ(stations.size(), std::size(kFixtureStations));
@@ -38,12 +50,11 @@ TEST(SectionSvgTest, EachTickAtItsPlaceAtTheApparentDipAsDrawnFallingAsItsSymbol
     const char symbol = std::abs(fall) < 1e-4 ? '-' : fall > 0 ? '\\' : '/';
     EXPECT_EQ(symbol, expected.dip->symbol);
 
-    // The midpoint at the distance along the section line, and above it by
-    // the elevation over the lowest one, exaggerated.
+    // The midpoint at the distance along the section line, and at the
+    // elevation the scale gives there.
     EXPECT_NEAR((tick.x1 + tick.x2) / 2 - section.x1, expected.distance * millimetresPerMetre,
                 1e-3);
-    EXPECT_NEAR(section.y1 - (tick.y1 + tick.y2) / 2,
-                (*expected.elevation - kFixtureLowest) * kFixtureExaggeration * millimetresPerMetre, 1e-3);
+    EXPECT_NEAR(elevationAt((tick.y1 + tick.y2) / 2), *expected.elevation, 1e-2);
     EXPECT_NE(stations.at(expected.line).texts.find(expected.dip->apparentDipText + "°"),
               std::string::npos);
   }
@@ -101,6 +112,101 @@ TEST(SectionSvgTest, TheNoteTellsTheProjectionAndFitsOnAShortSectionsSheet) {
   EXPECT_LT(std::stod(m[2]) + static_cast<double>(m[4].length()) * 0.6 * std::stod(m[3]), std::stod(m[1]));
 }
 
+// The figures of one elevation scale, bottom up, by their anchor: "end" on
+// the left, "start" on the right.
+std::vector<Label> ElevationFigures(const std::string& svg, const std::string& anchor) {
+  std::vector<Label> figures;
+  for (const Label& label : LabelsOf(LayerOf(svg, "ELEVATION_SCALE"))) {
+    if (label.anchor == anchor) figures.push_back(label);
+  }
+  return figures;
+}
+
+TEST(SectionSvgTest, ElevationScalesAtRoundFiguresOnBothEndsAndSeaLevel) {
+  SectionDrawing drawing = FixtureDrawing(false);
+  const double elevations[] = {-43.5, 242.1, 300.2, 46.3, 120};
+  for (std::size_t i = 0; i < drawing.stations.size(); ++i) {
+    drawing.stations[i].elevation = elevations[i];
+  }
+  const std::string svg = SectionSvg(LayOut(drawing), false);
+  const std::vector<Label> left = ElevationFigures(svg, "end");
+  const std::vector<Label> right = ElevationFigures(svg, "start");
+  ASSERT_GE(left.size(), 3u);
+  ASSERT_EQ(left.size(), right.size());
+  const double step = std::stod(left[1].text) - std::stod(left[0].text);
+  const double power = std::pow(10.0, std::floor(std::log10(step)));
+  EXPECT_TRUE(step == power || step == 2 * power || step == 5 * power) << step;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    EXPECT_EQ(left[i].text, right[i].text);
+    EXPECT_EQ(left[i].y, right[i].y);
+    EXPECT_NEAR(std::fmod(std::stod(left[i].text), step), 0, 1e-9) << left[i].text;
+    if (i > 0) {
+      EXPECT_NEAR(std::stod(left[i].text) - std::stod(left[i - 1].text), step, 1e-9);
+      EXPECT_GE(left[i - 1].y - left[i].y, 8 - 1e-9);  // no closer than 8 mm
+    }
+  }
+  // From the round figure at or below the lowest to the one at or above the
+  // highest.
+  EXPECT_LE(std::stod(left.front().text), -43.5);
+  EXPECT_GT(std::stod(left.front().text), -43.5 - step);
+  EXPECT_GE(std::stod(left.back().text), 300.2);
+  EXPECT_LT(std::stod(left.back().text), 300.2 + step);
+
+  // Sea level across the section at the figure 0.
+  const Segment section = SectionLineOf(svg);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<line class=\"sea-level\"" + kEnds)));
+  const Segment sea = SegmentOf(m, 1);
+  const auto zero = std::find_if(left.begin(), left.end(), [](const Label& l) { return l.text == "0"; });
+  ASSERT_NE(zero, left.end());
+  EXPECT_NEAR(sea.y1, zero->y - 0.35 * zero->size, 1e-3);
+  EXPECT_EQ(sea.y1, sea.y2);
+  EXPECT_EQ(sea.x1, section.x1);
+  EXPECT_EQ(sea.x2, section.x2);
+
+  // None where the sheet lies wholly above it.
+  EXPECT_EQ(SectionSvg(LayOut(FixtureDrawing(false)), false).find("<line class=\"sea-level\""),
+            std::string::npos);
+}
+
+TEST(SectionSvgTest, DistancesInKilometresPastTenWithTheUnitOnceAndClearOfTheLastFigure) {
+  struct Case {
+    double length;  // metres
+    long scale;
+    std::vector<std::string> figures;
+    const char* unit;
+  };
+  for (const Case& c : {
+           Case{2236.068, 10000, {"0", "200", "400", "600", "800", "1000", "1200", "1400", "1600",
+                                  "1800", "2000", "2200"}, "m"},
+           Case{120000, 300000, {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100",
+                                 "110", "120"}, "km"},
+           Case{10500, 50000, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "km"},
+       }) {
+    SCOPED_TRACE(c.length);
+    SectionDrawing drawing = FixtureDrawing(false);
+    drawing.line = {{0, 0}, {c.length, 0}};
+    drawing.scale = c.scale;
+    const std::string svg = SectionSvg(LayOut(drawing), false);
+    std::vector<std::string> figures;
+    std::vector<Label> units;
+    double lastEdge = 0;
+    for (const Label& label : LabelsOf(LayerOf(svg, "DISTANCE_SCALE"))) {
+      if (label.anchor == "middle") {
+        figures.push_back(label.text);
+        lastEdge = label.x + static_cast<double>(label.text.size()) * 0.6 * label.size / 2;
+      } else {
+        units.push_back(label);
+      }
+    }
+    EXPECT_EQ(figures, c.figures);
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].text, c.unit);
+    EXPECT_GT(units[0].x, lastEdge);
+    EXPECT_GT(units[0].x, SectionLineOf(svg).x2);
+  }
+}
+
 TEST(SectionSvgTest, WithoutElevationsOneLevelAndNoElevationScale) {
   SectionDrawing drawing = FixtureDrawing(false);
   for (DrawnStation& station : drawing.stations) station.elevation.reset();
@@ -126,7 +232,8 @@ TEST(SectionSvgTest, ElevationsFarFromSeaLevelGetBoundedFigures) {
     ++ticks;
   }
   EXPECT_GT(ticks, 100);
-  EXPECT_LT(ticks, static_cast<std::ptrdiff_t>(layout.height / 8) + 3);
+  // A scale at either end.
+  EXPECT_LT(ticks, 2 * static_cast<std::ptrdiff_t>(layout.height / 8) + 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -388,8 +389,11 @@ class RefusedDrawing : public testing::TestWithParam<DrawingRefusal> {};
 
 TEST_P(RefusedDrawing, ExitsWithTwoAndWritesNoDrawing) {
   const DrawingRefusal& r = GetParam();
+  // One folder for each case, as ctest runs them side by side.
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
   const std::filesystem::path folder =
-      std::filesystem::path(testing::TempDir()) / "quillomar_section_refused_test";
+      std::filesystem::path(testing::TempDir()) / ("quillomar_section_refused_" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   TableOptions options = Along(r.line);
@@ -415,7 +419,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "--scale 50: a section is drawn at 1:100 or smaller"},
         DrawingRefusal{"10,0,5,60,45\n", "0,0,100,0",
                        [](TableOptions& o) { o.exaggeration = "0"; },
-                       "--exaggeration 0: a drawing needs an exaggeration above 0"},
+                       "--exaggeration 0: a drawing needs an exaggeration of 0.000001 or more"},
+        DrawingRefusal{"10,0,5,60,45\n20,0,6,60,45\n", "0,0,100,0",
+                       [](TableOptions& o) { o.exaggeration = "1e-309"; },
+                       "--exaggeration 1e-309: a drawing needs"},
         DrawingRefusal{"0.2,0,5,60,45\n", "0,0,0.5,0.5", Unchanged,
                        "--section-line: the section is 0.7071067811865476 m long; a drawing "
                        "needs 1 m or more"},
@@ -428,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A northing pasted into the elevation column: 300 m of sheet at 1:10 000.
         DrawingRefusal{"500120,3000300,212,120,35\n500610,3000180,3000180,300,42\n",
                        "500000,3000000,502500,3001000", Unchanged,
-                       "the sheet would be 300044 mm high, more than 10000 mm: the elevations "
+                       "the sheet would be 300047 mm high, more than 10000 mm: the elevations "
                        "run from 212 m (line 2) to 3000180 m (line 3)"},
         DrawingRefusal{"10,0,1e10,60,45\n", "0,0,100,0",
                        [](TableOptions& o) { o.exaggeration = "1e300"; },
