@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "section/label_placement.h"
 #include "section/number_text.h"
 #include "section/text_extent.h"
 
@@ -165,6 +166,7 @@ void DrawStation(Sheet& sheet, const DrawnStation& station) {
   const PaperPoint mid = sheet.At(station.distance, station.elevation.value_or(0.0));
   PaperMarks marks;
   marks.station = station.line;
+  marks.at = mid;
   const double x = mid.x + kStationTextRight;
   marks.texts.push_back({{x, mid.y + 0.6},
                          station.name,
@@ -248,6 +250,7 @@ PaperLayout LayOut(const SectionDrawing& drawing) {
   if (elevations) DrawElevationScales(sheet, extent, right);
   layout[SheetLayer::Stations].reserve(drawing.stations.size());
   for (const DrawnStation& station : drawing.stations) DrawStation(sheet, station);
+  PlaceStationLabels(layout);
   return layout;
 }
 

@@ -34,6 +34,7 @@ struct PaperText {
 // or a scale's lines and figures.
 struct PaperMarks {
   long station = 0;  // the line number of the station's row in the table; 0 for none
+  PaperPoint at;     // the station's place on the sheet
   std::vector<PaperLine> lines;
   std::vector<PaperText> texts;
 };
@@ -90,8 +91,8 @@ SheetExtent ExtentOf(const SectionDrawing& drawing);
 // at the top of the scale, the exaggeration, the projection and the band, and for each station its
 // name and, with a dip, its tick, falling towards the right end for '\\', towards the left end for
 // '/', level for
-// '-', with its apparent dip beside it. The drawing's sheet must be within
-// kLargestSheet either way.
+// '-', with its apparent dip beside it, where no other text or tick is.
+// The drawing's sheet must be within kLargestSheet either way.
 PaperLayout LayOut(const SectionDrawing& drawing);
 
 }  // namespace quillomar

@@ -16,6 +16,7 @@ enum class SheetLayer {
   Ground,          // the ground's profile through the stations' elevations
   Crossings,       // where the section crosses mapped contacts and faults
   Bands,           // the band the stations were gathered from
+  Leaders,         // from a station to its labels where they had to move
   Stations,        // each station's apparent-dip tick and its labels
   Titles,          // the ends' azimuths, the note of the scale and the projection
 };
@@ -39,6 +40,7 @@ inline constexpr std::array kSheetLayers = {
     SheetLayerStyle{SheetLayer::Ground, "ground", "GROUND", 7, 0.35},
     SheetLayerStyle{SheetLayer::Crossings, "crossing", "CROSSINGS", 7, 0.35},
     SheetLayerStyle{SheetLayer::Bands, "band", "BANDS", 7, 0.18},
+    SheetLayerStyle{SheetLayer::Leaders, "leader", "LEADERS", 7, 0.13},
     SheetLayerStyle{SheetLayer::Stations, "dip", "STATIONS", 1, 0.5},
     SheetLayerStyle{SheetLayer::Titles, "title", "TITLES", 7, 0.25},
 };
