@@ -21,6 +21,9 @@ constexpr int kRings = 10;
 constexpr double kGap = 0.3;
 // The side of the cells that the sheet is sorted into (mm).
 constexpr double kCell = 8.0;
+// The places tried for all the blocks of a sheet together: a bound on the
+// time a crowded sheet of many stations takes, about a tenth of a second.
+constexpr long kMostTries = 1'000'000;
 
 bool Overlap(const PaperBox& a, const PaperBox& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
@@ -162,8 +165,13 @@ void PlaceStationLabels(PaperLayout& layout) {
   const PaperBox sheet{0.0, 0.0, layout.width, layout.height};
   const auto offsets = Offsets();
   std::vector<PaperLine> leaders;
+  long tries = 0;
   for (PaperMarks& marks : stations) {
     if (marks.texts.empty()) continue;
+    if (tries >= kMostTries) {
+      marks.texts.clear();
+      continue;
+    }
     PaperBox block = BoxOf(marks.texts.front());
     for (const PaperText& text : marks.texts) {
       const PaperBox box = BoxOf(text);
@@ -172,6 +180,7 @@ void PlaceStationLabels(PaperLayout& layout) {
     }
     bool placed = false;
     for (const auto& [across, up] : offsets) {
+      ++tries;
       const double dx = across * kStepAcross;
       const double dy = up * kStepUp;
       const PaperBox moved = Moved(block, dx, dy);

@@ -19,9 +19,10 @@ PaperBox BoxOf(const PaperText& text);
 // Moves each station's labels, as a block, to the nearest place within the
 // sheet where none of them overlaps another text or a tick, trying places
 // around the station ring by ring, and joins a block that had to move to
-// its station with a leader. A block with no free place within reach is
-// left off the sheet, its station keeping its tick: on a sheet so crowded a
-// label could not be told from its neighbours.
+// its station with a leader. A block with no free place within reach, or
+// once a crowded sheet has had its share of tries, is left off the sheet,
+// its station keeping its tick: there, a label could not be told from its
+// neighbours.
 void PlaceStationLabels(PaperLayout& layout);
 
 }  // namespace quillomar

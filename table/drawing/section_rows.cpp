@@ -228,18 +228,26 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
     return false;
   }
   const PaperLayout layout = LayOut(drawing);
-  for (const auto& [file, text] :
-       {std::pair{&plan_.svg, plan_.svg ? SectionSvg(layout, drawing.chinese) : std::string()},
-        std::pair{&plan_.dxf, plan_.dxf ? SectionDxf(layout) : std::string()}}) {
-    if (!*file) continue;
-    OutputFile output;
-    std::string error;
-    if (output.Open((*file)->path, error)) {
-      output.stream() << text;
-      if (output.Commit(error)) continue;
-    }
-    errors << "quillomar-table: cannot write " << (*file)->name << ": " << error << '\n';
+  std::vector<DrawnStation>().swap(drawing.stations);  // the layout holds what is drawn
+  // Each file written to its new file beside its target before any takes
+  // the place of its target, so that a drawing that cannot be opened or
+  // written leaves the other's old file as it was. Each document is made
+  // and written in turn, so that only one is held at a time.
+  OutputFile outputs[2];
+  const auto fail = [&](const DrawingFile& file, const std::string& error) {
+    errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
     return false;
+  };
+  std::string error;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& file = i == 0 ? plan_.svg : plan_.dxf;
+    if (!file) continue;
+    if (!outputs[i].Open(file->path, error)) return fail(*file, error);
+    outputs[i].stream() << (i == 0 ? SectionSvg(layout, drawing.chinese) : SectionDxf(layout));
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& file = i == 0 ? plan_.svg : plan_.dxf;
+    if (file && !outputs[i].Commit(error)) return fail(*file, error);
   }
   return true;
 }

@@ -53,6 +53,16 @@ refused --section-line "$line" --exaggeration 0
 refused --section-line 500000,3000000,500000.5,3000000.5
 refused --section-line 0,0,1e12,0 --scale 100000
 refused --section-line 0,0,1e300,0
+# A DXF that cannot be written keeps the SVG from replacing its file.
+echo old >"$work/kept.svg"
+"$program" --section-line "$line" --svg "$work/kept.svg" --dxf "$work/no/such/folder/s.dxf" \
+  -o "$work/out.csv" "$fixtures/six_stations.csv" 2>"$work/errors"
+status=$?
+[ "$status" -eq 2 ] || fail "an unwritable DXF: exit $status, not 2"
+[ "$(cat "$work/kept.svg")" = old ] || fail "an unwritable DXF: the SVG was replaced"
+[ "$(ls -A "$work" | grep -c 'kept.svg.')" -eq 0 ] || fail "an unwritable DXF: a temporary file left"
+grep -q "cannot write $work/no/such/folder/s.dxf" "$work/errors" || fail "an unwritable DXF: not named"
+
 # Elevations no sheet can hold: a GIS's no-data value, and far beyond it.
 table=$work/absurd.csv
 for elevation in -3.4028235e38 1.7e38 1e9 1e300; do
