@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <tuple>
 
 #include "section/label_placement.h"
 #include "section/number_text.h"
@@ -15,14 +16,15 @@ namespace {
 // Sheet margins and offsets (mm).
 constexpr double kMarginLeft = 15.0;
 constexpr double kMarginLeftWithElevations = 32.0;
-constexpr double kMarginRight = 35.0;  // the last station's texts
+constexpr double kMarginRight = 35.0;  // the right elevation scale, the last station's texts
 constexpr double kMarginBottom = 20.0;
-constexpr double kMarginTop = 22.0;  // end azimuths and the title
+constexpr double kMarginTop = 22.0;  // the ends' azimuths and the note
 constexpr double kDistanceScaleBelow = 6.0;
 constexpr double kElevationScaleLeft = 8.0;
 constexpr double kScaleTick = 1.5;
 constexpr double kTextHeight = 2.5;
-constexpr double kTitleHeight = 3.5;
+constexpr double kTitleHeight = 3.5;       // the title, the ends' names and azimuths
+constexpr double kTitleLine = 4.5;         // the title's line above the note
 constexpr double kStationTextRight = 6.5;  // past the tick's half length
 // Scale marks no closer than this on the sheet (mm).
 constexpr double kDistanceStep = 20.0;
@@ -38,7 +40,7 @@ double RoundStep(double least) {
   return 10.0 * power;
 }
 
-// The decimals a multiple of `step` needs: 0 for 50, 1 for 0.5.
+// The decimals a multiple of `step` needs, 0 to 17: 0 for 50, 1 for 0.5.
 int DecimalsOf(double step) {
   return std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 17);
 }
@@ -213,7 +215,8 @@ SheetExtent ExtentOf(const SectionDrawing& drawing) {
   const double left = extent.lowest ? kMarginLeftWithElevations : kMarginLeft;
   extent.width = std::max(left + SectionLength(drawing.line) * Horizontal(drawing) + kMarginRight,
                           left + TextWidth(NoteOf(drawing), kTextHeight) + kMarginLeft);
-  extent.height = kMarginBottom + rise + kTickLength / 2 + kMarginTop;
+  extent.height =
+      kMarginBottom + rise + kTickLength / 2 + kMarginTop + (drawing.name ? kTitleLine : 0.0);
   return extent;
 }
 
@@ -237,14 +240,30 @@ PaperLayout LayOut(const SectionDrawing& drawing) {
   const double right = layout.origin.x + lengthOnSheet;
   sheet.Line(SheetLayer::Section, layout.origin, {right, layout.origin.y});
   const double azimuth = SectionAzimuth(drawing.line);
-  for (const auto& [x, endAzimuth] :
-       {std::pair{layout.origin.x, std::fmod(azimuth + 180.0, 360.0)}, std::pair{right, azimuth}}) {
+  const auto& name = drawing.name;
+  for (const auto& [x, endAzimuth, endName] :
+       {std::tuple{layout.origin.x, std::fmod(azimuth + 180.0, 360.0), name.value_or("")},
+        std::tuple{right, azimuth, name ? *name + "\u2032" : ""}}) {
     sheet.Line(SheetLayer::Section, {x, layout.origin.y}, {x, endTop});
-    sheet.Text(SheetLayer::Titles, {x, endTop + 2.0}, AzimuthText(endAzimuth),
-               PaperText::Anchor::Middle, PaperText::Kind::EndAzimuth, kTitleHeight);
+    std::string text = AzimuthText(endAzimuth);
+    const double width = TextWidth(text, kTitleHeight);
+    sheet.Text(SheetLayer::Titles, {x, endTop + 2.0}, std::move(text), PaperText::Anchor::Middle,
+               PaperText::Kind::EndAzimuth, kTitleHeight);
+    if (name) {
+      sheet.Text(SheetLayer::Titles, {x - width / 2 - 1.5, endTop + 2.0}, endName,
+                 PaperText::Anchor::End, PaperText::Kind::EndName, kTitleHeight);
+    }
   }
-  sheet.Text(SheetLayer::Titles, {layout.origin.x, layout.height - 4.0 - kTitleHeight},
-             NoteOf(drawing), PaperText::Anchor::Start, PaperText::Kind::Note);
+  double noteY = layout.height - 4.0 - kTitleHeight;
+  if (name) {
+    const std::string ends = *name + "\u2013" + *name + "\u2032";
+    sheet.Text(SheetLayer::Titles, {layout.width / 2, noteY},
+               drawing.chinese ? "剖面 " + ends : "Section " + ends, PaperText::Anchor::Middle,
+               PaperText::Kind::Title, kTitleHeight);
+    noteY -= kTitleLine;
+  }
+  sheet.Text(SheetLayer::Titles, {layout.origin.x, noteY}, NoteOf(drawing),
+             PaperText::Anchor::Start, PaperText::Kind::Note);
 
   DrawDistanceScale(sheet, length);
   if (elevations) DrawElevationScales(sheet, extent, right);

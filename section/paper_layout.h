@@ -22,7 +22,7 @@ struct PaperLine {
 
 struct PaperText {
   enum class Anchor { Start, Middle, End };  // where `at` lies on the baseline
-  enum class Kind { Note, EndAzimuth, ScaleLabel, StationName, ApparentDip };
+  enum class Kind { Title, Note, EndName, EndAzimuth, ScaleLabel, StationName, ApparentDip };
   PaperPoint at;
   std::string text;     // UTF-8
   double height = 0.0;  // mm
@@ -85,7 +85,8 @@ struct SheetExtent {
 };
 SheetExtent ExtentOf(const SectionDrawing& drawing);
 
-// Lays the drawing out: the section line at the base elevation with a
+// Lays the drawing out: with a name, a title at the top and the name at
+// each end; the section line at the base elevation with a
 // distance scale under it (in kilometres past 10 km), with elevations an
 // elevation scale at either end and sea level where it falls, each end's azimuth above it, a note
 // at the top of the scale, the exaggeration, the projection and the band, and for each station its

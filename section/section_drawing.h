@@ -35,6 +35,8 @@ struct SectionDrawing {
   // (metres either side); no band for any distance.
   Projection projection = Projection::Perpendicular;
   std::optional<double> band;
+  // The section's name, e.g. "A": its ends are A and A′.
+  std::optional<std::string> name;
   bool chinese = false;  // the texts in Chinese
   char decimalMark = '.';
   // Every station has an elevation, or none has.

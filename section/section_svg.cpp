@@ -28,7 +28,9 @@ void AppendEscaped(std::string& out, const std::string& text) {
 
 const char* ClassOf(PaperText::Kind kind) {
   switch (kind) {
+    case PaperText::Kind::Title: return "title";
     case PaperText::Kind::Note: return "note";
+    case PaperText::Kind::EndName: return "end-name";
     case PaperText::Kind::EndAzimuth: return "end-azimuth";
     case PaperText::Kind::ScaleLabel: return "scale-label";
     case PaperText::Kind::StationName: return "name";

@@ -220,6 +220,7 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
                          exaggeration,
                          plan_.projection,
                          plan_.band,
+                         plan_.name,
                          language_ == Language::Chinese,
                          commaMark_ ? ',' : '.',
                          std::move(drawn_)};

@@ -168,8 +168,12 @@ TEST(LabelCollisionTest, ThreeStationsAtOnePlaceEachWithItsOwnLabels) {
 
 TEST(LabelCollisionTest, TheRegionalSectionAndTheFixture) {
   ExpectNoCollision(Traverse(45, 120000, 500000, false));
-  ExpectNoCollision(FixtureDrawing(false));
-  ExpectNoCollision(FixtureDrawing(true));
+  for (const bool chinese : {false, true}) {
+    SectionDrawing drawing = FixtureDrawing(chinese);
+    ExpectNoCollision(drawing);
+    drawing.name = "B";
+    ExpectNoCollision(drawing);
+  }
 }
 
 }  // namespace

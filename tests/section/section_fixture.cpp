@@ -8,7 +8,7 @@ namespace quillomar {
 
 SectionDrawing FixtureDrawing(bool chinese) {
   SectionDrawing drawing{kFixtureLine, kFixtureScale, kFixtureExaggeration,
-                         Projection::Perpendicular, 300.0, chinese, '.', {}};
+                         Projection::Perpendicular, 300.0, std::nullopt, chinese, '.', {}};
   for (const FixtureStation& s : kFixtureStations) {
     const auto outcome = ComputeApparentDipOfValues(
         kFixtureExaggeration, SectionAzimuth(kFixtureLine), s.dipDirection, s.dip);

@@ -92,6 +92,37 @@ TEST(SectionSvgTest, PrintsAtTrueScaleWithItsScaleEndsAndLanguage) {
   EXPECT_NE(chinese.find(">高程（米）<"), std::string::npos);
 }
 
+TEST(SectionSvgTest, ANamedSectionHasItsTitleAndItsNameAtEitherEnd) {
+  for (const bool chinese : {false, true}) {
+    SectionDrawing drawing = FixtureDrawing(chinese);
+    drawing.name = "A";
+    const std::string svg = SectionSvg(LayOut(drawing), chinese);
+    EXPECT_TRUE(std::regex_search(
+        svg, std::regex(chinese ? "<text class=\"title\"[^>]*>剖面 A–A′<"
+                                : "<text class=\"title\"[^>]*>Section A–A′<")));
+    // Each end's name beside its azimuth, to its left.
+    std::smatch m;
+    for (const auto& [name, azimuth] : {std::pair{"A", "243°"}, std::pair{"A′", "63°"}}) {
+      ASSERT_TRUE(std::regex_search(
+          svg, m,
+          std::regex(std::string("<text class=\"end-name\" x=\"") + kNumber + "\" y=\"" +
+                     kNumber + "\"[^>]*text-anchor=\"end\">" + name + "<")))
+          << name;
+      const double x = std::stod(m[1]);
+      const double y = std::stod(m[2]);
+      ASSERT_TRUE(std::regex_search(
+          svg, m,
+          std::regex(std::string("<text class=\"end-azimuth\" x=\"") + kNumber + "\" y=\"" +
+                     kNumber + "\"[^>]*>" + azimuth + "<")));
+      EXPECT_EQ(std::stod(m[2]), y);
+      EXPECT_LT(x, std::stod(m[1]));
+      EXPECT_GT(x, std::stod(m[1]) - 10);
+    }
+  }
+  EXPECT_EQ(SectionSvg(LayOut(FixtureDrawing(false)), false).find("class=\"title\""),
+            std::string::npos);
+}
+
 TEST(SectionSvgTest, TheNoteTellsTheProjectionAndFitsOnAShortSectionsSheet) {
   SectionDrawing drawing = FixtureDrawing(false);
   drawing.projection = Projection::Strike;
