@@ -12,11 +12,11 @@ namespace quillomar {
 namespace {
 
 // The steps between the places tried for a block (mm), and how many rings
-// of them are tried around its first place: up to 20 mm either way across
-// and 15 mm up or down.
+// of them are tried around its first place: up to 40 mm either way across
+// and 30 mm up or down.
 constexpr double kStepAcross = 2.0;
 constexpr double kStepUp = 1.5;
-constexpr int kRings = 10;
+constexpr int kRings = 20;
 // The gap kept between a block and what it must not touch (mm).
 constexpr double kGap = 0.3;
 // The side of the cells that the sheet is sorted into (mm).

@@ -187,7 +187,17 @@ void DrawStation(Sheet& sheet, const DrawnStation& station) {
       if (dip->symbol == '\\') rise = -rise;
     }
     marks.lines.push_back({{mid.x - along, mid.y - rise}, {mid.x + along, mid.y + rise}});
-    marks.texts.push_back({{x, mid.y - 0.6 - kTextHeight},
+    // Under the name the attitude, when known, and the apparent dip.
+    double y = mid.y - 0.6 - kTextHeight;
+    if (!dip->attitudeText.empty()) {
+      marks.texts.push_back({{x, y},
+                             dip->attitudeText,
+                             kTextHeight,
+                             PaperText::Anchor::Start,
+                             PaperText::Kind::Attitude});
+      y -= kTextHeight + 0.5;
+    }
+    marks.texts.push_back({{x, y},
                            dip->apparentDipText + "\u00B0",
                            kTextHeight,
                            PaperText::Anchor::Start,

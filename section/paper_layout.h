@@ -22,7 +22,16 @@ struct PaperLine {
 
 struct PaperText {
   enum class Anchor { Start, Middle, End };  // where `at` lies on the baseline
-  enum class Kind { Title, Note, EndName, EndAzimuth, ScaleLabel, StationName, ApparentDip };
+  enum class Kind {
+    Title,
+    Note,
+    EndName,
+    EndAzimuth,
+    ScaleLabel,
+    StationName,
+    Attitude,
+    ApparentDip
+  };
   PaperPoint at;
   std::string text;     // UTF-8
   double height = 0.0;  // mm
@@ -92,7 +101,8 @@ SheetExtent ExtentOf(const SectionDrawing& drawing);
 // at the top of the scale, the exaggeration, the projection and the band, and for each station its
 // name and, with a dip, its tick, falling towards the right end for '\\', towards the left end for
 // '/', level for
-// '-', with its apparent dip beside it, where no other text or tick is.
+// '-', with its attitude and apparent dip beside it, where no other text or
+// tick is.
 // The drawing's sheet must be within kLargestSheet either way.
 PaperLayout LayOut(const SectionDrawing& drawing);
 

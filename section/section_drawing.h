@@ -14,6 +14,9 @@ struct DrawnDip {
   double apparentDip = 0.0;     // drawn apparent dip (degrees), unrounded
   std::string apparentDipText;  // as the table writes it, e.g. "26.57"
   char symbol = '-';            // '\\', '/' or '-', as the window shows it
+  // The attitude as field books write it, dip direction ∠ dip, e.g.
+  // "120∠35"; empty when not known.
+  std::string attitudeText;
 };
 
 // A station placed on the section: a point of the ground, and with a dip,

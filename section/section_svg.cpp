@@ -34,6 +34,7 @@ const char* ClassOf(PaperText::Kind kind) {
     case PaperText::Kind::EndAzimuth: return "end-azimuth";
     case PaperText::Kind::ScaleLabel: return "scale-label";
     case PaperText::Kind::StationName: return "name";
+    case PaperText::Kind::Attitude: return "attitude";
     case PaperText::Kind::ApparentDip: return "apparent-dip";
   }
   return "";

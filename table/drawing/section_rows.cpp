@@ -106,10 +106,13 @@ SectionRows::SectionRows(SectionPlan plan, const Columns& columns, const Record&
     : plan_(std::move(plan)), frame_(plan_.line), commaMark_(commaMark), language_(language) {
   for (const auto& [column, quantity] :
        {std::pair{&easting_, Quantity::Easting}, std::pair{&northing_, Quantity::Northing},
-        std::pair{&elevation_, Quantity::Elevation}, std::pair{&station_, Quantity::Station}}) {
+        std::pair{&elevation_, Quantity::Elevation}, std::pair{&station_, Quantity::Station},
+        std::pair{&dip_, Quantity::Dip}}) {
     column->index = columns[quantity];
     if (column->index) column->header = HeaderName(header, *column->index);
   }
+  direction_.index = columns[Quantity::DipDirection];
+  if (!direction_.index) direction_.index = columns[Quantity::Strike];
 }
 
 std::optional<RowError> SectionRows::Read(const Record& record, const Column& column,
@@ -178,9 +181,22 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool 
   std::optional<double> elevation;
   if (elevation_.index) elevation = coordinates[2];
   std::optional<DrawnDip> drawnDip;
-  if (result) drawnDip = DrawnDip{result->apparentDipValue, result->apparentDip, result->symbol};
+  if (result) {
+    drawnDip = DrawnDip{result->apparentDipValue, result->apparentDip, result->symbol,
+                        Attitude(record, *result, directionIsStrike)};
+  }
   drawn_.push_back({record.line, std::move(name), *place.distance, elevation, std::move(drawnDip)});
   return row;
+}
+
+std::string SectionRows::Attitude(const Record& record, const RowResult& result,
+                                  bool directionIsStrike) const {
+  if (!direction_.index || !dip_.index) return {};
+  const std::string direction =
+      directionIsStrike
+          ? ShortestText(std::fmod(result.direction + 90.0, 360.0), commaMark_ ? ',' : '.')
+          : std::string(Trimmed(record.field(*direction_.index)));
+  return direction + "\u2220" + std::string(Trimmed(record.field(*dip_.index)));
 }
 
 bool SectionRows::LeaveOut() { return ++leftOut_ <= kLeftOutNamed; }

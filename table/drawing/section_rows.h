@@ -64,6 +64,9 @@ class SectionRows {
   std::optional<RowError> Read(const Record& record, const Column& column, Quantity quantity,
                                double& value) const;
   std::string Metres(double value) const;
+  // The row's attitude as field books write it, "120∠35": the dip direction
+  // as read (or the strike's, 90 degrees on), the dip as read.
+  std::string Attitude(const Record& record, const RowResult& result, bool directionIsStrike) const;
   // Why `drawing` is not to be drawn, if it is not.
   std::optional<std::string> Refusal(const SectionDrawing& drawing) const;
   // Counts a row left out of the drawing; true while it is to be named.
@@ -72,6 +75,7 @@ class SectionRows {
   SectionPlan plan_;
   SectionFrame frame_;
   Column easting_, northing_, elevation_, station_;
+  Column direction_, dip_;  // the dip direction or strike, the dip
   bool commaMark_;
   Language language_;
   std::vector<DrawnStation> drawn_;

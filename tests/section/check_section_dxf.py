@@ -132,7 +132,8 @@ def check(path, stations, svg_layers, failures):
         symbol = "-" if abs(rise) < 1e-9 * scale else "\\" if rise < 0 else "/"
         if symbol != expected_symbol:
             fail(f"line {s['line']}: falls as {symbol}, not {expected_symbol}")
-        for text in (s["name"], f"{round(expected_angle, 2):g}\u00b0"):
+        attitude = f"{float(s['dip_direction']):g}\u2220{float(s['dip']):g}"
+        for text in (s["name"], attitude, f"{round(expected_angle, 2):g}\u00b0"):
             if text not in texts:
                 fail(f"line {s['line']}: no text {text}")
 

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "calc/apparent_dip_values.h"
+#include "section/number_text.h"
 
 namespace quillomar {
 
@@ -14,7 +15,8 @@ SectionDrawing FixtureDrawing(bool chinese) {
         kFixtureExaggeration, SectionAzimuth(kFixtureLine), s.dipDirection, s.dip);
     const auto& dip = std::get<DipResult>(outcome);
     drawing.stations.push_back({s.line, s.name, s.distance, s.elevation,
-                                DrawnDip{dip.apparentDip, dip.displayText, dip.profileSymbol}});
+                                DrawnDip{dip.apparentDip, dip.displayText, dip.profileSymbol,
+                                         ShortestText(s.dipDirection) + "∠" + ShortestText(s.dip)}});
   }
   return drawing;
 }

@@ -309,6 +309,8 @@ TEST(SectionTable, TheDrawingHoldsTheStationsWithinTheBandAndTheEnds) {
     EXPECT_NEAR(angle, std::stod(row[8]), 0.005 + 1e-3) << line;
     // At 1:10 000 (the 2.69 km section is 269 mm long), a metre is 0.1 mm.
     EXPECT_NEAR((t.x1 + t.x2) / 2 - section.x1, std::stod(row[6]) * 0.1, 0.0005 + 1e-3) << line;
+    // The attitude as the row gives it.
+    EXPECT_NE(station.texts.find(">" + row[4] + "∠50<"), std::string::npos) << station.texts;
   }
   EXPECT_TRUE(std::filesystem::file_size(folder / "s.dxf") > 1000);
   std::filesystem::remove_all(folder);
@@ -322,17 +324,31 @@ TEST(SectionTable, TheSectionsLengthIsWrittenWholeHoweverLong) {
       << run.errors;
 }
 
-TEST(SectionTable, AStationWithoutADipIsDrawnWithItsNameAlone) {
+// A run along `line` that draws an SVG, and the SVG, read from a folder
+// of the test's own.
+struct DrawnRun {
+  TableRunCapture run;
+  std::string svg;
+};
+
+DrawnRun RunDrawn(const std::string& table, const char* line) {
   const std::filesystem::path folder =
-      std::filesystem::path(testing::TempDir()) / "quillomar_section_no_dip_test";
+      std::filesystem::path(testing::TempDir()) /
+      ("quillomar_section_" +
+       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::create_directories(folder);
-  TableOptions options = Along("0,0,1000,0");
+  TableOptions options = Along(line);
   options.section.svg = DrawingFile{"s.svg", folder / "s.svg"};
-  const TableRunCapture run = RunOn(
+  DrawnRun drawn{RunOn(table, options), ReadFile(folder / "s.svg")};
+  std::filesystem::remove_all(folder);
+  return drawn;
+}
+
+TEST(SectionTable, AStationWithoutADipIsDrawnWithItsNameAlone) {
+  const auto [run, svg] = RunDrawn(
       "station,easting,northing,elevation,dipdir,dip\nA,200,0,100,60,45\nB,600,0,180,,\n",
-      options);
+      "0,0,1000,0");
   EXPECT_EQ(run.status, kSomeRowsFailed);
-  const std::string svg = ReadFile(folder / "s.svg");
   const auto stations = StationsOf(svg);
   ASSERT_EQ(stations.size(), 1u);
   EXPECT_TRUE(stations.count(2));
@@ -351,19 +367,23 @@ TEST(SectionTable, AStationWithoutADipIsDrawnWithItsNameAlone) {
   ASSERT_EQ(names.size(), 2u);
   EXPECT_NEAR(names[3].first - names[2].first, 80, 1e-3);
   EXPECT_NEAR(names[2].second - names[3].second, 16, 1e-3);
-  std::filesystem::remove_all(folder);
+}
+
+TEST(SectionTable, FromAStrikeTheAttitudeGivesTheDipDirectionOnTheRight) {
+  const auto [run, svg] = RunDrawn(
+      "station,easting,northing,strike,dip\nA,200,0,30,45\nB,600,0,300.5,12\n", "0,0,1000,0");
+  EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
+  const auto stations = StationsOf(svg);
+  ASSERT_EQ(stations.size(), 2u);
+  EXPECT_NE(stations.at(2).texts.find(">120∠45<"), std::string::npos) << stations.at(2).texts;
+  EXPECT_NE(stations.at(3).texts.find(">30.5∠12<"), std::string::npos) << stations.at(3).texts;
 }
 
 TEST(SectionTable, PastTwentyRowsLeftOutTheRestAreCounted) {
-  const std::filesystem::path folder =
-      std::filesystem::path(testing::TempDir()) / "quillomar_section_left_out_test";
-  std::filesystem::create_directories(folder);
   std::string table = "station,easting,northing,dipdir,dip\n";
   for (int i = 0; i < 30; ++i) table += "S," + std::to_string(200 + i) + ",0,60,45\n";
   table += "T,50,0,60,45\n";
-  TableOptions options = Along("0,0,100,0");
-  options.section.svg = DrawingFile{"s.svg", folder / "s.svg"};
-  const TableRunCapture run = RunOn(table, options);
+  const auto [run, svg] = RunDrawn(table, "0,0,100,0");
   EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
   std::istringstream lines(run.errors);
   std::vector<std::string> named;
@@ -374,8 +394,7 @@ TEST(SectionTable, PastTwentyRowsLeftOutTheRestAreCounted) {
   EXPECT_EQ(named.front().substr(0, 8), "line 2: ");
   EXPECT_EQ(named[19].substr(0, 9), "line 21: ");
   EXPECT_EQ(named.back(), "quillomar-table: left out of the drawing: 10 more rows, not named");
-  EXPECT_EQ(StationsOf(ReadFile(folder / "s.svg")).size(), 1u);
-  std::filesystem::remove_all(folder);
+  EXPECT_EQ(StationsOf(svg).size(), 1u);
 }
 
 struct DrawingRefusal {
