@@ -61,56 +61,6 @@ PaperBox Moved(PaperBox box, double dx, double dy) {
   return {box.left + dx, box.bottom + dy, box.right + dx, box.top + dy};
 }
 
-// What labels must keep clear of, sorted into square cells of the sheet so
-// that a place is checked against its neighbourhood alone.
-class Obstacles {
- public:
-  void Add(const PaperBox& box) { Insert(box, {box, {}, {}, false}); }
-  void Add(const PaperLine& tick) {
-    const PaperBox box{std::min(tick.from.x, tick.to.x), std::min(tick.from.y, tick.to.y),
-                       std::max(tick.from.x, tick.to.x), std::max(tick.from.y, tick.to.y)};
-    Insert(box, {box, tick.from, tick.to, true});
-  }
-
-  bool Touches(const PaperBox& box) const {
-    bool touches = false;
-    ForCells(box, [&](long long cell) {
-      const auto found = cells_.find(cell);
-      if (touches || found == cells_.end()) return;
-      for (const std::size_t index : found->second) {
-        const Item& item = items_[index];
-        if (item.segment ? Crosses(item.from, item.to, box) : Overlap(item.box, box)) {
-          touches = true;
-          return;
-        }
-      }
-    });
-    return touches;
-  }
-
- private:
-  struct Item {
-    PaperBox box;
-    PaperPoint from, to;  // a tick's ends
-    bool segment;
-  };
-
-  template <typename Visit>
-  static void ForCells(const PaperBox& box, Visit visit) {
-    const auto first = [](double v) { return static_cast<long long>(std::floor(v / kCell)); };
-    for (long long i = first(box.left); i <= first(box.right); ++i) {
-      for (long long j = first(box.bottom); j <= first(box.top); ++j) visit(i * 1000003 + j);
-    }
-  }
-  void Insert(const PaperBox& box, Item item) {
-    items_.push_back(item);
-    ForCells(box, [&](long long cell) { cells_[cell].push_back(items_.size() - 1); });
-  }
-
-  std::vector<Item> items_;
-  std::unordered_map<long long, std::vector<std::size_t>> cells_;
-};
-
 // The places tried for a block, as steps across and up from its first
 // place, ring by ring outward, each ring from its nearest places.
 std::vector<std::pair<int, int>> Offsets() {
@@ -140,6 +90,59 @@ PaperPoint Nearest(const PaperBox& box, PaperPoint p) {
 
 }  // namespace
 
+// What labels must keep clear of, sorted into square cells of the sheet so
+// that a place is checked against its neighbourhood alone.
+class LabelPlacer::Obstacles {
+ public:
+  void Add(const PaperBox& box) {
+    Insert(box, {{box.left, box.bottom}, {box.right, box.top}, false});
+  }
+  void Add(const PaperLine& tick) {
+    const PaperBox box{std::min(tick.from.x, tick.to.x), std::min(tick.from.y, tick.to.y),
+                       std::max(tick.from.x, tick.to.x), std::max(tick.from.y, tick.to.y)};
+    Insert(box, {tick.from, tick.to, true});
+  }
+
+  bool Touches(const PaperBox& box) const {
+    bool touches = false;
+    ForCells(box, [&](long long cell) {
+      const auto found = cells_.find(cell);
+      if (touches || found == cells_.end()) return;
+      for (const std::size_t index : found->second) {
+        const Item& item = items_[index];
+        if (item.segment ? Crosses(item.a, item.b, box)
+                         : Overlap({item.a.x, item.a.y, item.b.x, item.b.y}, box)) {
+          touches = true;
+          return;
+        }
+      }
+    });
+    return touches;
+  }
+
+ private:
+  // A tick's ends, or a box's lower left and upper right corners.
+  struct Item {
+    PaperPoint a, b;
+    bool segment;
+  };
+
+  template <typename Visit>
+  static void ForCells(const PaperBox& box, Visit visit) {
+    const auto first = [](double v) { return static_cast<long long>(std::floor(v / kCell)); };
+    for (long long i = first(box.left); i <= first(box.right); ++i) {
+      for (long long j = first(box.bottom); j <= first(box.top); ++j) visit(i * 1000003 + j);
+    }
+  }
+  void Insert(const PaperBox& box, Item item) {
+    items_.push_back(item);
+    ForCells(box, [&](long long cell) { cells_[cell].push_back(items_.size() - 1); });
+  }
+
+  std::vector<Item> items_;
+  std::unordered_map<long long, std::vector<std::size_t>> cells_;
+};
+
 PaperBox BoxOf(const PaperText& text) {
   const double width = TextWidth(text.text, text.height);
   const double left = text.anchor == PaperText::Anchor::Start    ? text.at.x
@@ -148,55 +151,46 @@ PaperBox BoxOf(const PaperText& text) {
   return {left, text.at.y - 0.2 * text.height, left + width, text.at.y + 0.8 * text.height};
 }
 
-void PlaceStationLabels(PaperLayout& layout) {
-  Obstacles obstacles;
-  auto& stations = layout[SheetLayer::Stations];
+LabelPlacer::LabelPlacer(const PaperLayout& layout)
+    : obstacles_(std::make_unique<Obstacles>()),
+      sheet_{0.0, 0.0, layout.width, layout.height},
+      offsets_(Offsets()) {
   for (const auto& layer : layout.layers) {
     for (const PaperMarks& marks : layer) {
-      if (&layer != &stations) {
-        for (const PaperText& text : marks.texts) obstacles.Add(BoxOf(text));
-      }
+      for (const PaperText& text : marks.texts) obstacles_->Add(BoxOf(text));
     }
   }
-  for (const PaperMarks& marks : stations) {
-    for (const PaperLine& tick : marks.lines) obstacles.Add(tick);
+  for (const PaperMarks& marks : layout[SheetLayer::Stations]) {
+    for (const PaperLine& tick : marks.lines) obstacles_->Add(tick);
   }
+}
 
-  const PaperBox sheet{0.0, 0.0, layout.width, layout.height};
-  const auto offsets = Offsets();
-  std::vector<PaperLine> leaders;
-  long tries = 0;
-  for (PaperMarks& marks : stations) {
-    if (marks.texts.empty()) continue;
-    if (tries >= kMostTries) {
-      marks.texts.clear();
+LabelPlacer::~LabelPlacer() = default;
+
+bool LabelPlacer::Place(std::vector<PaperText>& texts, PaperPoint at,
+                        std::optional<PaperLine>& leader) {
+  if (texts.empty() || tries_ >= kMostTries) return false;
+  PaperBox block = BoxOf(texts.front());
+  for (const PaperText& text : texts) {
+    const PaperBox box = BoxOf(text);
+    block = {std::min(block.left, box.left), std::min(block.bottom, box.bottom),
+             std::max(block.right, box.right), std::max(block.top, box.top)};
+  }
+  for (const auto& [across, up] : offsets_) {
+    ++tries_;
+    const double dx = across * kStepAcross;
+    const double dy = up * kStepUp;
+    const PaperBox moved = Moved(block, dx, dy);
+    if (moved.left < sheet_.left || moved.right > sheet_.right || moved.bottom < sheet_.bottom ||
+        moved.top > sheet_.top || obstacles_->Touches(Grown(moved, kGap))) {
       continue;
     }
-    PaperBox block = BoxOf(marks.texts.front());
-    for (const PaperText& text : marks.texts) {
-      const PaperBox box = BoxOf(text);
-      block = {std::min(block.left, box.left), std::min(block.bottom, box.bottom),
-               std::max(block.right, box.right), std::max(block.top, box.top)};
-    }
-    bool placed = false;
-    for (const auto& [across, up] : offsets) {
-      ++tries;
-      const double dx = across * kStepAcross;
-      const double dy = up * kStepUp;
-      const PaperBox moved = Moved(block, dx, dy);
-      if (moved.left < sheet.left || moved.right > sheet.right || moved.bottom < sheet.bottom ||
-          moved.top > sheet.top || obstacles.Touches(Grown(moved, kGap))) {
-        continue;
-      }
-      for (PaperText& text : marks.texts) text.at = {text.at.x + dx, text.at.y + dy};
-      obstacles.Add(moved);
-      if (across != 0 || up != 0) leaders.push_back({marks.at, Nearest(moved, marks.at)});
-      placed = true;
-      break;
-    }
-    if (!placed) marks.texts.clear();
+    for (PaperText& text : texts) text.at = {text.at.x + dx, text.at.y + dy};
+    obstacles_->Add(moved);
+    if (across != 0 || up != 0) leader = PaperLine{at, Nearest(moved, at)};
+    return true;
   }
-  if (!leaders.empty()) layout[SheetLayer::Leaders].push_back({0, {}, std::move(leaders), {}});
+  return false;
 }
 
 }  // namespace quillomar

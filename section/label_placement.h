@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "section/paper_layout.h"
 
 namespace quillomar {
@@ -16,13 +21,31 @@ struct PaperBox {
 // from 0.2 of its height below the baseline to 0.8 above it.
 PaperBox BoxOf(const PaperText& text);
 
-// Moves each station's labels, as a block, to the nearest place within the
-// sheet where none of them overlaps another text or a tick, trying places
-// around the station ring by ring, and joins a block that had to move to
-// its station with a leader. A block with no free place within reach, or
-// once a crowded sheet has had its share of tries, is left off the sheet,
-// its station keeping its tick: there, a label could not be told from its
-// neighbours.
-void PlaceStationLabels(PaperLayout& layout);
+// Places stations' labels on a sheet, one station at a time: each block of
+// them goes to the nearest place within the sheet where none of them
+// overlaps another text or a tick, tried ring by ring around its first
+// place. A block with no free place within reach, or once a crowded sheet
+// has had its share of tries, is not placed: there, a label could not be
+// told from its neighbours.
+class LabelPlacer {
+ public:
+  // What labels keep clear of: the sheet's texts and ticks laid out so far.
+  explicit LabelPlacer(const PaperLayout& layout);
+  ~LabelPlacer();
+  LabelPlacer(const LabelPlacer&) = delete;
+  LabelPlacer& operator=(const LabelPlacer&) = delete;
+
+  // Moves `texts`, a station's labels as laid out beside its place `at`, to
+  // their place, which later blocks keep clear of; false when they have
+  // none. A block that had to move gets in `leader` a line from `at` to it.
+  bool Place(std::vector<PaperText>& texts, PaperPoint at, std::optional<PaperLine>& leader);
+
+ private:
+  class Obstacles;
+  std::unique_ptr<Obstacles> obstacles_;
+  PaperBox sheet_;
+  std::vector<std::pair<int, int>> offsets_;  // the places tried, in steps across and up
+  long tries_ = 0;
+};
 
 }  // namespace quillomar

@@ -164,17 +164,12 @@ std::string NoteOf(const SectionDrawing& drawing) {
               : "from any distance");
 }
 
-void DrawStation(Sheet& sheet, const DrawnStation& station) {
+// A station's marks: its place and, with a dip, its tick.
+PaperMarks StationMarks(const Sheet& sheet, const DrawnStation& station) {
   const PaperPoint mid = sheet.At(station.distance, station.elevation.value_or(0.0));
   PaperMarks marks;
   marks.station = station.line;
   marks.at = mid;
-  const double x = mid.x + kStationTextRight;
-  marks.texts.push_back({{x, mid.y + 0.6},
-                         station.name,
-                         kTextHeight,
-                         PaperText::Anchor::Start,
-                         PaperText::Kind::StationName});
   if (const auto& dip = station.dip) {
     // Half the tick along and across the sheet; y is upward.
     double along = kTickLength / 2;
@@ -187,23 +182,37 @@ void DrawStation(Sheet& sheet, const DrawnStation& station) {
       if (dip->symbol == '\\') rise = -rise;
     }
     marks.lines.push_back({{mid.x - along, mid.y - rise}, {mid.x + along, mid.y + rise}});
-    // Under the name the attitude, when known, and the apparent dip.
+  }
+  return marks;
+}
+
+// A station's labels right of its place `mid`: its name, and under it, with
+// a dip, the attitude when known and the apparent dip.
+std::vector<PaperText> StationLabels(const DrawnStation& station, PaperPoint mid) {
+  const double x = mid.x + kStationTextRight;
+  std::vector<PaperText> texts;
+  texts.push_back({{x, mid.y + 0.6},
+                   station.name,
+                   kTextHeight,
+                   PaperText::Anchor::Start,
+                   PaperText::Kind::StationName});
+  if (const auto& dip = station.dip) {
     double y = mid.y - 0.6 - kTextHeight;
     if (!dip->attitudeText.empty()) {
-      marks.texts.push_back({{x, y},
-                             dip->attitudeText,
-                             kTextHeight,
-                             PaperText::Anchor::Start,
-                             PaperText::Kind::Attitude});
+      texts.push_back({{x, y},
+                       dip->attitudeText,
+                       kTextHeight,
+                       PaperText::Anchor::Start,
+                       PaperText::Kind::Attitude});
       y -= kTextHeight + 0.5;
     }
-    marks.texts.push_back({{x, y},
-                           dip->apparentDipText + "\u00B0",
-                           kTextHeight,
-                           PaperText::Anchor::Start,
-                           PaperText::Kind::ApparentDip});
+    texts.push_back({{x, y},
+                     dip->apparentDipText + "\u00B0",
+                     kTextHeight,
+                     PaperText::Anchor::Start,
+                     PaperText::Kind::ApparentDip});
   }
-  sheet.layout[SheetLayer::Stations].push_back(std::move(marks));
+  return texts;
 }
 
 }  // namespace
@@ -277,9 +286,23 @@ PaperLayout LayOut(const SectionDrawing& drawing) {
 
   DrawDistanceScale(sheet, length);
   if (elevations) DrawElevationScales(sheet, extent, right);
-  layout[SheetLayer::Stations].reserve(drawing.stations.size());
-  for (const DrawnStation& station : drawing.stations) DrawStation(sheet, station);
-  PlaceStationLabels(layout);
+  auto& stations = layout[SheetLayer::Stations];
+  stations.reserve(drawing.stations.size());
+  for (const DrawnStation& station : drawing.stations) {
+    stations.push_back(StationMarks(sheet, station));
+  }
+  // The labels once every other mark is made, each made only when it has a
+  // place: on a crowded sheet of many stations, most have none.
+  LabelPlacer placer(layout);
+  std::vector<PaperLine> leaders;
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    std::vector<PaperText> texts = StationLabels(drawing.stations[i], stations[i].at);
+    std::optional<PaperLine> leader;
+    if (!placer.Place(texts, stations[i].at, leader)) continue;
+    stations[i].texts = std::move(texts);
+    if (leader) leaders.push_back(*leader);
+  }
+  if (!leaders.empty()) layout[SheetLayer::Leaders].push_back({0, {}, std::move(leaders), {}});
   return layout;
 }
 
