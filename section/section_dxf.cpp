@@ -10,6 +10,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "section/number_text.h"
 
@@ -40,14 +41,16 @@ struct View {
 // write as it does for its other files. dxflib leaves out the owner of each
 // object that its OBJECTS section holds; the writer puts it in, after the
 // object's handle, from the dictionary that named the object before.
-// dxflib's *Active viewport shows an A4 sheet in millimetres; the writer
-// gives it the drawing's own view instead.
+// dxflib's *Active viewport shows an A4 sheet in millimetres, and its text
+// style names no big font; the writer gives them the drawing's own view and
+// big font instead.
 class StringWriter : public DL_WriterA {
  public:
-  StringWriter(std::string& out, View view) : DL_WriterA(""), out_(out), view_(view) {}
+  StringWriter(std::string& out, View view, std::string bigFont)
+      : DL_WriterA(""), out_(out), view_(view), bigFont_(std::move(bigFont)) {}
 
   void dxfReal(int gc, double value) const override {
-    if (activeViewport_) {
+    if (entity_ == "VPORT" && name_ == "*Active") {
       switch (gc) {
         case 12: value = view_.centreX; break;
         case 22: value = view_.centreY; break;
@@ -63,14 +66,19 @@ class StringWriter : public DL_WriterA {
   }
   void dxfInt(int gc, int value) const override { Pair(gc, std::to_string(value)); }
   void dxfHex(int gc, int value) const override { Pair(gc, Hex(static_cast<unsigned>(value))); }
-  void dxfString(int gc, const char* value) const override { Pair(gc, value); }
-  void dxfString(int gc, const std::string& value) const override { Pair(gc, value); }
+  void dxfString(int gc, const char* value) const override {
+    Pair(gc, entity_ == "STYLE" && name_ == kTextStyle && gc == 4 ? bigFont_ : value);
+  }
+  void dxfString(int gc, const std::string& value) const override { dxfString(gc, value.c_str()); }
 
  private:
   void Pair(int gc, std::string_view value) const {
     Put(gc, value);
-    if (gc == 0) activeViewport_ = false;
-    if (gc == 2 && value == "*Active") activeViewport_ = true;
+    if (gc == 0) {
+      entity_ = std::string(value);
+      name_.clear();
+    }
+    if (gc == 2) name_ = std::string(value);
     if (gc == 2 && value == "OBJECTS") objects_ = true;
     if (!objects_) return;
     if (gc == 5) {
@@ -91,7 +99,9 @@ class StringWriter : public DL_WriterA {
 
   std::string& out_;
   View view_;
-  mutable bool activeViewport_ = false;  // within the *Active viewport's record
+  std::string bigFont_;
+  mutable std::string entity_;  // the type of what is being written, and its name
+  mutable std::string name_;
   mutable bool objects_ = false;
   mutable std::string object_;                         // the handle of the object being written
   mutable std::map<std::string, std::string> owners_;  // an object's handle to its owner's
@@ -103,9 +113,9 @@ std::string UnicodeEscape(std::uint32_t code) {
   return "\\U+" + std::string(hex.size() < 4 ? 4 - hex.size() : 0, '0') + hex;
 }
 
-// A text for a DXF 2000 file, whose own code page is single-byte: every
-// character beyond ASCII as \U+XXXX, as AutoCAD reads it.
-std::string DxfText(const std::string& utf8) {
+// A text for a DXF 2000 file: each character beyond ASCII in the code
+// page, or else as \U+XXXX.
+std::string DxfText(const std::string& utf8, const DxfCodePage* codePage) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -119,6 +129,12 @@ std::string DxfText(const std::string& utf8) {
       code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
     }
     i += extra + 1;
+    if (codePage) {
+      if (const auto bytes = codePage->bytesOf(code)) {
+        out += *bytes;
+        continue;
+      }
+    }
     // Beyond the first plane, as its UTF-16 pair.
     if (code > 0xFFFF) {
       out += UnicodeEscape(0xD800 + ((code - 0x10000) >> 10));
@@ -150,7 +166,7 @@ void WriteLine(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
 }
 
 void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperText& text,
-               const char* layer) {
+               const char* layer, const DxfCodePage* codePage) {
   const int justification = text.anchor == PaperText::Anchor::Start    ? 0
                             : text.anchor == PaperText::Anchor::Middle ? 1
                                                                        : 2;
@@ -158,13 +174,13 @@ void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
   const double y = ground.Y(text.at);
   dxf.writeText(writer,
                 DL_TextData(x, y, 0.0, x, y, 0.0, text.height * ground.metresPerMillimetre, 1.0, 0,
-                            justification, 0, DxfText(text.text), kTextStyle, 0.0),
+                            justification, 0, DxfText(text.text, codePage), kTextStyle, 0.0),
                 DL_Attributes(layer, 256, -1, "BYLAYER", 1.0));
 }
 
 }  // namespace
 
-std::string SectionDxf(const PaperLayout& layout) {
+std::string SectionDxf(const PaperLayout& layout, const DxfCodePage* codePage) {
   std::string out;
   out.reserve(4096 + layout[SheetLayer::Stations].size() * 600);
   DL_Dxf dxf;
@@ -174,7 +190,8 @@ std::string SectionDxf(const PaperLayout& layout) {
   const double left = ground.X({}), bottom = ground.Y({});
   const double right = ground.X(corner), top = ground.Y(corner);
   StringWriter writer(
-      out, {(left + right) / 2, (bottom + top) / 2, top - bottom, (right - left) / (top - bottom)});
+      out, {(left + right) / 2, (bottom + top) / 2, top - bottom, (right - left) / (top - bottom)},
+      codePage ? codePage->bigFont : "");
 
   dxf.writeHeader(writer);
   for (const auto& [name, x, y] :
@@ -183,6 +200,10 @@ std::string SectionDxf(const PaperLayout& layout) {
     writer.dxfReal(10, x);
     writer.dxfReal(20, y);
     writer.dxfReal(30, 0.0);
+  }
+  if (codePage) {
+    writer.dxfString(9, "$DWGCODEPAGE");
+    writer.dxfString(3, codePage->name);
   }
   writer.dxfString(9, "$INSUNITS");
   writer.dxfInt(70, 6);  // metres
@@ -233,7 +254,8 @@ std::string SectionDxf(const PaperLayout& layout) {
   for (const SheetLayerStyle& style : kSheetLayers) {
     for (const PaperMarks& marks : layout[style.layer]) {
       for (const PaperLine& line : marks.lines) WriteLine(dxf, writer, ground, line, style.dxfName);
-      for (const PaperText& text : marks.texts) WriteText(dxf, writer, ground, text, style.dxfName);
+      for (const PaperText& text : marks.texts)
+        WriteText(dxf, writer, ground, text, style.dxfName, codePage);
     }
   }
   writer.sectionEnd();

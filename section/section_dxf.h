@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "section/paper_layout.h"
@@ -15,6 +17,18 @@ namespace quillomar {
 // holding its marks: LINE entities and TEXT entities. The header's extents
 // are the sheet's corners, and the *Active viewport shows the sheet whole,
 // so that a CAD program opens on the drawing.
-std::string SectionDxf(const PaperLayout& layout);
+// A code page for the texts: the name the header gives it ($DWGCODEPAGE),
+// each character's bytes in it, none for a character it lacks, and the
+// big font, AutoCAD's font of the code page's two-byte characters, that
+// the text style names.
+struct DxfCodePage {
+  std::string name;
+  std::function<std::optional<std::string>(char32_t)> bytesOf;
+  std::string bigFont;
+};
+
+// Without a code page, or for a character it lacks, each character beyond
+// ASCII is written as \U+XXXX, which AutoCAD reads in any code page.
+std::string SectionDxf(const PaperLayout& layout, const DxfCodePage* codePage = nullptr);
 
 }  // namespace quillomar

@@ -8,6 +8,7 @@
 #include "section/section_dxf.h"
 #include "section/section_svg.h"
 #include "table/csv/trimmed.h"
+#include "table/drawing/gbk_code_page.h"
 #include "table/drawing/section_messages.h"
 #include "table/files/output_file.h"
 #include "table/rows/field_reading.h"
@@ -260,7 +261,9 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
     const auto& file = i == 0 ? plan_.svg : plan_.dxf;
     if (!file) continue;
     if (!outputs[i].Open(file->path, error)) return fail(*file, error);
-    outputs[i].stream() << (i == 0 ? SectionSvg(layout, drawing.chinese) : SectionDxf(layout));
+    outputs[i].stream() << (i == 0
+                                ? SectionSvg(layout, drawing.chinese)
+                                : SectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr));
   }
   for (std::size_t i = 0; i < 2; ++i) {
     const auto& file = i == 0 ? plan_.svg : plan_.dxf;

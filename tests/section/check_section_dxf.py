@@ -1,5 +1,6 @@
 """Reads the fixture section's DXF files back with ezdxf: the audit finds
-nothing to fix, every layer holds the same lines and texts as the SVG's
+nothing to fix, the Chinese one is in Chinese CAD's code page with its big
+font, every layer holds the same lines and texts as the SVG's
 layer of its name, and every station's tick has its midpoint at the station's distance
 and exaggerated elevation (metres), is 10 mm long at the drawing's scale, and
 stands at the window's apparent dip, falling as its symbol says.
@@ -46,13 +47,14 @@ def layers_of_svg(path):
     return layers
 
 
-def check(path, stations, svg_layers, failures):
+def check(path, stations, svg_layers, code_page, failures):
     def fail(message):
         failures.append(f"{path}: {message}")
 
     # Every pointer to another object names one the file holds: ezdxf drops
     # a dangling one silently, where a CAD program may not.
-    with open(path, encoding="ascii") as dxf:
+    # The Chinese drawing in Chinese CAD's code page, the other in ASCII.
+    with open(path, encoding="gbk" if code_page == "ANSI_936" else "ascii") as dxf:
         lines = dxf.read().splitlines()
     pairs = list(zip(lines[0::2], lines[1::2]))
     handles = {value for code, value in pairs if code.strip() in ("5", "105")}
@@ -66,6 +68,14 @@ def check(path, stations, svg_layers, failures):
         fail(f"audit: {entry.message}")
     if doc.header.get("$INSUNITS") != 6:
         fail("the units are not metres")
+    if doc.header.get("$DWGCODEPAGE", "ANSI_1252") != (code_page or "ANSI_1252"):
+        fail(f"the code page is {doc.header.get('$DWGCODEPAGE')}, not {code_page}")
+    if code_page:
+        if doc.styles.get("Standard").dxf.bigfont != "gbcbig.shx":
+            fail("the text style names no Chinese big font")
+        escaped = [e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT" and "\\U+" in e.dxf.text]
+        if escaped:
+            fail(f"texts escaped though the code page has them: {escaped[:3]}")
     entities = list(doc.modelspace())
     # ezdxf adds Defpoints, its own, on reading a file that lacks it.
     layers = [layer.dxf.name for layer in doc.layers if layer.dxf.name != "Defpoints"]
@@ -146,8 +156,8 @@ def main():
     svg_layers = layers_of_svg(f"{folder}/section.svg")
     if "STATIONS" not in svg_layers or svg_layers["STATIONS"]["LINE"] != len(stations):
         failures.append(f"section.svg: no layer STATIONS with {len(stations)} ticks")
-    for name in ("section.dxf", "section_zh.dxf"):
-        check(f"{folder}/{name}", stations, svg_layers, failures)
+    for name, code_page in (("section.dxf", None), ("section_zh.dxf", "ANSI_936")):
+        check(f"{folder}/{name}", stations, svg_layers, code_page, failures)
     for failure in failures:
         print(failure, file=sys.stderr)
     sys.exit(1 if failures else 0)

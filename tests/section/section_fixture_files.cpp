@@ -1,5 +1,5 @@
 // Writes the fixture section into the folder named: section.svg,
-// section.dxf, section_zh.dxf with Chinese texts, and stations.csv, the
+// section.dxf, section_zh.dxf with Chinese texts in Chinese CAD's code page, and stations.csv, the
 // fixture's own figures, for the scripts that read the drawings back.
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "section/section_dxf.h"
 #include "section/section_svg.h"
 #include "section_fixture.h"
+#include "table/drawing/gbk_code_page.h"
 
 namespace {
 
@@ -44,6 +45,6 @@ int main(int argc, char** argv) {
   const bool written = Write(folder / "stations.csv", stations) &&
                        Write(folder / "section.svg", SectionSvg(LayOut(FixtureDrawing(false)), false)) &&
                        Write(folder / "section.dxf", SectionDxf(LayOut(FixtureDrawing(false)))) &&
-                       Write(folder / "section_zh.dxf", SectionDxf(LayOut(FixtureDrawing(true))));
+                       Write(folder / "section_zh.dxf", SectionDxf(LayOut(FixtureDrawing(true)), &GbkCodePage()));
   return written ? 0 : 1;
 }
