@@ -21,9 +21,13 @@ constexpr int kRings = 20;
 constexpr double kGap = 0.3;
 // The side of the cells that the sheet is sorted into (mm).
 constexpr double kCell = 8.0;
-// The places tried for all the blocks of a sheet together: a bound on the
-// time a crowded sheet of many stations takes, about a tenth of a second.
-constexpr long kMostTries = 1'000'000;
+// A cell holding more marks than this is taken to be full, which no label
+// can be told apart in.
+constexpr std::size_t kCrowdedCell = 48;
+// The marks looked at for all the blocks of a sheet together: a bound on
+// the time a crowded sheet of many stations takes, about a tenth of a
+// second.
+constexpr long kMostLooks = 5'000'000;
 
 bool Overlap(const PaperBox& a, const PaperBox& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
@@ -103,11 +107,18 @@ class LabelPlacer::Obstacles {
     Insert(box, {tick.from, tick.to, true});
   }
 
-  bool Touches(const PaperBox& box) const {
+  // Whether `box` touches a mark, or a full cell; counts the marks looked
+  // at in `looks`.
+  bool Touches(const PaperBox& box, long& looks) const {
     bool touches = false;
     ForCells(box, [&](long long cell) {
       const auto found = cells_.find(cell);
       if (touches || found == cells_.end()) return;
+      if (found->second.size() > kCrowdedCell) {
+        touches = true;
+        return;
+      }
+      looks += static_cast<long>(found->second.size());
       for (const std::size_t index : found->second) {
         const Item& item = items_[index];
         if (item.segment ? Crosses(item.a, item.b, box)
@@ -169,7 +180,7 @@ LabelPlacer::~LabelPlacer() = default;
 
 bool LabelPlacer::Place(std::vector<PaperText>& texts, PaperPoint at,
                         std::optional<PaperLine>& leader) {
-  if (texts.empty() || tries_ >= kMostTries) return false;
+  if (texts.empty() || looks_ >= kMostLooks) return false;
   PaperBox block = BoxOf(texts.front());
   for (const PaperText& text : texts) {
     const PaperBox box = BoxOf(text);
@@ -177,12 +188,12 @@ bool LabelPlacer::Place(std::vector<PaperText>& texts, PaperPoint at,
              std::max(block.right, box.right), std::max(block.top, box.top)};
   }
   for (const auto& [across, up] : offsets_) {
-    ++tries_;
+    ++looks_;
     const double dx = across * kStepAcross;
     const double dy = up * kStepUp;
     const PaperBox moved = Moved(block, dx, dy);
     if (moved.left < sheet_.left || moved.right > sheet_.right || moved.bottom < sheet_.bottom ||
-        moved.top > sheet_.top || obstacles_->Touches(Grown(moved, kGap))) {
+        moved.top > sheet_.top || obstacles_->Touches(Grown(moved, kGap), looks_)) {
       continue;
     }
     for (PaperText& text : texts) text.at = {text.at.x + dx, text.at.y + dy};

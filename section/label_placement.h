@@ -24,9 +24,10 @@ PaperBox BoxOf(const PaperText& text);
 // Places stations' labels on a sheet, one station at a time: each block of
 // them goes to the nearest place within the sheet where none of them
 // overlaps another text or a tick, tried ring by ring around its first
-// place. A block with no free place within reach, or once a crowded sheet
-// has had its share of tries, is not placed: there, a label could not be
-// told from its neighbours.
+// place; a cell of the sheet crowded with marks counts as taken. A block
+// with no free place within reach, or once a crowded sheet has had its
+// share of the work, is not placed: there, a label could not be told from
+// its neighbours.
 class LabelPlacer {
  public:
   // What labels keep clear of: the sheet's texts and ticks laid out so far.
@@ -45,7 +46,7 @@ class LabelPlacer {
   std::unique_ptr<Obstacles> obstacles_;
   PaperBox sheet_;
   std::vector<std::pair<int, int>> offsets_;  // the places tried, in steps across and up
-  long tries_ = 0;
+  long looks_ = 0;                            // the places tried and the marks looked at, so far
 };
 
 }  // namespace quillomar

@@ -203,8 +203,9 @@ std::string SectionRows::Attitude(const Record& record, const RowResult& result,
 bool SectionRows::LeaveOut() { return ++leftOut_ <= kLeftOutNamed; }
 
 std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) const {
-  if (plan_.scale && *plan_.scale < kLargestScale)
+  if (plan_.scale && *plan_.scale < kLargestScale) {
     return ScaleTooLargeError(*plan_.scale, language_);
+  }
   if (plan_.length < kShortestDrawnSection) return SectionTooShortError(plan_.length, language_);
   if (!(drawing.exaggeration >= kLeastExaggeration)) {
     return FlatDrawingError(drawing.exaggeration, language_);
@@ -247,10 +248,12 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
   }
   const PaperLayout layout = LayOut(drawing);
   std::vector<DrawnStation>().swap(drawing.stations);  // the layout holds what is drawn
-  // Each file written to its new file beside its target before any takes
-  // the place of its target, so that a drawing that cannot be opened or
-  // written leaves the other's old file as it was. Each document is made
-  // and written in turn, so that only one is held at a time.
+  // Both files are written to their new files beside their targets before
+  // either takes its target's place, so that a drawing that cannot be
+  // opened leaves the other's old file as it was; only a failure in the
+  // last step, one file's flush and rename, can still part them. Each
+  // document is made and written in turn, so that only one is held at a
+  // time.
   OutputFile outputs[2];
   const auto fail = [&](const DrawingFile& file, const std::string& error) {
     errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
