@@ -101,10 +101,10 @@ class LabelPlacer::Obstacles {
   void Add(const PaperBox& box) {
     Insert(box, {{box.left, box.bottom}, {box.right, box.top}, false});
   }
-  void Add(const PaperLine& tick) {
-    const PaperBox box{std::min(tick.from.x, tick.to.x), std::min(tick.from.y, tick.to.y),
-                       std::max(tick.from.x, tick.to.x), std::max(tick.from.y, tick.to.y)};
-    Insert(box, {tick.from, tick.to, true});
+  void Add(const PaperLine& line) {
+    const PaperBox box{std::min(line.from.x, line.to.x), std::min(line.from.y, line.to.y),
+                       std::max(line.from.x, line.to.x), std::max(line.from.y, line.to.y)};
+    Insert(box, {line.from, line.to, true});
   }
 
   // Whether `box` touches a mark, or a full cell; counts the marks looked
@@ -132,7 +132,7 @@ class LabelPlacer::Obstacles {
   }
 
  private:
-  // A tick's ends, or a box's lower left and upper right corners.
+  // A line's ends, or a box's lower left and upper right corners.
   struct Item {
     PaperPoint a, b;
     bool segment;
@@ -169,10 +169,8 @@ LabelPlacer::LabelPlacer(const PaperLayout& layout)
   for (const auto& layer : layout.layers) {
     for (const PaperMarks& marks : layer) {
       for (const PaperText& text : marks.texts) obstacles_->Add(BoxOf(text));
+      for (const PaperLine& line : marks.lines) obstacles_->Add(line);
     }
-  }
-  for (const PaperMarks& marks : layout[SheetLayer::Stations]) {
-    for (const PaperLine& tick : marks.lines) obstacles_->Add(tick);
   }
 }
 

@@ -23,14 +23,15 @@ PaperBox BoxOf(const PaperText& text);
 
 // Places stations' labels on a sheet, one station at a time: each block of
 // them goes to the nearest place within the sheet where none of them
-// overlaps another text or a tick, tried ring by ring around its first
+// overlaps another text or a line (a tick, the section line, a scale),
+// tried ring by ring around its first
 // place; a cell of the sheet crowded with marks counts as taken. A block
 // with no free place within reach, or once a crowded sheet has had its
 // share of the work, is not placed: there, a label could not be told from
 // its neighbours.
 class LabelPlacer {
  public:
-  // What labels keep clear of: the sheet's texts and ticks laid out so far.
+  // What labels keep clear of: the sheet's texts and lines laid out so far.
   explicit LabelPlacer(const PaperLayout& layout);
   ~LabelPlacer();
   LabelPlacer(const LabelPlacer&) = delete;

@@ -346,7 +346,7 @@ DrawnRun RunDrawn(const std::string& table, const char* line) {
 
 TEST(SectionTable, AStationWithoutADipIsDrawnWithItsNameAlone) {
   const auto [run, svg] = RunDrawn(
-      "station,easting,northing,elevation,dipdir,dip\nA,200,0,100,60,45\nB,600,0,180,,\n",
+      "station,easting,northing,elevation,dipdir,dip\nA,200,0,190,60,45\nB,600,0,160,,\n",
       "0,0,1000,0");
   EXPECT_EQ(run.status, kSomeRowsFailed);
   const auto stations = StationsOf(svg);
@@ -355,8 +355,8 @@ TEST(SectionTable, AStationWithoutADipIsDrawnWithItsNameAlone) {
   EXPECT_NE(svg.find("<g class=\"station\" data-line=\"3\">\n<text class=\"name\""),
             std::string::npos)
       << svg;
-  // At its place and elevation all the same: 400 m along and 80 m above A
-  // at 1:5 000, 80 mm and 16 mm on the sheet.
+  // At its place and elevation all the same: 400 m along and 30 m below A
+  // at 1:5 000, 80 mm and 6 mm on the sheet.
   std::map<long, std::pair<double, double>> names;
   const std::regex name("data-line=\"([0-9]+)\">\n(?:<line[^\n]*\n)?<text class=\"name\" x=\"" +
                         kNumber + "\" y=\"" + kNumber + "\"");
@@ -366,7 +366,7 @@ TEST(SectionTable, AStationWithoutADipIsDrawnWithItsNameAlone) {
   }
   ASSERT_EQ(names.size(), 2u);
   EXPECT_NEAR(names[3].first - names[2].first, 80, 1e-3);
-  EXPECT_NEAR(names[2].second - names[3].second, 16, 1e-3);
+  EXPECT_NEAR(names[3].second - names[2].second, 6, 1e-3);
 }
 
 TEST(SectionTable, FromAStrikeTheAttitudeGivesTheDipDirectionOnTheRight) {
