@@ -145,9 +145,20 @@ class LabelPlacer::Obstacles {
       for (long long j = first(box.bottom); j <= first(box.top); ++j) visit(i * 1000003 + j);
     }
   }
+  // A full cell takes no more marks, as it is taken whatever they are: a
+  // sheet of a million ticks is held in a few thousand.
   void Insert(const PaperBox& box, Item item) {
+    bool room = false;
+    ForCells(box, [&](long long cell) {
+      const auto found = cells_.find(cell);
+      room = room || found == cells_.end() || found->second.size() <= kCrowdedCell;
+    });
+    if (!room) return;
     items_.push_back(item);
-    ForCells(box, [&](long long cell) { cells_[cell].push_back(items_.size() - 1); });
+    ForCells(box, [&](long long cell) {
+      auto& marks = cells_[cell];
+      if (marks.size() <= kCrowdedCell) marks.push_back(items_.size() - 1);
+    });
   }
 
   std::vector<Item> items_;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -36,17 +37,17 @@ struct View {
   double aspect = 1.0;  // width over height
 };
 
-// dxflib's own structure (header, tables, blocks, handles) written into a
-// string instead of a file of its choosing, so that the caller checks every
-// write as it does for its other files. dxflib leaves out the owner of each
+// dxflib's own structure (header, tables, blocks, handles) written into
+// the caller's stream instead of a file of its choosing, so that the caller
+// checks every write as it does for its other files. dxflib leaves out the owner of each
 // object that its OBJECTS section holds; the writer puts it in, after the
 // object's handle, from the dictionary that named the object before.
 // dxflib's *Active viewport shows an A4 sheet in millimetres, and its text
 // style names no big font; the writer gives them the drawing's own view and
 // big font instead.
-class StringWriter : public DL_WriterA {
+class StreamWriter : public DL_WriterA {
  public:
-  StringWriter(std::string& out, View view, std::string bigFont)
+  StreamWriter(std::ostream& out, View view, std::string bigFont)
       : DL_WriterA(""), out_(out), view_(view), bigFont_(std::move(bigFont)) {}
 
   void dxfReal(int gc, double value) const override {
@@ -71,6 +72,12 @@ class StringWriter : public DL_WriterA {
   }
   void dxfString(int gc, const std::string& value) const override { dxfString(gc, value.c_str()); }
 
+  // Writes out what is pending.
+  void Flush() const {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+  }
+
  private:
   void Pair(int gc, std::string_view value) const {
     Put(gc, value);
@@ -90,14 +97,19 @@ class StringWriter : public DL_WriterA {
   }
   void Put(int gc, std::string_view value) const {
     const std::string code = std::to_string(gc);
-    out_.append(code.size() < 3 ? 3 - code.size() : 0, ' ');
-    out_ += code;
-    out_ += '\n';
-    out_ += value;
-    out_ += '\n';
+    pending_.append(code.size() < 3 ? 3 - code.size() : 0, ' ');
+    pending_ += code;
+    pending_ += '\n';
+    pending_ += value;
+    pending_ += '\n';
+    if (pending_.size() >= kPending) Flush();
   }
 
-  std::string& out_;
+  // Written out a piece at a time, as the stream takes a large piece far
+  // faster than many small ones.
+  static constexpr std::size_t kPending = 1 << 16;
+  std::ostream& out_;
+  mutable std::string pending_;
   View view_;
   std::string bigFont_;
   mutable std::string entity_;  // the type of what is being written, and its name
@@ -157,7 +169,7 @@ struct Ground {
   }
 };
 
-void WriteLine(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperLine& line,
+void WriteLine(DL_Dxf& dxf, StreamWriter& writer, const Ground& ground, const PaperLine& line,
                const char* layer) {
   dxf.writeLine(writer,
                 DL_LineData(ground.X(line.from), ground.Y(line.from), 0.0, ground.X(line.to),
@@ -165,7 +177,7 @@ void WriteLine(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
                 DL_Attributes(layer, 256, -1, "BYLAYER", 1.0));
 }
 
-void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperText& text,
+void WriteText(DL_Dxf& dxf, StreamWriter& writer, const Ground& ground, const PaperText& text,
                const char* layer, const DxfCodePage* codePage) {
   const int justification = text.anchor == PaperText::Anchor::Start    ? 0
                             : text.anchor == PaperText::Anchor::Middle ? 1
@@ -180,16 +192,14 @@ void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
 
 }  // namespace
 
-std::string SectionDxf(const PaperLayout& layout, const DxfCodePage* codePage) {
-  std::string out;
-  out.reserve(4096 + layout[SheetLayer::Stations].size() * 600);
+void WriteSectionDxf(const PaperLayout& layout, const DxfCodePage* codePage, std::ostream& out) {
   DL_Dxf dxf;
   const Ground ground{layout, static_cast<double>(layout.scale) / 1000.0};
   // The sheet's corners, which hold all of the drawing.
   const PaperPoint corner{layout.width, layout.height};
   const double left = ground.X({}), bottom = ground.Y({});
   const double right = ground.X(corner), top = ground.Y(corner);
-  StringWriter writer(
+  StreamWriter writer(
       out, {(left + right) / 2, (bottom + top) / 2, top - bottom, (right - left) / (top - bottom)},
       codePage ? codePage->bigFont : "");
 
@@ -263,7 +273,7 @@ std::string SectionDxf(const PaperLayout& layout, const DxfCodePage* codePage) {
   dxf.writeObjects(writer);
   dxf.writeObjectsEnd(writer);
   writer.dxfEOF();
-  return out;
+  writer.Flush();
 }
 
 }  // namespace quillomar

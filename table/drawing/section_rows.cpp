@@ -251,9 +251,8 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
   // Both files are written to their new files beside their targets before
   // either takes its target's place, so that a drawing that cannot be
   // opened leaves the other's old file as it was; only a failure in the
-  // last step, one file's flush and rename, can still part them. Each
-  // document is made and written in turn, so that only one is held at a
-  // time.
+  // last step, one file's flush and rename, can still part them. The SVG
+  // is made and written before the DXF, which is written as it is made.
   OutputFile outputs[2];
   const auto fail = [&](const DrawingFile& file, const std::string& error) {
     errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
@@ -264,9 +263,11 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
     const auto& file = i == 0 ? plan_.svg : plan_.dxf;
     if (!file) continue;
     if (!outputs[i].Open(file->path, error)) return fail(*file, error);
-    outputs[i].stream() << (i == 0
-                                ? SectionSvg(layout, drawing.chinese)
-                                : SectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr));
+    if (i == 0) {
+      outputs[i].stream() << SectionSvg(layout, drawing.chinese);
+    } else {
+      WriteSectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr, outputs[i].stream());
+    }
   }
   for (std::size_t i = 0; i < 2; ++i) {
     const auto& file = i == 0 ? plan_.svg : plan_.dxf;
