@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "section/section_drawing.h"
+#include "section/sheet_layers.h"
 
 namespace quillomar {
 
@@ -14,15 +16,22 @@ struct PaperPoint {
 };
 
 struct PaperLine {
-  enum class Kind { Section, DistanceScale, ElevationScale };
   PaperPoint from;
   PaperPoint to;
-  Kind kind = Kind::Section;
 };
 
 struct PaperText {
   enum class Anchor { Start, Middle, End };  // where `at` lies on the baseline
-  enum class Kind { Title, EndAzimuth, ScaleLabel, StationName, ApparentDip };
+  enum class Kind {
+    Title,
+    Note,
+    EndName,
+    EndAzimuth,
+    ScaleLabel,
+    StationName,
+    Attitude,
+    ApparentDip
+  };
   PaperPoint at;
   std::string text;     // UTF-8
   double height = 0.0;  // mm
@@ -30,10 +39,12 @@ struct PaperText {
   Kind kind = Kind::ScaleLabel;
 };
 
-// A station's tick at its apparent dip as drawn, and its texts.
-struct PaperStation {
-  long line = 0;  // the line number of its row in the table
-  PaperLine tick;
+// Marks that belong together on a layer: a station's tick and its labels,
+// or a scale's lines and figures.
+struct PaperMarks {
+  long station = 0;  // the line number of the station's row in the table; 0 for none
+  PaperPoint at;     // the station's place on the sheet
+  std::vector<PaperLine> lines;
   std::vector<PaperText> texts;
 };
 
@@ -44,24 +55,55 @@ struct PaperLayout {
   long scale = 1000;    // N of 1:N
   double exaggeration = 1.0;
   // Where the section's left end stands on the sheet, and the elevation
-  // there (metres): the lowest station's, or 0 without elevations.
+  // there (metres): the elevation axis's bottom, or 0 without elevations.
   PaperPoint origin;
   double baseElevation = 0.0;
-  std::vector<PaperLine> lines;
-  std::vector<PaperText> texts;
-  std::vector<PaperStation> stations;
+  // The marks of each layer, at its place in kSheetLayers.
+  std::array<std::vector<PaperMarks>, kSheetLayers.size()> layers;
+
+  std::vector<PaperMarks>& operator[](SheetLayer layer) { return layers[IndexOf(layer)]; }
+  const std::vector<PaperMarks>& operator[](SheetLayer layer) const {
+    return layers[IndexOf(layer)];
+  }
 };
 
 // The length of a station's tick on the sheet (mm); its midpoint is the
 // station's place.
 inline constexpr double kTickLength = 10.0;
 
-// Lays the drawing out: the section line at the base elevation with a
-// distance scale under it, an elevation scale on the left when the stations
-// have elevations, each end's azimuth above it, the scale and exaggeration at
-// the top, and for each station its tick, falling towards the right end for
-// '\\', towards the left end for '/', level for '-', with its name and
-// apparent dip beside it.
+// The largest sheet a drawing is laid out on (mm, either way): ten metres,
+// far beyond any plotter's roll, and a bound on the marks a drawing holds.
+inline constexpr double kLargestSheet = 10000.0;
+
+// A drawing's sheet worked out before it is laid out, so that its size can
+// be checked before any mark is made, and the stations that make it so.
+struct SheetExtent {
+  double width = 0.0;   // mm; infinite or not a number for an absurd drawing
+  double height = 0.0;  // mm
+  // The stations of the lowest and the highest elevation; none without
+  // elevations.
+  const DrawnStation* lowest = nullptr;
+  const DrawnStation* highest = nullptr;
+  // The elevation axis (metres): its round figures at the section line and
+  // at the top, at or beyond the lowest and the highest station, and the
+  // step between its figures, 1, 2 or 5 times a power of ten. All 0
+  // without elevations.
+  double bottom = 0.0;
+  double top = 0.0;
+  double step = 0.0;
+};
+SheetExtent ExtentOf(const SectionDrawing& drawing);
+
+// Lays the drawing out: with a name, a title at the top and the name at
+// each end; the section line at the base elevation with a
+// distance scale under it (in kilometres past 10 km), with elevations an
+// elevation scale at either end and sea level where it falls, each end's azimuth above it, a note
+// at the top of the scale, the exaggeration, the projection and the band, and for each station its
+// name and, with a dip, its tick, falling towards the right end for '\\', towards the left end for
+// '/', level for
+// '-', with its attitude and apparent dip beside it, where no other text or
+// tick is.
+// The drawing's sheet must be within kLargestSheet either way.
 PaperLayout LayOut(const SectionDrawing& drawing);
 
 }  // namespace quillomar

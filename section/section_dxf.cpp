@@ -5,16 +5,19 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "section/number_text.h"
 
 namespace quillomar {
 namespace {
 
-constexpr const char* kTickLayer = "DIP_TICKS";
-constexpr const char* kSectionLayer = "SECTION";
-constexpr const char* kTextLayer = "TEXT";
 constexpr const char* kTextStyle = "Standard";
 
 // Upper-case hexadecimal, as DXF writes handles: 1A.
@@ -26,31 +29,63 @@ std::string Hex(std::uint32_t value) {
   return text;
 }
 
-// dxflib's own structure (header, tables, blocks, handles) written into a
-// string instead of a file of its choosing, so that the caller checks every
-// write as it does for its other files. dxflib leaves out the owner of each
+// The view a CAD program opens the drawing on (drawing units).
+struct View {
+  double centreX = 0.0;
+  double centreY = 0.0;
+  double height = 0.0;
+  double aspect = 1.0;  // width over height
+};
+
+// dxflib's own structure (header, tables, blocks, handles) written into
+// the caller's stream instead of a file of its choosing, so that the caller
+// checks every write as it does for its other files. dxflib leaves out the owner of each
 // object that its OBJECTS section holds; the writer puts it in, after the
 // object's handle, from the dictionary that named the object before.
-class StringWriter : public DL_WriterA {
+// dxflib's *Active viewport shows an A4 sheet in millimetres, and its text
+// style names no big font; the writer gives them the drawing's own view and
+// big font instead.
+class StreamWriter : public DL_WriterA {
  public:
-  explicit StringWriter(std::string& out) : DL_WriterA(""), out_(out) {}
+  StreamWriter(std::ostream& out, View view, std::string bigFont)
+      : DL_WriterA(""), out_(out), view_(view), bigFont_(std::move(bigFont)) {}
 
   void dxfReal(int gc, double value) const override {
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0);
-    std::string text(buffer, written.ptr);
+    if (entity_ == "VPORT" && name_ == "*Active") {
+      switch (gc) {
+        case 12: value = view_.centreX; break;
+        case 22: value = view_.centreY; break;
+        case 40: value = view_.height; break;
+        case 41: value = view_.aspect; break;
+        default: break;
+      }
+    }
+    std::string text = ShortestText(value);
     // A real is always written with its decimal point.
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     Pair(gc, text);
   }
   void dxfInt(int gc, int value) const override { Pair(gc, std::to_string(value)); }
   void dxfHex(int gc, int value) const override { Pair(gc, Hex(static_cast<unsigned>(value))); }
-  void dxfString(int gc, const char* value) const override { Pair(gc, value); }
-  void dxfString(int gc, const std::string& value) const override { Pair(gc, value); }
+  void dxfString(int gc, const char* value) const override {
+    Pair(gc, entity_ == "STYLE" && name_ == kTextStyle && gc == 4 ? bigFont_ : value);
+  }
+  void dxfString(int gc, const std::string& value) const override { dxfString(gc, value.c_str()); }
+
+  // Writes out what is pending.
+  void Flush() const {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+  }
 
  private:
   void Pair(int gc, std::string_view value) const {
     Put(gc, value);
+    if (gc == 0) {
+      entity_ = std::string(value);
+      name_.clear();
+    }
+    if (gc == 2) name_ = std::string(value);
     if (gc == 2 && value == "OBJECTS") objects_ = true;
     if (!objects_) return;
     if (gc == 5) {
@@ -62,14 +97,23 @@ class StringWriter : public DL_WriterA {
   }
   void Put(int gc, std::string_view value) const {
     const std::string code = std::to_string(gc);
-    out_.append(code.size() < 3 ? 3 - code.size() : 0, ' ');
-    out_ += code;
-    out_ += '\n';
-    out_ += value;
-    out_ += '\n';
+    pending_.append(code.size() < 3 ? 3 - code.size() : 0, ' ');
+    pending_ += code;
+    pending_ += '\n';
+    pending_ += value;
+    pending_ += '\n';
+    if (pending_.size() >= kPending) Flush();
   }
 
-  std::string& out_;
+  // Written out a piece at a time, as the stream takes a large piece far
+  // faster than many small ones.
+  static constexpr std::size_t kPending = 1 << 16;
+  std::ostream& out_;
+  mutable std::string pending_;
+  View view_;
+  std::string bigFont_;
+  mutable std::string entity_;  // the type of what is being written, and its name
+  mutable std::string name_;
   mutable bool objects_ = false;
   mutable std::string object_;                         // the handle of the object being written
   mutable std::map<std::string, std::string> owners_;  // an object's handle to its owner's
@@ -81,9 +125,9 @@ std::string UnicodeEscape(std::uint32_t code) {
   return "\\U+" + std::string(hex.size() < 4 ? 4 - hex.size() : 0, '0') + hex;
 }
 
-// A text for a DXF 2000 file, whose own code page is single-byte: every
-// character beyond ASCII as \U+XXXX, as AutoCAD reads it.
-std::string DxfText(const std::string& utf8) {
+// A text for a DXF 2000 file: each character beyond ASCII in the code
+// page, or else as \U+XXXX.
+std::string DxfText(const std::string& utf8, const DxfCodePage* codePage) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -97,6 +141,12 @@ std::string DxfText(const std::string& utf8) {
       code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
     }
     i += extra + 1;
+    if (codePage) {
+      if (const auto bytes = codePage->bytesOf(code)) {
+        out += *bytes;
+        continue;
+      }
+    }
     // Beyond the first plane, as its UTF-16 pair.
     if (code > 0xFFFF) {
       out += UnicodeEscape(0xD800 + ((code - 0x10000) >> 10));
@@ -119,7 +169,7 @@ struct Ground {
   }
 };
 
-void WriteLine(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperLine& line,
+void WriteLine(DL_Dxf& dxf, StreamWriter& writer, const Ground& ground, const PaperLine& line,
                const char* layer) {
   dxf.writeLine(writer,
                 DL_LineData(ground.X(line.from), ground.Y(line.from), 0.0, ground.X(line.to),
@@ -127,7 +177,8 @@ void WriteLine(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
                 DL_Attributes(layer, 256, -1, "BYLAYER", 1.0));
 }
 
-void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const PaperText& text) {
+void WriteText(DL_Dxf& dxf, StreamWriter& writer, const Ground& ground, const PaperText& text,
+               const char* layer, const DxfCodePage* codePage) {
   const int justification = text.anchor == PaperText::Anchor::Start    ? 0
                             : text.anchor == PaperText::Anchor::Middle ? 1
                                                                        : 2;
@@ -135,20 +186,35 @@ void WriteText(DL_Dxf& dxf, StringWriter& writer, const Ground& ground, const Pa
   const double y = ground.Y(text.at);
   dxf.writeText(writer,
                 DL_TextData(x, y, 0.0, x, y, 0.0, text.height * ground.metresPerMillimetre, 1.0, 0,
-                            justification, 0, DxfText(text.text), kTextStyle, 0.0),
-                DL_Attributes(kTextLayer, 256, -1, "BYLAYER", 1.0));
+                            justification, 0, DxfText(text.text, codePage), kTextStyle, 0.0),
+                DL_Attributes(layer, 256, -1, "BYLAYER", 1.0));
 }
 
 }  // namespace
 
-std::string SectionDxf(const PaperLayout& layout) {
-  std::string out;
-  out.reserve(4096 + layout.stations.size() * 600);
+void WriteSectionDxf(const PaperLayout& layout, const DxfCodePage* codePage, std::ostream& out) {
   DL_Dxf dxf;
-  StringWriter writer(out);
   const Ground ground{layout, static_cast<double>(layout.scale) / 1000.0};
+  // The sheet's corners, which hold all of the drawing.
+  const PaperPoint corner{layout.width, layout.height};
+  const double left = ground.X({}), bottom = ground.Y({});
+  const double right = ground.X(corner), top = ground.Y(corner);
+  StreamWriter writer(
+      out, {(left + right) / 2, (bottom + top) / 2, top - bottom, (right - left) / (top - bottom)},
+      codePage ? codePage->bigFont : "");
 
   dxf.writeHeader(writer);
+  for (const auto& [name, x, y] :
+       {std::tuple{"$EXTMIN", left, bottom}, std::tuple{"$EXTMAX", right, top}}) {
+    writer.dxfString(9, name);
+    writer.dxfReal(10, x);
+    writer.dxfReal(20, y);
+    writer.dxfReal(30, 0.0);
+  }
+  if (codePage) {
+    writer.dxfString(9, "$DWGCODEPAGE");
+    writer.dxfString(3, codePage->name);
+  }
   writer.dxfString(9, "$INSUNITS");
   writer.dxfInt(70, 6);  // metres
   writer.dxfString(9, "$MEASUREMENT");
@@ -162,13 +228,15 @@ std::string SectionDxf(const PaperLayout& layout) {
   dxf.writeLinetype(writer, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(writer, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
   writer.tableEnd();
-  writer.tableLayers(4);
-  // Colour 7 is black on a white sheet, white on a dark screen; ticks red.
-  for (const auto& [name, colour, width] :
-       {std::tuple{"0", 7, -3}, std::tuple{kSectionLayer, 7, 25}, std::tuple{kTickLayer, 1, 50},
-        std::tuple{kTextLayer, 7, -3}}) {
-    dxf.writeLayer(writer, DL_LayerData(name, 0),
-                   DL_Attributes("", colour, width, "CONTINUOUS", 1.0));
+  // Layer 0 besides the drawing's own: every DXF has it.
+  writer.tableLayers(static_cast<int>(kSheetLayers.size()) + 1);
+  dxf.writeLayer(writer, DL_LayerData("0", 0), DL_Attributes("", 7, -3, "CONTINUOUS", 1.0));
+  for (const SheetLayerStyle& style : kSheetLayers) {
+    // DXF gives a line's width in hundredths of a millimetre.
+    dxf.writeLayer(
+        writer, DL_LayerData(style.dxfName, 0),
+        DL_Attributes("", style.dxfColour, static_cast<int>(std::lround(style.lineWidth * 100)),
+                      "CONTINUOUS", 1.0));
   }
   writer.tableEnd();
   writer.tableStyle(1);
@@ -193,18 +261,19 @@ std::string SectionDxf(const PaperLayout& layout) {
   writer.sectionEnd();
 
   writer.sectionEntities();
-  for (const PaperLine& line : layout.lines) WriteLine(dxf, writer, ground, line, kSectionLayer);
-  for (const PaperText& text : layout.texts) WriteText(dxf, writer, ground, text);
-  for (const PaperStation& station : layout.stations) {
-    WriteLine(dxf, writer, ground, station.tick, kTickLayer);
-    for (const PaperText& text : station.texts) WriteText(dxf, writer, ground, text);
+  for (const SheetLayerStyle& style : kSheetLayers) {
+    for (const PaperMarks& marks : layout[style.layer]) {
+      for (const PaperLine& line : marks.lines) WriteLine(dxf, writer, ground, line, style.dxfName);
+      for (const PaperText& text : marks.texts)
+        WriteText(dxf, writer, ground, text, style.dxfName, codePage);
+    }
   }
   writer.sectionEnd();
 
   dxf.writeObjects(writer);
   dxf.writeObjectsEnd(writer);
   writer.dxfEOF();
-  return out;
+  writer.Flush();
 }
 
 }  // namespace quillomar

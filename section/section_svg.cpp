@@ -1,6 +1,6 @@
 #include "section/section_svg.h"
 
-#include <charconv>
+#include "section/number_text.h"
 
 namespace quillomar {
 namespace {
@@ -8,16 +8,10 @@ namespace {
 // Millimetres to a tenth of a micrometre, without trailing zeros: a tick's
 // angle read back from its ends stays within a thousandth of a degree.
 void AppendMillimetres(std::string& out, double value) {
-  char buffer[64];
-  auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::fixed, 4).ptr;
-  while (end[-1] == '0') --end;
-  if (end[-1] == '.') --end;
-  if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {
-    out += '0';
-    return;
-  }
-  out.append(buffer, end);
+  std::string text = FixedText(value, 4);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  out += text;
 }
 
 void AppendEscaped(std::string& out, const std::string& text) {
@@ -32,21 +26,15 @@ void AppendEscaped(std::string& out, const std::string& text) {
   }
 }
 
-const char* ClassOf(PaperLine::Kind kind) {
-  switch (kind) {
-    case PaperLine::Kind::Section: return "section-line";
-    case PaperLine::Kind::DistanceScale: return "distance-scale";
-    case PaperLine::Kind::ElevationScale: return "elevation-scale";
-  }
-  return "";
-}
-
 const char* ClassOf(PaperText::Kind kind) {
   switch (kind) {
     case PaperText::Kind::Title: return "title";
+    case PaperText::Kind::Note: return "note";
+    case PaperText::Kind::EndName: return "end-name";
     case PaperText::Kind::EndAzimuth: return "end-azimuth";
     case PaperText::Kind::ScaleLabel: return "scale-label";
     case PaperText::Kind::StationName: return "name";
+    case PaperText::Kind::Attitude: return "attitude";
     case PaperText::Kind::ApparentDip: return "apparent-dip";
   }
   return "";
@@ -104,9 +92,11 @@ struct Writer {
 
 std::string SectionSvg(const PaperLayout& layout, bool chinese) {
   std::string out;
-  out.reserve(512 + layout.stations.size() * 300);
+  out.reserve(512 + layout[SheetLayer::Stations].size() * 300);
   Writer writer{out, layout.height};
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
+  out +=
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\""
+      " xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"";
   out += chinese ? " xml:lang=\"zh-CN\"" : " xml:lang=\"en\"";
   out += " width=\"";
   AppendMillimetres(out, layout.width);
@@ -117,20 +107,33 @@ std::string SectionSvg(const PaperLayout& layout, bool chinese) {
   out += ' ';
   AppendMillimetres(out, layout.height);
   out += "\">\n";
-  // Ticks heavier than the section's construction lines, as drawn by hand.
+  out += "<style>line{stroke:#000;stroke-linecap:round}";
+  for (const SheetLayerStyle& style : kSheetLayers) {
+    out += "line.";
+    out += style.svgClass;
+    out += "{stroke-width:";
+    AppendMillimetres(out, style.lineWidth);
+    out += '}';
+  }
   out +=
-      "<style>line{stroke:#000;stroke-width:0.25;stroke-linecap:round}line.dip{stroke-width:0.5}"
       "text{font-family:'Noto Sans CJK SC','WenQuanYi Zen Hei','AR PL UMing CN',sans-serif;"
       "fill:#000}</style>\n";
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-  for (const PaperLine& line : layout.lines) writer.Line(line, ClassOf(line.kind));
-  for (const PaperText& text : layout.texts) writer.Text(text);
-  for (const PaperStation& station : layout.stations) {
-    out += "<g class=\"station\" data-line=\"";
-    out += std::to_string(station.line);
+  // Each layer a layer of Inkscape's too, named as the DXF names it.
+  for (const SheetLayerStyle& style : kSheetLayers) {
+    out += "<g inkscape:groupmode=\"layer\" inkscape:label=\"";
+    out += style.dxfName;
     out += "\">\n";
-    writer.Line(station.tick, "dip");
-    for (const PaperText& text : station.texts) writer.Text(text);
+    for (const PaperMarks& marks : layout[style.layer]) {
+      if (marks.station != 0) {
+        out += "<g class=\"station\" data-line=\"";
+        out += std::to_string(marks.station);
+        out += "\">\n";
+      }
+      for (const PaperLine& line : marks.lines) writer.Line(line, style.svgClass);
+      for (const PaperText& text : marks.texts) writer.Text(text);
+      if (marks.station != 0) out += "</g>\n";
+    }
     out += "</g>\n";
   }
   out += "</svg>\n";

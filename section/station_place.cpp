@@ -44,11 +44,6 @@ StationPlace SectionFrame::Place(MapPoint station, Projection projection, double
   return place;
 }
 
-StationPlace PlaceStation(const SectionLine& line, MapPoint station, Projection projection,
-                          double strike) {
-  return SectionFrame(line).Place(station, projection, strike);
-}
-
 Placement JudgePlacement(const StationPlace& place, double length, std::optional<double> band) {
   if (!place.distance) return Placement::NoDistance;
   if (band && std::abs(place.offset) > *band) return Placement::OutsideBand;

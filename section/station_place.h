@@ -47,10 +47,6 @@ class SectionFrame {
   double alongNorth_;
 };
 
-// Places one `station` on `line`, as SectionFrame does.
-StationPlace PlaceStation(const SectionLine& line, MapPoint station, Projection projection,
-                          double strike);
-
 // Whether a placed station is drawn on its section.
 enum class Placement {
   Drawn,

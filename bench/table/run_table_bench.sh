@@ -4,7 +4,7 @@
 # printf "%.2f" and Debian's python3 with its csv and math modules, on the
 # same file in the same run.
 #
-#   sh bench/table/run_table_bench.sh build/dev/table/quillomar-table
+#   sh bench/table/run_table_bench.sh build/dev/table/cli/quillomar-table
 set -eu
 
 program=$1
@@ -100,8 +100,8 @@ done
 # With a section line: 1 000 000 stations with coordinates, their distance
 # and offset computed beside the apparent dip, against mawk computing the
 # same, on a line whose ends take in every station; then the drawing of
-# 10 000 of them as SVG, against the same run
-# without it.
+# 10 000 of them as SVG, and of all of them as SVG and DXF, against the
+# same runs without it.
 mawk 'BEGIN {
   srand(23); print "station,easting,northing,dip_direction,dip"
   for (i = 1; i <= 1000000; i++)
@@ -148,6 +148,11 @@ $(measure "$work/section_10k.csv" 1 "$program" --section-line "$line" --svg "$wo
 EOF2
 printf '%9d  %-24s %10.3f s %8d KiB, %.2fx the run without it\n' 10000 "with --svg" "$drawn" \
   "$drawn_kib" "$(calc "$drawn / $plain")"
+read -r both both_kib <<EOF2
+$(measure "$work/section.csv" 1 "$program" --section-line "$line" --svg "$work/s.svg" --dxf "$work/s.dxf")
+EOF2
+printf '%9d  %-24s %10.3f s %8d KiB, %.2fx the run without it, %.1fx its memory\n' 1000000 \
+  "with --svg --dxf" "$both" "$both_kib" "$(calc "$both / $ours")" "$(calc "$both_kib / $ours_kib")"
 
 # A file that is no table, one line of 100 MB: refused at the longest record,
 # against wc counting its lines, which must read all of it.

@@ -1,21 +1,27 @@
 #include "table/drawing/section_messages.h"
 
-#include <charconv>
+#include <cmath>
 
+#include "section/drawing_scale.h"
+#include "section/number_text.h"
+#include "section/paper_layout.h"
 #include "table/rows/header_names.h"
 
 namespace quillomar {
+namespace {
+
+// A size on the sheet in whole millimetres, short however large.
+std::string Millimetres(double value) { return ShortestText(std::round(value)); }
+
+}  // namespace
 
 std::string DescribeSectionLine(const SectionPlan& plan, Language language) {
-  char azimuth[64];
-  char length[64];
-  *std::to_chars(azimuth, azimuth + sizeof azimuth - 1, plan.azimuth).ptr = '\0';
-  *std::to_chars(length, length + sizeof length - 1, plan.length, std::chars_format::fixed, 2).ptr =
-      '\0';
+  const std::string azimuth = ShortestText(plan.azimuth);
+  const std::string length = FixedText(plan.length, 2);
   return language == Language::Chinese
-             ? std::string("剖面右端方位每行取 ") + azimuth + "，由 --section-line 给出（剖面长 " +
-                   length + " 米）"
-             : std::string("section azimuth ") + azimuth +
+             ? "剖面右端方位每行取 " + azimuth + "，由 --section-line 给出（剖面长 " + length +
+                   " 米）"
+             : "section azimuth " + azimuth +
                    " for every row, from --section-line (the section is " + length + " m long)";
 }
 
@@ -38,6 +44,86 @@ std::string BeyondEndsNote(std::string_view distance, Language language) {
              ? "未画入剖面图：投影点距左端 " + std::string(distance) + " 米，在剖面两端之外"
              : "left out of the drawing: its place " + std::string(distance) +
                    " m from the left end lies beyond the section's ends";
+}
+
+std::string MoreLeftOutNote(long count, Language language) {
+  return language == Language::Chinese
+             ? "另有 " + std::to_string(count) + " 行未画入剖面图，不再逐行列出"
+             : "left out of the drawing: " + std::to_string(count) + " more rows, not named";
+}
+
+std::string ScaleTooLargeError(long scale, Language language) {
+  const std::string n = std::to_string(scale);
+  const std::string least = std::to_string(kLargestScale);
+  return language == Language::Chinese ? "--scale " + n + "：剖面图比例尺须为 1:" + least +
+                                             " 或更小（N 不小于 " + least + "）"
+                                       : "--scale " + n + ": a section is drawn at 1:" + least +
+                                             " or smaller, N of " + least + " or more";
+}
+
+std::string SectionTooShortError(double length, Language language) {
+  const std::string metres = ShortestText(length);
+  const std::string least = ShortestText(kShortestDrawnSection);
+  return language == Language::Chinese
+             ? "--section-line：剖面长 " + metres + " 米，画剖面图须至少 " + least + " 米"
+             : "--section-line: the section is " + metres + " m long; a drawing needs " + least +
+                   " m or more";
+}
+
+std::string FlatDrawingError(double exaggeration, Language language) {
+  const std::string ratio = ShortestText(exaggeration);
+  const std::string least = FixedText(kLeastExaggeration, 6);
+  return language == Language::Chinese
+             ? "--exaggeration " + ratio + "：画剖面图须竖轴放大倍率不小于 " + least
+             : "--exaggeration " + ratio + ": a drawing needs an exaggeration of " + least +
+                   " or more";
+}
+
+std::string SheetTooWideError(double width, double length, long scale, bool scaleGiven,
+                              Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string mm = Millimetres(width);
+  const std::string largest = Millimetres(kLargestSheet);
+  const std::string n = std::to_string(scale);
+  if (scaleGiven) {
+    return chinese ? "--scale " + n + "：图幅将宽 " + mm + " 毫米，超过 " + largest + " 毫米"
+                   : "--scale " + n + ": the sheet would be " + mm + " mm wide, more than " +
+                         largest + " mm";
+  }
+  const std::string metres = ShortestText(length);
+  return chinese ? "--section-line：剖面长 " + metres + " 米，按 1:" + n + " 图幅也宽 " + mm +
+                       " 毫米，超过 " + largest + " 毫米"
+                 : "--section-line: the section is " + metres + " m long, a sheet " + mm +
+                       " mm wide even at 1:" + n + ", more than " + largest + " mm";
+}
+
+std::string SheetTooHighError(double height, const DrawnStation& lowest,
+                              const DrawnStation& highest, double exaggeration, Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string mm = Millimetres(height);
+  const std::string largest = Millimetres(kLargestSheet);
+  const std::string low = ShortestText(lowest.elevation.value_or(0.0));
+  const std::string high = ShortestText(highest.elevation.value_or(0.0));
+  const std::string ratio = ShortestText(exaggeration);
+  return chinese ? "图幅将高 " + mm + " 毫米，超过 " + largest + " 毫米：高程从 " + low +
+                       " 米（第 " + std::to_string(lowest.line) + " 行）到 " + high + " 米（第 " +
+                       std::to_string(highest.line) + " 行），竖轴放大倍率 " + ratio
+                 : "the sheet would be " + mm + " mm high, more than " + largest +
+                       " mm: the elevations run from " + low + " m (line " +
+                       std::to_string(lowest.line) + ") to " + high + " m (line " +
+                       std::to_string(highest.line) + ") at an exaggeration of " + ratio;
+}
+
+std::string OverflowingElevationError(const DrawnStation& station, double exaggeration,
+                                      Language language) {
+  const std::string elevation = ShortestText(station.elevation.value_or(0.0));
+  const std::string ratio = ShortestText(exaggeration);
+  const std::string line = std::to_string(station.line);
+  return language == Language::Chinese
+             ? "第 " + line + " 行的高程 " + elevation + " 米乘以竖轴放大倍率 " + ratio +
+                   "，超出图中坐标所能表示的范围"
+             : "the elevation " + elevation + " m of line " + line + " times the exaggeration " +
+                   ratio + " is beyond any coordinate of a drawing";
 }
 
 }  // namespace quillomar

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "table/rows/language.h"
+#include "section/section_drawing.h"
 #include "table/drawing/section_plan.h"
+#include "table/rows/language.h"
 
 namespace quillomar {
 
@@ -18,8 +19,24 @@ std::string StrikeAlongSectionError(Language language);
 
 // Why a row is left out of the drawing: its offset `offset` lies outside the
 // band `band` (metres, as the table writes them), or its place on the line
-// beyond an end.
+// beyond an end; and the count of those left out but not named.
 std::string OutsideBandNote(std::string_view offset, std::string_view band, Language language);
 std::string BeyondEndsNote(std::string_view distance, Language language);
+std::string MoreLeftOutNote(long count, Language language);
+
+// Why a drawing is refused before any of it is made: its scale 1:`scale`
+// too large to be a section's, its section `length` metres too short, its
+// `exaggeration` flat, or its sheet `width` or `height` (mm) too large,
+// naming the option or the stations that make it so.
+std::string ScaleTooLargeError(long scale, Language language);
+std::string SectionTooShortError(double length, Language language);
+std::string FlatDrawingError(double exaggeration, Language language);
+std::string SheetTooWideError(double width, double length, long scale, bool scaleGiven,
+                              Language language);
+std::string SheetTooHighError(double height, const DrawnStation& lowest,
+                              const DrawnStation& highest, double exaggeration, Language language);
+// ... or a station's elevation times the `exaggeration` beyond any number.
+std::string OverflowingElevationError(const DrawnStation& station, double exaggeration,
+                                      Language language);
 
 }  // namespace quillomar

@@ -15,8 +15,9 @@ struct SectionPlan {
   double azimuth = 0.0;  // of the right end from the left end (degrees)
   double length = 0.0;   // metres
   Projection projection = Projection::Perpendicular;
-  std::optional<double> band;  // metres either side
-  std::optional<long> scale;   // N of 1:N
+  std::optional<double> band;       // metres either side
+  std::optional<long> scale;        // N of 1:N
+  std::optional<std::string> name;  // the section's, for its ends and its title
   std::optional<NamedFile> svg;
   std::optional<NamedFile> dxf;
   bool drawing() const { return svg || dxf; }

@@ -1,14 +1,14 @@
 #include "table/drawing/section_rows.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 
 #include "section/drawing_scale.h"
+#include "section/number_text.h"
 #include "section/paper_layout.h"
 #include "section/section_dxf.h"
 #include "section/section_svg.h"
 #include "table/csv/trimmed.h"
+#include "table/drawing/gbk_code_page.h"
 #include "table/drawing/section_messages.h"
 #include "table/files/output_file.h"
 #include "table/rows/field_reading.h"
@@ -31,6 +31,7 @@ std::variant<std::monostate, SectionPlan, TableProblem> PlanSection(const TableO
                          given.projection,
                          given.band,
                          given.scale,
+                         given.name,
                          given.svg,
                          given.dxf};
   if (options.sectionAzimuth) return problem(Problem::SectionAndAzimuth, "--section-azimuth");
@@ -51,10 +52,13 @@ SectionRows::SectionRows(SectionPlan plan, const Columns& columns, const Record&
     : plan_(std::move(plan)), frame_(plan_.line), commaMark_(commaMark), language_(language) {
   for (const auto& [column, quantity] :
        {std::pair{&easting_, Quantity::Easting}, std::pair{&northing_, Quantity::Northing},
-        std::pair{&elevation_, Quantity::Elevation}, std::pair{&station_, Quantity::Station}}) {
+        std::pair{&elevation_, Quantity::Elevation}, std::pair{&station_, Quantity::Station},
+        std::pair{&dip_, Quantity::Dip}}) {
     column->index = columns[quantity];
     if (column->index) column->header = HeaderName(header, *column->index);
   }
+  direction_.index = columns[Quantity::DipDirection];
+  if (!direction_.index) direction_.index = columns[Quantity::Strike];
 }
 
 std::optional<RowError> SectionRows::Read(const Record& record, const Column& column,
@@ -68,36 +72,9 @@ std::optional<RowError> SectionRows::Read(const Record& record, const Column& co
   return std::nullopt;
 }
 
-// Centimetres, as a survey gives a station's place: what to_chars writes
-// with two decimals, but "0.00" for "-0.00".
+// Centimetres, as a survey gives a station's place.
 std::string SectionRows::Metres(double value) const {
-  // Room for the largest double written out whole: 309 digits, a sign, the
-  // mark and two decimals.
-  char text[320];
-  char* end = text;
-  // The product is rounded once, by at most |hundredths| * 2^-53, so it
-  // rounds to the same whole number as the exact product unless it lies
-  // that near a half. There (ties too), from 2^50 up and for infinity the
-  // general conversion decides; elsewhere the whole number of hundredths is
-  // written out, several times faster and with the same digits.
-  const double hundredths = value * 100.0;
-  const double whole = std::round(hundredths);
-  const double fromHalf = std::abs(std::abs(hundredths - whole) - 0.5);
-  if (std::abs(hundredths) < 0x1p50 && fromHalf > std::abs(hundredths) * 0x1p-50) {
-    auto cents = static_cast<std::int64_t>(whole);
-    if (cents < 0) *end++ = '-';
-    cents = cents < 0 ? -cents : cents;
-    end = std::to_chars(end, text + sizeof text, cents / 100).ptr;
-    *end++ = commaMark_ ? ',' : '.';
-    *end++ = static_cast<char>('0' + cents / 10 % 10);
-    *end++ = static_cast<char>('0' + cents % 10);
-    return std::string(text, end);
-  }
-  end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  std::string written(text, end);
-  if (written == "-0.00") written = "0.00";
-  if (commaMark_) written[written.find('.')] = ',';
-  return written;
+  return FixedText(value, 2, commaMark_ ? ',' : '.');
 }
 
 SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
@@ -127,49 +104,119 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool 
   row.offset = Metres(place.offset);
   if (place.distance) row.distance = Metres(*place.distance);
   if (!place.distance) row.error = StrikeAlongSectionError(language_);
-  if (!result || !plan_.drawing()) return row;
+  if (!place.distance || !plan_.drawing()) return row;
 
   switch (JudgePlacement(place, plan_.length, plan_.band)) {
     case Placement::Drawn: break;
     case Placement::NoDistance: return row;
     case Placement::OutsideBand:
-      errors << LinePrefix(record.line, language_)
-             << OutsideBandNote(row.offset, Metres(*plan_.band), language_) << '\n';
+      if (LeaveOut()) {
+        errors << LinePrefix(record.line, language_)
+               << OutsideBandNote(row.offset, Metres(*plan_.band), language_) << '\n';
+      }
       return row;
     case Placement::BeyondEnds:
-      errors << LinePrefix(record.line, language_) << BeyondEndsNote(row.distance, language_)
-             << '\n';
+      if (LeaveOut()) {
+        errors << LinePrefix(record.line, language_) << BeyondEndsNote(row.distance, language_)
+               << '\n';
+      }
       return row;
   }
   std::string name = station_.index ? std::string(Trimmed(record.field(*station_.index))) : "";
   if (name.empty()) name = std::to_string(record.line);
   std::optional<double> elevation;
   if (elevation_.index) elevation = coordinates[2];
-  drawn_.push_back({record.line, std::move(name), *place.distance, elevation,
-                    result->apparentDipValue, result->apparentDip, result->symbol});
+  std::optional<DrawnDip> drawnDip;
+  if (result) {
+    drawnDip = DrawnDip{result->apparentDipValue, result->apparentDip, result->symbol,
+                        Attitude(record, *result, directionIsStrike)};
+  }
+  drawn_.push_back({record.line, std::move(name), *place.distance, elevation, std::move(drawnDip)});
   return row;
 }
 
+std::string SectionRows::Attitude(const Record& record, const RowResult& result,
+                                  bool directionIsStrike) const {
+  if (!direction_.index || !dip_.index) return {};
+  const std::string direction =
+      directionIsStrike
+          ? ShortestText(std::fmod(result.direction + 90.0, 360.0), commaMark_ ? ',' : '.')
+          : std::string(Trimmed(record.field(*direction_.index)));
+  return direction + "\u2220" + std::string(Trimmed(record.field(*dip_.index)));
+}
+
+bool SectionRows::LeaveOut() { return ++leftOut_ <= kLeftOutNamed; }
+
+std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) const {
+  if (plan_.scale && *plan_.scale < kLargestScale) {
+    return ScaleTooLargeError(*plan_.scale, language_);
+  }
+  if (plan_.length < kShortestDrawnSection) return SectionTooShortError(plan_.length, language_);
+  if (!(drawing.exaggeration >= kLeastExaggeration)) {
+    return FlatDrawingError(drawing.exaggeration, language_);
+  }
+  // Checked before the layout, whose marks and texts grow with the sheet.
+  const SheetExtent extent = ExtentOf(drawing);
+  // The DXF's y is the elevation times the exaggeration.
+  for (const DrawnStation* station : {extent.lowest, extent.highest}) {
+    if (station && !std::isfinite(*station->elevation * drawing.exaggeration)) {
+      return OverflowingElevationError(*station, drawing.exaggeration, language_);
+    }
+  }
+  if (!(extent.width <= kLargestSheet)) {
+    return SheetTooWideError(extent.width, plan_.length, drawing.scale, plan_.scale.has_value(),
+                             language_);
+  }
+  if (!(extent.height <= kLargestSheet)) {
+    return SheetTooHighError(extent.height, *extent.lowest, *extent.highest, drawing.exaggeration,
+                             language_);
+  }
+  return std::nullopt;
+}
+
 bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
+  if (leftOut_ > kLeftOutNamed) {
+    errors << "quillomar-table: " << MoreLeftOutNote(leftOut_ - kLeftOutNamed, language_) << '\n';
+  }
   SectionDrawing drawing{plan_.line,
                          plan_.scale.value_or(AutomaticScale(plan_.length)),
                          exaggeration,
+                         plan_.projection,
+                         plan_.band,
+                         plan_.name,
                          language_ == Language::Chinese,
-                         commaMark_ ? "," : ".",
+                         commaMark_ ? ',' : '.',
                          std::move(drawn_)};
-  const PaperLayout layout = LayOut(drawing);
-  for (const auto& [file, text] :
-       {std::pair{&plan_.svg, plan_.svg ? SectionSvg(layout, drawing.chinese) : std::string()},
-        std::pair{&plan_.dxf, plan_.dxf ? SectionDxf(layout) : std::string()}}) {
-    if (!*file) continue;
-    OutputFile output;
-    std::string error;
-    if (output.Open((*file)->path, error)) {
-      output.stream() << text;
-      if (output.Commit(error)) continue;
-    }
-    errors << "quillomar-table: cannot write " << (*file)->name << ": " << error << '\n';
+  if (const auto refusal = Refusal(drawing)) {
+    errors << "quillomar-table: " << *refusal << '\n';
     return false;
+  }
+  const PaperLayout layout = LayOut(drawing);
+  std::vector<DrawnStation>().swap(drawing.stations);  // the layout holds what is drawn
+  // Both files are written to their new files beside their targets before
+  // either takes its target's place, so that a drawing that cannot be
+  // opened leaves the other's old file as it was; only a failure in the
+  // last step, one file's flush and rename, can still part them. The SVG
+  // is made and written before the DXF, which is written as it is made.
+  OutputFile outputs[2];
+  const auto fail = [&](const NamedFile& file, const std::string& error) {
+    errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
+    return false;
+  };
+  std::string error;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& file = i == 0 ? plan_.svg : plan_.dxf;
+    if (!file) continue;
+    if (!outputs[i].Open(file->path, error)) return fail(*file, error);
+    if (i == 0) {
+      outputs[i].stream() << SectionSvg(layout, drawing.chinese);
+    } else {
+      WriteSectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr, outputs[i].stream());
+    }
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& file = i == 0 ? plan_.svg : plan_.dxf;
+    if (file && !outputs[i].Commit(error)) return fail(*file, error);
   }
   return true;
 }

@@ -8,13 +8,13 @@
 
 #include "section/section_drawing.h"
 #include "section/station_place.h"
+#include "table/csv/record.h"
+#include "table/drawing/section_plan.h"
+#include "table/options/table_options.h"
 #include "table/rows/columns.h"
 #include "table/rows/language.h"
 #include "table/rows/messages.h"
-#include "table/csv/record.h"
 #include "table/rows/row_computation.h"
-#include "table/drawing/section_plan.h"
-#include "table/options/table_options.h"
 
 namespace quillomar {
 
@@ -31,19 +31,25 @@ struct SectionRow {
   std::string error;     // the row's own error, when its coordinates or strike fail
 };
 
-// Places every row of a table on its section line and gathers the drawing.
+// The rows left out of a drawing that are named on standard error, one line
+// each; the rest are counted in one line.
+inline constexpr long kLeftOutNamed = 20;
+
+// Places every row of a table on its section line and gathers the drawing:
+// every station that falls on it, and for those with a dip, their ticks.
 class SectionRows {
  public:
   SectionRows(SectionPlan plan, const Columns& columns, const Record& header, bool commaMark,
               Language language);
 
   // The row's place; `dip` is its outcome. A row left out of a drawing is
-  // named on `errors`.
+  // named on `errors`, up to kLeftOutNamed of them.
   SectionRow Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
                    std::ostream& errors);
 
   // Writes the drawing's files, if any; false, with the reason on `errors`,
-  // when one cannot be written.
+  // when the drawing is refused (its scale, its length, its exaggeration or
+  // its sheet out of bounds) or a file cannot be written.
   bool WriteDrawing(double exaggeration, std::ostream& errors);
 
   const SectionPlan& plan() const { return plan_; }
@@ -58,13 +64,22 @@ class SectionRows {
   std::optional<RowError> Read(const Record& record, const Column& column, Quantity quantity,
                                double& value) const;
   std::string Metres(double value) const;
+  // The row's attitude as field books write it, "120∠35": the dip direction
+  // as read (or the strike's, 90 degrees on), the dip as read.
+  std::string Attitude(const Record& record, const RowResult& result, bool directionIsStrike) const;
+  // Why `drawing` is not to be drawn, if it is not.
+  std::optional<std::string> Refusal(const SectionDrawing& drawing) const;
+  // Counts a row left out of the drawing; true while it is to be named.
+  bool LeaveOut();
 
   SectionPlan plan_;
   SectionFrame frame_;
   Column easting_, northing_, elevation_, station_;
+  Column direction_, dip_;  // the dip direction or strike, the dip
   bool commaMark_;
   Language language_;
   std::vector<DrawnStation> drawn_;
+  long leftOut_ = 0;  // rows left out of the drawing
 };
 
 }  // namespace quillomar

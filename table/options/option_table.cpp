@@ -155,6 +155,21 @@ constexpr std::array kOptions{
            "Draw only the stations at most this far off the line; a station outside it\n"
            "or beyond an end stays in the table and is named on standard error.",
            SectionUse::With, ReadBand},
+    Option{"--name", "", "TEXT",
+           "the section's name: its ends are labelled TEXT and\n"
+           "TEXT\u2032 and its title is Section TEXT\u2013TEXT\u2032",
+           "The section's name, such as A: the drawing labels its left end\n"
+           ".I TEXT\n"
+           "and its right end\n"
+           ".IR TEXT \\(fm,\n"
+           "beside their azimuths, and is titled \\(lqSection\n"
+           ".IR TEXT \\(en TEXT \\(fm\\(rq\n"
+           "(\\(lq\\[u5256]\\[u9762] ...\\(rq under Chinese headers).",
+           SectionUse::With,
+           [](const Option&, std::string_view text, CommandLine& line) {
+             line.options.section.name = std::string(text);
+             return std::optional<TableProblem>();
+           }},
     Option{"--svg", "", "FILE",
            "draw the section as seen, each station's tick at the\n"
            "apparent dip as drawn",

@@ -22,9 +22,10 @@ struct NamedFile {
 struct SectionOptions {
   std::optional<SectionLine> line;  // left and right end (metres), two distinct points
   Projection projection = Projection::Perpendicular;
-  std::optional<double> band;    // metres either side of the line, 0 or more
-  std::optional<long> scale;     // N of 1:N; chosen from the length without it
-  std::optional<NamedFile> svg;  // the drawing's files
+  std::optional<double> band;       // metres either side of the line, 0 or more
+  std::optional<long> scale;        // N of 1:N; chosen from the length without it
+  std::optional<std::string> name;  // the section's, for its ends and its title
+  std::optional<NamedFile> svg;     // the drawing's files
   std::optional<NamedFile> dxf;
 };
 

@@ -1,6 +1,7 @@
 """Reads the fixture section's DXF files back with ezdxf: the audit finds
-nothing to fix, the ticks, the section line and the texts are on their
-layers, and every station's tick has its midpoint at the station's distance
+nothing to fix, the Chinese one is in Chinese CAD's code page with its big
+font, every layer holds the same lines and texts as the SVG's
+layer of its name, and every station's tick has its midpoint at the station's distance
 and exaggerated elevation (metres), is 10 mm long at the drawing's scale, and
 stands at the window's apparent dip, falling as its symbol says.
 
@@ -9,6 +10,8 @@ usage: python3 check_section_dxf.py FOLDER"""
 import csv
 import math
 import sys
+import xml.etree.ElementTree as ElementTree
+from collections import Counter
 
 import ezdxf
 from ezdxf.lldxf.encoding import decode_dxf_unicode
@@ -29,13 +32,29 @@ def window_apparent_dip(exaggeration, azimuth, dip_direction, dip):
     return angle, "-" if angle < 0.005 else symbol
 
 
-def check(path, stations, failures):
+def layers_of_svg(path):
+    """Each Inkscape layer of the SVG by its name, in order, with the count
+    of its lines and texts as DXF names them."""
+    svg = "{http://www.w3.org/2000/svg}"
+    label = "{http://www.inkscape.org/namespaces/inkscape}label"
+    layers = {}
+    for group in ElementTree.parse(path).getroot().iter(svg + "g"):
+        if label in group.attrib:
+            layers[group.attrib[label]] = Counter(
+                {"LINE": len(list(group.iter(svg + "line"))),
+                 "TEXT": len(list(group.iter(svg + "text")))})
+            layers[group.attrib[label]] += Counter()  # without the kinds it has none of
+    return layers
+
+
+def check(path, stations, svg_layers, code_page, failures):
     def fail(message):
         failures.append(f"{path}: {message}")
 
     # Every pointer to another object names one the file holds: ezdxf drops
     # a dangling one silently, where a CAD program may not.
-    with open(path, encoding="ascii") as dxf:
+    # The Chinese drawing in Chinese CAD's code page, the other in ASCII.
+    with open(path, encoding="gbk" if code_page == "ANSI_936" else "ascii") as dxf:
         lines = dxf.read().splitlines()
     pairs = list(zip(lines[0::2], lines[1::2]))
     handles = {value for code, value in pairs if code.strip() in ("5", "105")}
@@ -49,13 +68,52 @@ def check(path, stations, failures):
         fail(f"audit: {entry.message}")
     if doc.header.get("$INSUNITS") != 6:
         fail("the units are not metres")
+    if doc.header.get("$DWGCODEPAGE", "ANSI_1252") != (code_page or "ANSI_1252"):
+        fail(f"the code page is {doc.header.get('$DWGCODEPAGE')}, not {code_page}")
+    if code_page:
+        if doc.styles.get("Standard").dxf.bigfont != "gbcbig.shx":
+            fail("the text style names no Chinese big font")
+        escaped = [e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT" and "\\U+" in e.dxf.text]
+        if escaped:
+            fail(f"texts escaped though the code page has them: {escaped[:3]}")
     entities = list(doc.modelspace())
-    layers = {(e.dxftype(), e.dxf.layer) for e in entities}
-    if layers != {("LINE", "SECTION"), ("LINE", "DIP_TICKS"), ("TEXT", "TEXT")}:
-        fail(f"entities on unexpected layers: {sorted(layers)}")
-    ticks = [e for e in entities if e.dxf.layer == "DIP_TICKS"]
+    # ezdxf adds Defpoints, its own, on reading a file that lacks it.
+    layers = [layer.dxf.name for layer in doc.layers if layer.dxf.name != "Defpoints"]
+    if layers != ["0"] + list(svg_layers):
+        fail(f"layers {layers}, where the SVG has 0 and {list(svg_layers)}")
+    marks = {name: Counter(e.dxftype() for e in entities if e.dxf.layer == name)
+             for name in layers}
+    for name, counts in svg_layers.items():
+        if marks.get(name) != counts:
+            fail(f"layer {name}: {dict(marks.get(name, {}))}, the SVG's {dict(counts)}")
+    ticks = [e for e in entities if e.dxf.layer == "STATIONS" and e.dxftype() == "LINE"]
+
+    # The extents hold every line's ends and every text's place, and the
+    # view a CAD program opens on is centred on them and shows them whole.
+    low, high = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    if low is None or high is None:
+        fail("no $EXTMIN or $EXTMAX")
+    else:
+        points = [p for e in entities for p in
+                  ((e.dxf.start, e.dxf.end) if e.dxftype() == "LINE" else (e.dxf.insert,))]
+        outside = [p for p in points
+                   if not (low[0] <= p[0] <= high[0] and low[1] <= p[1] <= high[1])]
+        if outside:
+            fail(f"{len(outside)} points outside the extents {low} to {high}, e.g. {outside[0]}")
+        active = doc.viewports.get("*Active")
+        view = active[0].dxf if active else None
+        width, height = high[0] - low[0], high[1] - low[1]
+        if view is None:
+            fail("no *Active viewport")
+        elif (math.hypot(view.center[0] - (low[0] + high[0]) / 2,
+                         view.center[1] - (low[1] + high[1]) / 2) > 1e-6 * width
+              or view.height < height * (1 - 1e-9)
+              or view.height * view.aspect_ratio < width * (1 - 1e-9)):
+            fail(f"the *Active view at {view.center}, {view.height} high at the aspect "
+                 f"{view.aspect_ratio}, is not on the extents {low} to {high}")
     # DXF 2000 writes the characters beyond ASCII as \\U+XXXX.
-    texts = [decode_dxf_unicode(e.dxf.text) for e in entities if e.dxftype() == "TEXT"]
+    texts = [decode_dxf_unicode(e.dxf.text) for e in entities
+             if e.dxftype() == "TEXT" and e.dxf.layer == "STATIONS"]
     if len(ticks) != len(stations):
         fail(f"{len(ticks)} ticks for {len(stations)} stations")
 
@@ -84,7 +142,8 @@ def check(path, stations, failures):
         symbol = "-" if abs(rise) < 1e-9 * scale else "\\" if rise < 0 else "/"
         if symbol != expected_symbol:
             fail(f"line {s['line']}: falls as {symbol}, not {expected_symbol}")
-        for text in (s["name"], f"{round(expected_angle, 2):g}\u00b0"):
+        attitude = f"{float(s['dip_direction']):g}\u2220{float(s['dip']):g}"
+        for text in (s["name"], attitude, f"{round(expected_angle, 2):g}\u00b0"):
             if text not in texts:
                 fail(f"line {s['line']}: no text {text}")
 
@@ -94,8 +153,11 @@ def main():
     with open(f"{folder}/stations.csv", encoding="utf-8", newline="") as table:
         stations = list(csv.DictReader(table))
     failures = []
-    for name in ("section.dxf", "section_zh.dxf"):
-        check(f"{folder}/{name}", stations, failures)
+    svg_layers = layers_of_svg(f"{folder}/section.svg")
+    if "STATIONS" not in svg_layers or svg_layers["STATIONS"]["LINE"] != len(stations):
+        failures.append(f"section.svg: no layer STATIONS with {len(stations)} ticks")
+    for name, code_page in (("section.dxf", None), ("section_zh.dxf", "ANSI_936")):
+        check(f"{folder}/{name}", stations, svg_layers, code_page, failures)
     for failure in failures:
         print(failure, file=sys.stderr)
     sys.exit(1 if failures else 0)

@@ -27,14 +27,17 @@ done
 [ "$(grep -c '<g class="station"' "$work/s.svg")" -eq 4 ] || fail "not four stations drawn"
 head -c 5 "$work/s.dxf" | grep -q . || fail "no DXF"
 
-# Refused: nothing written, not even the output or the drawing.
+# Refused within two seconds: nothing written, not even the output, the
+# drawings or a temporary file beside them.
+table=$fixtures/six_stations.csv
 refused() {
-  rm -f "$work/out.csv" "$work/r.svg"
-  "$program" "$@" --svg "$work/r.svg" -o "$work/out.csv" "$fixtures/six_stations.csv" \
-    2>"$work/errors"
+  rm -rf "$work/out"
+  mkdir "$work/out"
+  timeout 2 "$program" "$@" --svg "$work/out/r.svg" --dxf "$work/out/r.dxf" \
+    -o "$work/out/out.csv" "$table" 2>"$work/errors"
   status=$?
   [ "$status" -eq 2 ] || fail "$*: exit $status, not 2"
-  [ ! -e "$work/out.csv" ] && [ ! -e "$work/r.svg" ] || fail "$*: wrote a file"
+  [ -z "$(ls -A "$work/out")" ] || fail "$*: wrote $(ls -A "$work/out")"
   [ -s "$work/errors" ] || fail "$*: said nothing"
 }
 refused --section-line 1,2,1,2
@@ -45,6 +48,28 @@ refused --section-line "$line" --projection sideways
 refused --section-line "$line" --section-azimuth 30
 refused --section-line "$line" --section-line "$line"
 refused --band 10
+refused --section-line "$line" --scale 99
+refused --section-line "$line" --exaggeration 0
+refused --section-line 500000,3000000,500000.5,3000000.5
+refused --section-line 0,0,1e12,0 --scale 100000
+refused --section-line 0,0,1e300,0
+# A DXF that cannot be written keeps the SVG from replacing its file.
+echo old >"$work/kept.svg"
+"$program" --section-line "$line" --svg "$work/kept.svg" --dxf "$work/no/such/folder/s.dxf" \
+  -o "$work/out.csv" "$fixtures/six_stations.csv" 2>"$work/errors"
+status=$?
+[ "$status" -eq 2 ] || fail "an unwritable DXF: exit $status, not 2"
+[ "$(cat "$work/kept.svg")" = old ] || fail "an unwritable DXF: the SVG was replaced"
+[ "$(ls -A "$work" | grep -c 'kept.svg.')" -eq 0 ] || fail "an unwritable DXF: a temporary file left"
+grep -q "cannot write $work/no/such/folder/s.dxf" "$work/errors" || fail "an unwritable DXF: not named"
+
+# Elevations no sheet can hold: a GIS's no-data value, and far beyond it.
+table=$work/absurd.csv
+for elevation in -3.4028235e38 1.7e38 1e9 1e300; do
+  sed "3s/,236,/,$elevation,/" "$fixtures/six_stations.csv" >"$table"
+  refused --section-line "$line"
+  grep -q "line 3)" "$work/errors" || fail "elevation $elevation: line 3 not named"
+done
 "$program" --section-line >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--section-line without a value"
 

@@ -19,7 +19,6 @@ struct FixtureStation {
 inline constexpr SectionLine kFixtureLine{{500000, 3000000}, {502000, 3001000}};
 inline constexpr long kFixtureScale = 10000;
 inline constexpr double kFixtureExaggeration = 2;
-inline constexpr double kFixtureLowest = 95.5;  // the lowest station's elevation (metres)
 inline constexpr FixtureStation kFixtureStations[] = {
     {2, "S1", 0, 120, 63.43, 30},         // at the left end, towards the right end
     {3, "S2", 400.5, 180, 250, 45},       // towards the left end

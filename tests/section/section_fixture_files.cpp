@@ -1,5 +1,5 @@
 // Writes the fixture section into the folder named: section.svg,
-// section.dxf, section_zh.dxf with Chinese texts, and stations.csv, the
+// section.dxf, section_zh.dxf with Chinese texts in Chinese CAD's code page, and stations.csv, the
 // fixture's own figures, for the scripts that read the drawings back.
 #include <cstdio>
 #include <filesystem>
@@ -10,12 +10,15 @@
 #include "section/section_dxf.h"
 #include "section/section_svg.h"
 #include "section_fixture.h"
+#include "table/drawing/gbk_code_page.h"
 
 namespace {
 
-bool Write(const std::filesystem::path& path, const std::string& text) {
+// Writes the file at `path` with `write`, which is given its stream.
+template <typename Writing>
+bool Write(const std::filesystem::path& path, Writing write) {
   std::ofstream out(path, std::ios::binary);
-  out << text;
+  write(out);
   out.close();
   if (!out) std::cerr << "section_fixture_files: cannot write " << path << '\n';
   return static_cast<bool>(out);
@@ -41,9 +44,14 @@ int main(int argc, char** argv) {
                   s.distance, s.elevation, s.dipDirection, s.dip);
     stations += row;
   }
-  const bool written = Write(folder / "stations.csv", stations) &&
-                       Write(folder / "section.svg", SectionSvg(LayOut(FixtureDrawing(false)), false)) &&
-                       Write(folder / "section.dxf", SectionDxf(LayOut(FixtureDrawing(false)))) &&
-                       Write(folder / "section_zh.dxf", SectionDxf(LayOut(FixtureDrawing(true))));
+  const PaperLayout english = LayOut(FixtureDrawing(false));
+  const PaperLayout chinese = LayOut(FixtureDrawing(true));
+  const bool written =
+      Write(folder / "stations.csv", [&](std::ostream& out) { out << stations; }) &&
+      Write(folder / "section.svg", [&](std::ostream& out) { out << SectionSvg(english, false); }) &&
+      Write(folder / "section.dxf",
+            [&](std::ostream& out) { WriteSectionDxf(english, nullptr, out); }) &&
+      Write(folder / "section_zh.dxf",
+            [&](std::ostream& out) { WriteSectionDxf(chinese, &GbkCodePage(), out); });
   return written ? 0 : 1;
 }

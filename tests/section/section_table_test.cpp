@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,7 +198,8 @@ TEST(SectionTable, ASemicolonTableWritesItsCommaAndAChineseOneSpeaksChinese) {
   EXPECT_NE(run.errors.find("第 2 行：未画入剖面图：偏离剖面 -233,79 米"), std::string::npos)
       << run.errors;
   const std::string svg = ReadFile(folder / "c.svg");
-  EXPECT_NE(svg.find("比例尺 1:10000"), std::string::npos);
+  EXPECT_NE(svg.find("比例尺 1:10000，竖轴放大倍率 1，测点垂直投影到剖面线上，取自剖面线两侧 100 米以内"),
+            std::string::npos);
   EXPECT_EQ(StationsOf(svg).size(), 1u);
   std::filesystem::remove_all(folder);
 }
@@ -303,10 +307,164 @@ TEST(SectionTable, TheDrawingHoldsTheStationsWithinTheBandAndTheEnds) {
     EXPECT_NEAR(angle, std::stod(row[8]), 0.005 + 1e-3) << line;
     // At 1:10 000 (the 2.69 km section is 269 mm long), a metre is 0.1 mm.
     EXPECT_NEAR((t.x1 + t.x2) / 2 - section.x1, std::stod(row[6]) * 0.1, 0.0005 + 1e-3) << line;
+    // The attitude as the row gives it.
+    EXPECT_NE(station.texts.find(">" + row[4] + "∠50<"), std::string::npos) << station.texts;
   }
   EXPECT_TRUE(std::filesystem::file_size(folder / "s.dxf") > 1000);
   std::filesystem::remove_all(folder);
 }
+
+TEST(SectionTable, TheSectionsLengthIsWrittenWholeHoweverLong) {
+  const TableRunCapture run =
+      RunOn("station,easting,northing,dipdir,dip\nS1,0,0,60,45\n", Along("0,0,1e300,0"));
+  EXPECT_TRUE(std::regex_search(run.errors,
+                                std::regex(R"(\(the section is 1[0-9]{300}\.00 m long\)\n)")))
+      << run.errors;
+}
+
+// A run along `line` that draws an SVG, and the SVG, read from a folder
+// of the test's own.
+struct DrawnRun {
+  TableRunCapture run;
+  std::string svg;
+};
+
+DrawnRun RunDrawn(const std::string& table, const char* line) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) /
+      ("quillomar_section_" +
+       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::create_directories(folder);
+  TableOptions options = Along(line);
+  options.section.svg = NamedFile{"s.svg", folder / "s.svg"};
+  DrawnRun drawn{RunOn(table, options), ReadFile(folder / "s.svg")};
+  std::filesystem::remove_all(folder);
+  return drawn;
+}
+
+TEST(SectionTable, AStationWithoutADipIsDrawnWithItsNameAlone) {
+  const auto [run, svg] = RunDrawn(
+      "station,easting,northing,elevation,dipdir,dip\nA,200,0,190,60,45\nB,600,0,160,,\n",
+      "0,0,1000,0");
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  const auto stations = StationsOf(svg);
+  ASSERT_EQ(stations.size(), 1u);
+  EXPECT_TRUE(stations.count(2));
+  EXPECT_NE(svg.find("<g class=\"station\" data-line=\"3\">\n<text class=\"name\""),
+            std::string::npos)
+      << svg;
+  // At its place and elevation all the same: 400 m along and 30 m below A
+  // at 1:5 000, 80 mm and 6 mm on the sheet.
+  std::map<long, std::pair<double, double>> names;
+  const std::regex name("data-line=\"([0-9]+)\">\n(?:<line[^\n]*\n)?<text class=\"name\" x=\"" +
+                        kNumber + "\" y=\"" + kNumber + "\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), name); it != std::sregex_iterator();
+       ++it) {
+    names[std::stol((*it)[1])] = {std::stod((*it)[2]), std::stod((*it)[3])};
+  }
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_NEAR(names[3].first - names[2].first, 80, 1e-3);
+  EXPECT_NEAR(names[3].second - names[2].second, 6, 1e-3);
+}
+
+TEST(SectionTable, FromAStrikeTheAttitudeGivesTheDipDirectionOnTheRight) {
+  const auto [run, svg] = RunDrawn(
+      "station,easting,northing,strike,dip\nA,200,0,30,45\nB,600,0,300.5,12\n", "0,0,1000,0");
+  EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
+  const auto stations = StationsOf(svg);
+  ASSERT_EQ(stations.size(), 2u);
+  EXPECT_NE(stations.at(2).texts.find(">120∠45<"), std::string::npos) << stations.at(2).texts;
+  EXPECT_NE(stations.at(3).texts.find(">30.5∠12<"), std::string::npos) << stations.at(3).texts;
+}
+
+TEST(SectionTable, PastTwentyRowsLeftOutTheRestAreCounted) {
+  std::string table = "station,easting,northing,dipdir,dip\n";
+  for (int i = 0; i < 30; ++i) table += "S," + std::to_string(200 + i) + ",0,60,45\n";
+  table += "T,50,0,60,45\n";
+  const auto [run, svg] = RunDrawn(table, "0,0,100,0");
+  EXPECT_EQ(run.status, kAllRowsComputed) << run.errors;
+  std::istringstream lines(run.errors);
+  std::vector<std::string> named;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("left out of the drawing") != std::string::npos) named.push_back(line);
+  }
+  ASSERT_EQ(named.size(), 21u) << run.errors;
+  EXPECT_EQ(named.front().substr(0, 8), "line 2: ");
+  EXPECT_EQ(named[19].substr(0, 9), "line 21: ");
+  EXPECT_EQ(named.back(), "quillomar-table: left out of the drawing: 10 more rows, not named");
+  EXPECT_EQ(StationsOf(svg).size(), 1u);
+}
+
+struct DrawingRefusal {
+  const char* rows;  // easting, northing, elevation, dip direction, dip
+  const char* line;
+  void (*set)(TableOptions&);
+  const char* message;
+};
+
+class RefusedDrawing : public testing::TestWithParam<DrawingRefusal> {};
+
+TEST_P(RefusedDrawing, ExitsWithTwoAndWritesNoDrawing) {
+  const DrawingRefusal& r = GetParam();
+  // One folder for each case, as ctest runs them side by side.
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("quillomar_section_refused_" + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  TableOptions options = Along(r.line);
+  options.section.svg = NamedFile{"r.svg", folder / "r.svg"};
+  options.section.dxf = NamedFile{"r.dxf", folder / "r.dxf"};
+  r.set(options);
+  const TableRunCapture run =
+      RunOn(std::string("easting,northing,elevation,dipdir,dip\n") + r.rows, options);
+  EXPECT_EQ(run.status, kTableUnusable);
+  EXPECT_NE(run.errors.find(std::string("quillomar-table: ") + r.message), std::string::npos)
+      << run.errors;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+void Unchanged(TableOptions&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionTable, RefusedDrawing,
+    testing::Values(
+        DrawingRefusal{"10,0,5,60,45\n", "0,0,100,0",
+                       [](TableOptions& o) { o.section.scale = 50; },
+                       "--scale 50: a section is drawn at 1:100 or smaller"},
+        DrawingRefusal{"10,0,5,60,45\n", "0,0,100,0",
+                       [](TableOptions& o) { o.exaggeration = 0.0; },
+                       "--exaggeration 0: a drawing needs an exaggeration of 0.000001 or more"},
+        DrawingRefusal{"10,0,5,60,45\n20,0,6,60,45\n", "0,0,100,0",
+                       [](TableOptions& o) { o.exaggeration = 1e-309; },
+                       "--exaggeration 1e-309: a drawing needs"},
+        DrawingRefusal{"0.2,0,5,60,45\n", "0,0,0.5,0.5", Unchanged,
+                       "--section-line: the section is 0.7071067811865476 m long; a drawing "
+                       "needs 1 m or more"},
+        // A GIS's no-data value and an absurd height: refused at once, not laid out.
+        DrawingRefusal{"10,0,-3.4028235e38,60,45\n20,0,1e300,60,45\n30,0,5,60,45\n",
+                       "0,0,100,0", Unchanged,
+                       "the sheet would be 1e+300 mm high, more than 10000 mm: the elevations run from "
+                       "-3.4028235e+38 m (line 2) to 1e+300 m (line 3) at an "
+                       "exaggeration of 1"},
+        // A northing pasted into the elevation column: 300 m of sheet at 1:10 000.
+        DrawingRefusal{"500120,3000300,212,120,35\n500610,3000180,3000180,300,42\n",
+                       "500000,3000000,502500,3001000", Unchanged,
+                       "the sheet would be 300047 mm high, more than 10000 mm: the elevations "
+                       "run from 212 m (line 2) to 3000180 m (line 3)"},
+        DrawingRefusal{"10,0,1e10,60,45\n", "0,0,100,0",
+                       [](TableOptions& o) { o.exaggeration = 1e300; },
+                       "the elevation 1e+10 m of line 2 times the exaggeration 1e+300 is beyond "
+                       "any coordinate of a drawing"},
+        DrawingRefusal{"5e11,0,5,60,45\n", "0,0,1e12,0",
+                       [](TableOptions& o) { o.section.scale = 100000; },
+                       "--scale 100000: the sheet would be 10000000067 mm wide, more than "
+                       "10000 mm"},
+        DrawingRefusal{"5,0,5,60,45\n", "0,0,1e300,0", Unchanged,
+                       "--section-line: the section is 1e+300 m long, a sheet 1e+297 mm wide "
+                       "even at 1:1000000, more than 10000 mm"}));
 
 }  // namespace
 }  // namespace quillomar

@@ -36,7 +36,7 @@ TEST(SectionAzimuthTest, IsTheRightEndSeenFromTheLeftClockwiseFromNorth) {
   }
 }
 
-TEST(PlaceStationTest, PerpendicularAlongAndOffSeenFromTheRight) {
+TEST(SectionFrameTest, PerpendicularAlongAndOffSeenFromTheRight) {
   struct Case {
     SectionLine line;
     MapPoint station;
@@ -54,14 +54,14 @@ TEST(PlaceStationTest, PerpendicularAlongAndOffSeenFromTheRight) {
            // Diagonal with large projected coordinates (Gauss-Krüger, zone 38).
            Case{{{38500000, 3400000}, {38500300, 3400400}}, {38500400, 3400300}, 480, 140},
        }) {
-    const StationPlace place = PlaceStation(c.line, c.station, Projection::Perpendicular, 0);
+    const StationPlace place = SectionFrame(c.line).Place(c.station, Projection::Perpendicular, 0);
     ASSERT_TRUE(place.distance);
     EXPECT_NEAR(*place.distance, c.distance, 1e-6);
     EXPECT_NEAR(place.offset, c.offset, 1e-6);
   }
 }
 
-TEST(PlaceStationTest, AgreesWithASecondComputation) {
+TEST(SectionFrameTest, AgreesWithASecondComputation) {
   std::mt19937_64 random(24);
   std::uniform_real_distribution<double> coordinate(-5000, 5000);
   std::uniform_real_distribution<double> angle(0, 360);
@@ -70,14 +70,14 @@ TEST(PlaceStationTest, AgreesWithASecondComputation) {
                            {500000 + coordinate(random), 3000000 + coordinate(random)}};
     const MapPoint station{500000 + coordinate(random), 3000000 + coordinate(random)};
     const StationPlace expected = ByTriangle(line, station);
-    const StationPlace perpendicular = PlaceStation(line, station, Projection::Perpendicular, 0);
+    const StationPlace perpendicular = SectionFrame(line).Place(station, Projection::Perpendicular, 0);
     ASSERT_TRUE(perpendicular.distance);
     // Heron's formula loses digits for a station nearly on the line.
     EXPECT_NEAR(*perpendicular.distance, *expected.distance, 1e-5);
     EXPECT_NEAR(perpendicular.offset, expected.offset, 1e-3);
 
     const double strike = angle(random);
-    const StationPlace along = PlaceStation(line, station, Projection::Strike, strike);
+    const StationPlace along = SectionFrame(line).Place(station, Projection::Strike, strike);
     EXPECT_EQ(along.offset, perpendicular.offset);
     const double between = std::abs(std::remainder(strike - SectionAzimuth(line), 180.0));
     if (between <= kStrikeAlongSection) {
@@ -90,7 +90,7 @@ TEST(PlaceStationTest, AgreesWithASecondComputation) {
   }
 }
 
-TEST(PlaceStationTest, AlongTheStrike) {
+TEST(SectionFrameTest, AlongTheStrike) {
   struct Case {
     MapPoint station;
     double strike;
@@ -108,7 +108,7 @@ TEST(PlaceStationTest, AlongTheStrike) {
            Case{{200, 100}, 269, std::nullopt},
            Case{{200, 100}, 88.5, 200 - 100 / std::tan(1.5 * std::numbers::pi / 180)},
        }) {
-    const StationPlace place = PlaceStation(kEastward, c.station, Projection::Strike, c.strike);
+    const StationPlace place = SectionFrame(kEastward).Place(c.station, Projection::Strike, c.strike);
     EXPECT_NEAR(place.offset, -c.station.north, 1e-9) << c.strike;
     ASSERT_EQ(place.distance.has_value(), c.distance.has_value()) << c.strike;
     if (c.distance) {
@@ -140,7 +140,7 @@ TEST(JudgePlacementTest, TheBandAndTheEnds) {
   }
 }
 
-TEST(AutomaticScaleTest, FirstRoundScaleAtWhichTheSectionFits) {
+TEST(AutomaticScaleTest, FirstMapScaleAtWhichTheSectionFits) {
   struct Case {
     double length;  // metres
     long scale;
@@ -156,11 +156,21 @@ TEST(AutomaticScaleTest, FirstRoundScaleAtWhichTheSectionFits) {
            Case{20000, 50000},
            Case{40000, 100000},
            Case{40000.1, 200000},
-           Case{120000, 300000},
-           Case{120001, 400000},
+           Case{80000, 200000},
+           Case{80000.1, 250000},
+           Case{100000, 250000},
+           Case{120000, 500000},
+           Case{200000, 500000},
+           Case{200001, 1000000},
+           Case{400000, 1000000},
        }) {
     EXPECT_EQ(AutomaticScale(c.length), c.scale) << c.length;
     EXPECT_LE(c.length * 1000 / static_cast<double>(AutomaticScale(c.length)), 400.0);
+  }
+  // Longer ones at the smallest map scale, however long, at once: the
+  // sheet's own bound refuses them.
+  for (const double length : {400001.0, 1e12, 1e300, HUGE_VAL}) {
+    EXPECT_EQ(AutomaticScale(length), 1000000) << length;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace quillomar {
 
@@ -49,6 +50,36 @@ inline std::map<long, Station> StationsOf(const std::string& svg) {
     EXPECT_TRUE(stations.emplace(std::stol((*it)[1]), Station{SegmentOf(*it, 2), (*it)[6]}).second);
   }
   return stations;
+}
+
+// What one of the sheet's layers holds, by its name.
+inline std::string LayerOf(const std::string& svg, const std::string& name) {
+  const std::string open = "<g inkscape:groupmode=\"layer\" inkscape:label=\"" + name + "\">";
+  const std::size_t begin = svg.find(open);
+  if (begin == std::string::npos) {
+    ADD_FAILURE() << "no layer " << name;
+    return {};
+  }
+  return svg.substr(begin, svg.find("\n</g>\n<g inkscape", begin) - begin);
+}
+
+// A scale's figure or word: where it stands (SVG's millimetres), its size and anchor.
+struct Label {
+  double x, y, size;
+  std::string anchor;
+  std::string text;
+};
+
+inline std::vector<Label> LabelsOf(const std::string& layer) {
+  const std::regex text("<text class=\"scale-label\" x=\"" + kNumber + "\" y=\"" + kNumber +
+                        "\" font-size=\"" + kNumber + "\" text-anchor=\"([a-z]+)\">([^<]*)<");
+  std::vector<Label> labels;
+  for (auto it = std::sregex_iterator(layer.begin(), layer.end(), text);
+       it != std::sregex_iterator(); ++it) {
+    labels.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4],
+                      (*it)[5]});
+  }
+  return labels;
 }
 
 }  // namespace quillomar
