@@ -1,0 +1,67 @@
+#include "table/run/ground_run.h"
+
+#include "table/files/output_file.h"
+#include "table/rows/field_reading.h"
+
+#ifdef QUILLOMAR_TABLE_GROUND
+#include "table/geodata_gdal/read_ground.h"
+#endif
+
+namespace quillomar {
+
+std::variant<GroundRun, std::string> GroundRun::Read(const GroundOptions& options,
+                                                     const SectionLine& line,
+                                                     std::ostream& errors) {
+  GroundRun run;
+  run.options_ = options;
+  run.line_ = line;
+  // A build without GDAL has none of the ground's options.
+#ifdef QUILLOMAR_TABLE_GROUND
+  if (options.given()) {
+    auto read = ReadGroundAlongLine(options, line, errors);
+    if (auto* reason = std::get_if<std::string>(&read)) return std::move(*reason);
+    run.along_ = std::move(std::get<GroundAlongLine>(read));
+  }
+#else
+  (void)errors;
+#endif
+  return run;
+}
+
+std::string GroundRun::StationElevation(const Record& record, const Columns& columns,
+                                        bool commaMark) const {
+  double place[2];
+  for (const auto& [quantity, value] :
+       {std::pair{Quantity::Easting, &place[0]}, std::pair{Quantity::Northing, &place[1]}}) {
+    const auto column = columns[quantity];
+    if (!column || ReadField(record.field(*column), commaMark, *value) != FieldReading::Numeral) {
+      return {};
+    }
+  }
+  TableDialect dialect;
+  dialect.commaMark = commaMark;
+  return MetresText(along_.dem->ElevationAt({place[0], place[1]}), dialect);
+}
+
+bool GroundRun::WriteFiles(const TableDialect& dialect, std::ostream& errors) const {
+  for (const auto& [file, text] :
+       {std::pair{&options_.profile,
+                  options_.profile ? ProfileTable(along_.profile, dialect) : std::string()},
+        std::pair{&options_.crossings,
+                  options_.crossings
+                      ? CrossingsTable(line_, along_.crossings, along_.dem.get(), dialect)
+                      : std::string()}}) {
+    if (!*file) continue;
+    OutputFile output;
+    std::string error;
+    if (output.Open((*file)->path, error)) {
+      output.stream() << text;
+      if (output.Commit(error)) continue;
+    }
+    errors << "quillomar-table: cannot write " << (*file)->name << ": " << error << '\n';
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quillomar
