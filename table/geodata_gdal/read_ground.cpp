@@ -47,8 +47,7 @@ void Widen(MapBox& box, const std::vector<MapPoint>& vertices) {
 constexpr MapBox kEmptyBox{{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}};
 
 std::optional<std::string> SampleDem(const GroundOptions& options, const SectionLine& line,
-                                     const OGRSpatialReference* tableCrs, GroundAlongLine& ground,
-                                     std::ostream& errors) {
+                                     const OGRSpatialReference* tableCrs, GroundAlongLine& ground) {
   auto opened = GdalDem::Open(*options.dem, tableCrs);
   if (const auto* reason = std::get_if<std::string>(&opened)) return *reason;
   ground.dem = std::move(std::get<std::unique_ptr<GdalDem>>(opened));
@@ -64,9 +63,7 @@ std::optional<std::string> SampleDem(const GroundOptions& options, const Section
   if (first == ground.profile.end()) return options.dem->name + ": does not reach the section line";
   const auto last = std::find_if(ground.profile.rbegin(), ground.profile.rend(), hasElevation);
   if (!std::all_of(ground.profile.begin(), ground.profile.end(), hasElevation)) {
-    errors << "quillomar-table: " << options.dem->name << ": the ground is known from "
-           << MetresText(first->distance, {}) << " to " << MetresText(last->distance, {})
-           << " m of the section's " << MetresText(length, {}) << " m, with gaps elsewhere\n";
+    ground.partCovered = {first->distance, last->distance};
   }
   return std::nullopt;
 }
@@ -88,7 +85,7 @@ std::variant<GroundAlongLine, std::string> ReadGroundAlongLine(const GroundOptio
   }
   GroundAlongLine ground;
   if (options.dem) {
-    if (auto reason = SampleDem(options, line, tableCrs.get(), ground, errors)) return *reason;
+    if (auto reason = SampleDem(options, line, tableCrs.get(), ground)) return *reason;
   }
   std::vector<MapLine> lines;
   if (options.mapLines) {
@@ -115,6 +112,12 @@ std::variant<GroundAlongLine, std::string> ReadGroundAlongLine(const GroundOptio
     }
   }
   ground.crossings = CrossingsOf(line, lines, units);
+  if (ground.partCovered) {
+    errors << "quillomar-table: " << options.dem->name << ": the ground is known from "
+           << MetresText(ground.partCovered->first, {}) << " to "
+           << MetresText(ground.partCovered->second, {}) << " m of the section's "
+           << MetresText(SectionLength(line), {}) << " m, with gaps elsewhere\n";
+  }
   return ground;
 }
 
