@@ -46,8 +46,7 @@ line=500000,3014000,600000,3016000
 
 # Runs the program on the stations with the options given, three times;
 # prints the best time in seconds and, from one more run, the peak resident
-# memory in KiB. The table alone runs in the same program, which loads
-# GDAL's library whether or not it reads a file.
+# memory in KiB. The table alone does not load GDAL's module.
 measure() {
   best=""
   for round in 1 2 3; do

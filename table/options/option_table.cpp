@@ -216,7 +216,7 @@ constexpr std::array kOptions{
            "file in a geographic system is refused.",
            SectionUse::With, ReadGroundText<&GroundOptions::crs>},
     Option{"--dem", "", "FILE",
-           "sample the ground along the line from this DEM (band 1)\n"
+           "sample the ground along the line from a DEM (band 1)\n"
            "and append each station's dem_elevation before its\n"
            "distance",
            "Sample the ground along the line from this DEM, any raster GDAL reads\n"
@@ -244,7 +244,7 @@ constexpr std::array kOptions{
            "order, the elevation empty in a gap.",
            SectionUse::With, ReadGroundFile<&GroundOptions::profile>},
     Option{"--map-lines", "", "FILE",
-           "the map's faults and contacts, a layer GDAL reads; each\n"
+           "faults and contacts from a layer GDAL reads; each\n"
            "crossing of the line is one of --crossings' rows",
            "The map's lines, faults and contacts, from a vector layer GDAL reads\n"
            "(GeoPackage, Shapefile, GeoJSON, KML): every place where one of its line\n"

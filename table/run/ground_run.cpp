@@ -4,10 +4,35 @@
 #include "table/rows/field_reading.h"
 
 #ifdef QUILLOMAR_TABLE_GROUND
-#include "table/geodata_gdal/read_ground.h"
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "table/geodata_gdal/geodata_module.h"
 #endif
 
 namespace quillomar {
+#ifdef QUILLOMAR_TABLE_GROUND
+namespace {
+
+// The GDAL module's entry, loaded once from beside the program; the reason
+// when it cannot be.
+std::variant<GeodataEntry*, std::string> LoadGeodata() {
+  std::error_code failure;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+  const std::string path = (program.parent_path() / kGeodataModuleFile).string();
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entry = module ? dlsym(module, kGeodataEntryName) : nullptr;
+  if (!entry) {
+    const char* reason = dlerror();
+    return std::string("the ground and map options need GDAL, through ") + kGeodataModuleFile +
+           ": " + (reason ? reason : "it has no entry");
+  }
+  return reinterpret_cast<GeodataEntry*>(entry);
+}
+
+}  // namespace
+#endif
 
 std::variant<GroundRun, std::string> GroundRun::Read(const GroundOptions& options,
                                                      const SectionLine& line,
@@ -18,7 +43,10 @@ std::variant<GroundRun, std::string> GroundRun::Read(const GroundOptions& option
   // A build without GDAL has none of the ground's options.
 #ifdef QUILLOMAR_TABLE_GROUND
   if (options.given()) {
-    auto read = ReadGroundAlongLine(options, line, errors);
+    const auto entry = LoadGeodata();
+    if (const auto* reason = std::get_if<std::string>(&entry)) return *reason;
+    std::variant<GroundAlongLine, std::string> read;
+    (*std::get<GeodataEntry*>(entry))(options, line, errors, read);
     if (auto* reason = std::get_if<std::string>(&read)) return std::move(*reason);
     run.along_ = std::move(std::get<GroundAlongLine>(read));
   }

@@ -197,5 +197,14 @@ rm -f rp.csv
 "$program" --section-line "$line" --profile rp.csv stations.csv >/dev/null 2>errors
 [ $? -eq 2 ] && grep -q -- "--profile needs --dem" errors && [ ! -e rp.csv ] || fail "--profile alone: $(cat errors)"
 
+# The program without its GDAL module beside it: the table alone runs, and
+# a ground option is refused with the module's and GDAL's name.
+mkdir alone
+cp "$program" alone/
+alone/quillomar-table --section-line "$line" stations.csv >/dev/null 2>&1 || fail "without the module, the table alone: exit $?"
+alone/quillomar-table --section-line "$line" --dem plane.tif stations.csv >/dev/null 2>errors
+[ $? -eq 2 ] && grep -q "need GDAL, through quillomar-table-geodata.so" errors ||
+  fail "without the module: $(cat errors)"
+
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "all passed"
