@@ -54,8 +54,8 @@ std::optional<std::string> SampleDem(const GroundOptions& options, const Section
   const double length = SectionLength(line);
   const double step = options.step.value_or(ground.dem->CellSizeOnGround(line.left));
   if (!(length / step <= kMostSamples)) {
-    return options.dem->name + ": a step of " + MetresText(step, {}) +
-           " m takes more than 10000000 samples along the line (see --step)";
+    return options.dem->name + ": the section line of " + MetresText(length, {}) +
+           " m would take more than 10000000 samples; give a larger --step";
   }
   ground.profile = SampleGround(line, step, *ground.dem);
   const auto hasElevation = [](const GroundSample& sample) { return sample.elevation.has_value(); };

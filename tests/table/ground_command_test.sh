@@ -186,6 +186,8 @@ refused "faults_degrees.geojson: in a geographic coordinate system; give the tab
   --dem plane.tif --map-lines faults_degrees.geojson
 refused "--crs EPSG:4326: not a projected coordinate system" --crs EPSG:4326 --dem plane.tif --map-lines faults.geojson
 refused "--crs no-such-system:" --crs no-such-system --dem plane.tif --map-lines faults.geojson
+refused "plane.tif: the section line of 1312.29 m would take more than 10000000 samples; give a larger --step" \
+  --dem plane.tif --step 0.0001 --map-lines faults.geojson
 refused "--map-units needs --unit-field" --dem plane.tif --map-units units.shp
 refused "--step: \"0\" is not a number of metres, more than 0" --dem plane.tif --step 0 --map-lines faults.geojson
 sed 's/500200, 3000000], \[500300, 3000600/600000, 3100000], [600100, 3100600/;
