@@ -53,9 +53,10 @@ std::optional<std::string> SampleDem(const GroundOptions& options, const Section
   ground.dem = std::move(std::get<std::unique_ptr<GdalDem>>(opened));
   const double length = SectionLength(line);
   const double step = options.step.value_or(ground.dem->CellSizeOnGround(line.left));
-  if (!(length / step <= kMostSamples)) {
+  if (!(length / step <= static_cast<double>(kMostSamples))) {
     return options.dem->name + ": the section line of " + MetresText(length, {}) +
-           " m would take more than 10000000 samples; give a larger --step";
+           " m would take more than " + std::to_string(kMostSamples) +
+           " samples; give a larger --step";
   }
   ground.profile = SampleGround(line, step, *ground.dem);
   const auto hasElevation = [](const GroundSample& sample) { return sample.elevation.has_value(); };

@@ -28,7 +28,7 @@ struct GroundSample {
 
 // The most samples a profile takes, to bound the work that a small step on
 // a long line asks for.
-inline constexpr double kMostSamples = 10'000'000;
+inline constexpr long kMostSamples = 10'000'000;
 
 // The distances along a line of `length` metres at which the ground is
 // sampled: from 0 every `step` metres, and the right end.
