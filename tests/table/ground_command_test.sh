@@ -71,6 +71,12 @@ for n in 3 4; do
   [ -z "$(sed -n ${n}p out.csv | cut -d, -f7)" ] || fail "a station in a gap has $(sed -n ${n}p out.csv)"
 done
 
+# Under Chinese headers, the column's Chinese name, in the same place.
+printf '测点,东坐标,北坐标,高程,倾向,倾角\nS1,500500,3000400,205,90,30\n' >chinese.csv
+"$program" --section-line "$line" --dem plane.tif chinese.csv 2>/dev/null | head -n 1 >header
+[ "$(cat header)" = "测点,东坐标,北坐标,高程,倾向,倾角,DEM高程,剖面距离,偏离剖面,视倾角,绘图示意,错误" ] ||
+  fail "the Chinese header: $(cat header)"
+
 # The ESRI ASCII grid, which has no system: taken as the table's, the same
 # profile byte for byte; the step as asked, and the right end.
 "$program" --section-line "$line" --dem plane.asc --profile asc.csv stations.csv >/dev/null 2>&1 ||
