@@ -46,8 +46,11 @@ void Widen(MapBox& box, const std::vector<MapPoint>& vertices) {
 // A box around nothing, which any vertex widens to take it in.
 constexpr MapBox kEmptyBox{{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}};
 
+// Samples the DEM along the line into `ground`; what the user should know
+// of it goes to `notes`.
 std::optional<std::string> SampleDem(const GroundOptions& options, const SectionLine& line,
-                                     const OGRSpatialReference* tableCrs, GroundAlongLine& ground) {
+                                     const OGRSpatialReference* tableCrs, GroundAlongLine& ground,
+                                     std::vector<std::string>& notes) {
   auto opened = GdalDem::Open(*options.dem, tableCrs);
   if (const auto* reason = std::get_if<std::string>(&opened)) return *reason;
   ground.dem = std::move(std::get<std::unique_ptr<GdalDem>>(opened));
@@ -63,8 +66,15 @@ std::optional<std::string> SampleDem(const GroundOptions& options, const Section
   const auto first = std::find_if(ground.profile.begin(), ground.profile.end(), hasElevation);
   if (first == ground.profile.end()) return options.dem->name + ": does not reach the section line";
   const auto last = std::find_if(ground.profile.rbegin(), ground.profile.rend(), hasElevation);
+  const std::string& name = options.dem->name;
+  if (!options.step) {
+    notes.push_back(name + ": sampled every " + MetresText(step, {}) +
+                    " m, about its cell on the ground (--step to change)");
+  }
   if (!std::all_of(ground.profile.begin(), ground.profile.end(), hasElevation)) {
-    ground.partCovered = {first->distance, last->distance};
+    notes.push_back(name + ": the ground is known from " + MetresText(first->distance, {}) +
+                    " to " + MetresText(last->distance, {}) + " m of the section's " +
+                    MetresText(length, {}) + " m, with gaps elsewhere");
   }
   return std::nullopt;
 }
@@ -85,8 +95,9 @@ std::variant<GroundAlongLine, std::string> ReadGroundAlongLine(const GroundOptio
     tableCrs = std::move(std::get<std::unique_ptr<OGRSpatialReference>>(read));
   }
   GroundAlongLine ground;
+  std::vector<std::string> notes;
   if (options.dem) {
-    if (auto reason = SampleDem(options, line, tableCrs.get(), ground)) return *reason;
+    if (auto reason = SampleDem(options, line, tableCrs.get(), ground, notes)) return *reason;
   }
   std::vector<MapLine> lines;
   if (options.mapLines) {
@@ -113,12 +124,7 @@ std::variant<GroundAlongLine, std::string> ReadGroundAlongLine(const GroundOptio
     }
   }
   ground.crossings = CrossingsOf(line, lines, units);
-  if (ground.partCovered) {
-    errors << "quillomar-table: " << options.dem->name << ": the ground is known from "
-           << MetresText(ground.partCovered->first, {}) << " to "
-           << MetresText(ground.partCovered->second, {}) << " m of the section's "
-           << MetresText(SectionLength(line), {}) << " m, with gaps elsewhere\n";
-  }
+  for (const std::string& note : notes) errors << "quillomar-table: " << note << '\n';
   return ground;
 }
 

@@ -11,8 +11,9 @@
 namespace quillomar {
 
 // Reads through GDAL the DEM and the map's layers and takes the ground and the map
-// along `line`; when all can be used, a note of the stretch a DEM covers,
-// if it covers only part of the line, goes to `errors`. The reason, naming the file or the
+// along `line`; when all can be used, notes of the DEM's step, when chosen
+// here, and of the stretch it covers, when only part of the line, go to
+// `errors`. The reason, naming the file or the
 // option, when one cannot be used: a file that GDAL cannot open, that is
 // not of its kind or has no features of it, or that does not reach the
 // line; a coordinate system that cannot be used; an option without the

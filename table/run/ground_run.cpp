@@ -1,5 +1,7 @@
 #include "table/run/ground_run.h"
 
+#include <array>
+
 #include "table/files/output_file.h"
 #include "table/rows/field_reading.h"
 
@@ -72,22 +74,24 @@ std::string GroundRun::StationElevation(const Record& record, const Columns& col
 }
 
 bool GroundRun::WriteFiles(const TableDialect& dialect, std::ostream& errors) const {
-  for (const auto& [file, text] :
-       {std::pair{&options_.profile,
-                  options_.profile ? ProfileTable(along_.profile, dialect) : std::string()},
-        std::pair{&options_.crossings,
-                  options_.crossings
-                      ? CrossingsTable(line_, along_.crossings, along_.dem.get(), dialect)
-                      : std::string()}}) {
-    if (!*file) continue;
-    OutputFile output;
-    std::string error;
-    if (output.Open((*file)->path, error)) {
-      output.stream() << text;
-      if (output.Commit(error)) continue;
-    }
-    errors << "quillomar-table: cannot write " << (*file)->name << ": " << error << '\n';
+  const std::array files = {&options_.profile, &options_.crossings};
+  // Every file opened before any is written, so that one that cannot be
+  // made leaves the others unwritten too.
+  std::array<OutputFile, files.size()> outputs;
+  std::string error;
+  const auto refuse = [&](const NamedFile& file) {
+    errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
     return false;
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (*files[i] && !outputs[i].Open((*files[i])->path, error)) return refuse(**files[i]);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!*files[i]) continue;
+    outputs[i].stream() << (i == 0 ? ProfileTable(along_.profile, dialect)
+                                   : CrossingsTable(line_, along_.crossings, along_.dem.get(),
+                                                    dialect));
+    if (!outputs[i].Commit(error)) return refuse(**files[i]);
   }
   return true;
 }

@@ -63,7 +63,9 @@ samples=$(($(wc -l <p.csv) - 1))
 # 1312.29 m at the 30 m cell's step: 44 samples and the right end.
 [ "$samples" -eq 45 ] || fail "$samples samples, not 45"
 [ "$gaps" -ge 3 ] && [ "$gaps" -lt 10 ] || fail "$gaps gaps, not the west end and the hole"
-grep -q "plane.tif: the ground is known from" errors || fail "the covered stretch not told: $(cat errors)"
+grep -q "plane.tif: the ground is known from 30.00 to 1312.29 m of the section's 1312.29 m" errors ||
+  fail "the covered stretch not told: $(cat errors)"
+grep -q "plane.tif: sampled every 30.00 m, about its cell" errors || fail "the step not told: $(cat errors)"
 head -n 1 out.csv | grep -q ',dip,dem_elevation,distance,offset,' || fail "no dem_elevation: $(head -n 1 out.csv)"
 [ "$(sed -n 2p out.csv | cut -d, -f7)" = "$(plane 500500 3000400 | mawk '{ printf "%.2f", $1 }')" ] ||
   fail "the station's dem_elevation: $(sed -n 2p out.csv)"
@@ -204,6 +206,13 @@ refused "away.geojson: does not reach the section line" --dem plane.tif --map-li
 rm -f rp.csv
 "$program" --section-line "$line" --profile rp.csv stations.csv >/dev/null 2>errors
 [ $? -eq 2 ] && grep -q -- "--profile needs --dem" errors && [ ! -e rp.csv ] || fail "--profile alone: $(cat errors)"
+
+# A file that cannot be written: none of the others is either.
+"$program" --section-line "$line" --dem plane.tif --profile pp.csv --map-lines faults.geojson \
+  --crossings no/such/folder.csv -o oo.csv stations.csv >/dev/null 2>errors
+status=$?
+[ "$status" -eq 2 ] && grep -q "cannot write no/such/folder.csv" errors || fail "an unwritable file: exit $status: $(cat errors)"
+[ ! -e pp.csv ] && [ ! -e oo.csv ] || fail "an unwritable file, yet the others written"
 
 # The program without its GDAL module beside it: the table alone runs, and
 # a ground option is refused with the module's and GDAL's name.
