@@ -51,7 +51,10 @@ std::optional<double> GdalDem::ElevationAt(MapPoint place) {
   for (const double value : values) {
     if (std::isnan(value) || (nodata_ && value == *nodata_)) return std::nullopt;
   }
-  return Bilinear(*cells, values);
+  // Cells near a double's limits can interpolate beyond it: no ground there.
+  const double elevation = Bilinear(*cells, values);
+  if (!std::isfinite(elevation)) return std::nullopt;
+  return elevation;
 }
 
 double GdalDem::CellSizeOnGround(MapPoint place) {

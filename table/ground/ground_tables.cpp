@@ -30,7 +30,9 @@ std::string MetresText(std::optional<double> metres, const TableDialect& dialect
       std::to_chars(text, text + sizeof text, *metres, std::chars_format::fixed, 2).ptr;
   std::string written(text, end);
   if (written == "-0.00") written.erase(0, 1);
-  if (dialect.commaMark) written[written.size() - 3] = ',';
+  if (const std::size_t mark = written.find('.'); dialect.commaMark && mark != std::string::npos) {
+    written[mark] = ',';
+  }
   return written;
 }
 

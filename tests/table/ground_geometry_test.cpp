@@ -118,6 +118,8 @@ TEST(MetresText, WritesTwoDecimalsInTheMark) {
   EXPECT_EQ(MetresText(-0.004, point), "0.00");  // no negative zero
   EXPECT_EQ(MetresText(1234.565, point), "1234.57");
   EXPECT_EQ(MetresText(-3.5, comma), "-3,50");
+  // An elevation a DEM's extreme values interpolate beyond a double's range.
+  EXPECT_EQ(MetresText(HUGE_VAL, comma), "inf");
 }
 
 std::vector<std::tuple<Crossing::Kind, std::string, double, double>> Found(
