@@ -165,6 +165,11 @@ grep -q ',,*$' gpkg.csv && [ "$(tail -n 1 gpkg.csv | mawk -F, '{ print $NF }')" 
   --crossings degrees.csv stations.csv >/dev/null 2>errors || fail "the layer in degrees: exit $?: $(cat errors)"
 $python "$reference" crossings "$line" line faults.geojson - degrees.csv ||
   fail "the layer in degrees, transformed, does not cross where ogr2ogr's does"
+# The same faults as KML, which is always in longitude and latitude.
+ogr2ogr -f KML faults.kml faults_degrees.geojson || fail "ogr2ogr cannot make the KML"
+"$program" --section-line "$line" --crs EPSG:32650 --map-lines faults.kml --label-field name \
+  --crossings kml.csv stations.csv >/dev/null 2>errors || fail "the KML: exit $?: $(cat errors)"
+$python "$reference" crossings "$line" line faults.geojson name kml.csv || fail "the KML's crossings"
 
 # Refusals: exit 2, one line naming the file or option, and nothing written.
 printf '{"type": "FeatureCollection", "crs": {"type": "name", "properties": {"name": "EPSG:32650"}}, "features": []}\n' >empty.geojson
