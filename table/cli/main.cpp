@@ -118,7 +118,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   const quillomar::SectionOptions& section = line.options.section;
-  for (const auto& output : {line.output, section.svg, section.dxf}) {
+  const quillomar::GroundOptions& ground = line.options.ground;
+  for (const auto& output :
+       {line.output, section.svg, section.dxf, ground.profile, ground.crossings}) {
     if (line.input && output && IsSameFile(*line.input, *output)) {
       return Refuse(errors,
                     "the output " + output->name + " is the table " + line.input->name + " itself");

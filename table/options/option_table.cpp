@@ -94,6 +94,33 @@ std::optional<TableProblem> ReadScale(const Option& option, std::string_view tex
 
 NamedFile FileOf(std::string_view text) { return {std::string(text), PathOf(std::string(text))}; }
 
+#ifdef QUILLOMAR_TABLE_GROUND
+// The ground's options that name a file, and those that name a field or a
+// coordinate system, kept as given for GDAL to read.
+template <std::optional<NamedFile> GroundOptions::*file>
+std::optional<TableProblem> ReadGroundFile(const Option&, std::string_view text,
+                                           CommandLine& line) {
+  line.options.ground.*file = FileOf(text);
+  return std::nullopt;
+}
+
+template <std::optional<std::string> GroundOptions::*name>
+std::optional<TableProblem> ReadGroundText(const Option&, std::string_view text,
+                                           CommandLine& line) {
+  line.options.ground.*name = std::string(text);
+  return std::nullopt;
+}
+
+std::optional<TableProblem> ReadStep(const Option& option, std::string_view text,
+                                     CommandLine& line) {
+  double step = 0;
+  if (auto problem = ReadNumber(option, text, Problem::BadSectionOption, step)) return problem;
+  if (!(step > 0)) return Refusal(Problem::BadSectionOption, option, text);
+  line.options.ground.step = step;
+  return std::nullopt;
+}
+#endif
+
 constexpr std::array kOptions{
     Option{"--section-azimuth", "", "DEG",
            "azimuth of the section's right-hand end (0 to 360)\n"
@@ -203,6 +230,80 @@ constexpr std::array kOptions{
            "25000, 50000 and 100000, and then of the multiples of 100000, at which the\n"
            "section is at most 400\\ mm long.",
            SectionUse::With, ReadScale},
+#ifdef QUILLOMAR_TABLE_GROUND
+    Option{"--crs", "", "CRS",
+           "the table's projected coordinate system, as GDAL reads\n"
+           "it (EPSG:32650, WKT, a PROJ string); a DEM or map\n"
+           "layer in another is transformed into it",
+           "The coordinate system of the table's coordinates and of the section line, as\n"
+           "GDAL reads it: \\fBEPSG:32650\\fR, a WKT text or a PROJ string.\n"
+           "It must be projected, in metres: a geographic one is refused.\n"
+           "A DEM or map layer in another system is transformed into it.\n"
+           "Without it, a file in a projected system is taken to be in the table's, and a\n"
+           "file in a geographic system is refused.",
+           SectionUse::With, ReadGroundText<&GroundOptions::crs>},
+    Option{"--dem", "", "FILE",
+           "sample the ground along the line from a DEM (band 1)\n"
+           "and append each station's dem_elevation before its\n"
+           "distance",
+           "Sample the ground along the line from this DEM, any raster GDAL reads\n"
+           "(GeoTIFF, ESRI ASCII grid, SRTM .hgt), band 1, its nodata value honoured.\n"
+           "A sample's elevation is the bilinear interpolation of the four nearest cell\n"
+           "centres of the DEM's grid at the sample's place in the DEM's system; where\n"
+           "any of the four is outside the DEM or nodata, the sample is a gap.\n"
+           "Each station gains a column, \\fBdem_elevation\\fR (\\fBDEM高程\\fR under Chinese\n"
+           "headers), before its distance: the DEM's elevation at its place, empty in a\n"
+           "gap.\n"
+           "Only the blocks of the raster that the line passes are read.",
+           SectionUse::With, ReadGroundFile<&GroundOptions::dem>},
+    Option{"--step", "", "METRES",
+           "sample the ground this often; about the DEM's cell on\n"
+           "the ground without it",
+           "Sample the ground every \\fIMETRES\\fR from the left end, and at the right end.\n"
+           "Without it, the step is the shorter side of the DEM's cell on the ground\n"
+           "at the line's left end.",
+           SectionUse::With, ReadStep},
+    Option{"--profile", "", "FILE",
+           "write the ground as CSV: distance, easting, northing,\n"
+           "elevation (empty in a gap)",
+           "Write the ground as CSV, in the output table's separator and decimal mark:\n"
+           "a header \\fBdistance,easting,northing,elevation\\fR and a row per sample in\n"
+           "order, the elevation empty in a gap.",
+           SectionUse::With, ReadGroundFile<&GroundOptions::profile>},
+    Option{"--map-lines", "", "FILE",
+           "faults and contacts from a layer GDAL reads; each\n"
+           "crossing of the line is one of --crossings' rows",
+           "The map's lines, faults and contacts, from a vector layer GDAL reads\n"
+           "(GeoPackage, Shapefile, GeoJSON, KML): every place where one of its line\n"
+           "features crosses the section line between its ends is a crossing.",
+           SectionUse::With, ReadGroundFile<&GroundOptions::mapLines>},
+    Option{"--label-field", "", "NAME",
+           "the field that names a map line; its feature id\n"
+           "without it",
+           "The field of \\fB\\-\\-map\\-lines\\fR that names each crossing; without it, the\n"
+           "feature's id.",
+           SectionUse::With, ReadGroundText<&GroundOptions::labelField>},
+    Option{"--map-units", "", "FILE",
+           "the map's units, a polygon layer GDAL reads, which\n"
+           "cut the line into stretches",
+           "The map's geological units, from a polygon layer GDAL reads: the line\n"
+           "between its ends is cut into stretches by the polygons it passes through,\n"
+           "each carrying its unit's \\fB\\-\\-unit\\-field\\fR.",
+           SectionUse::With, ReadGroundFile<&GroundOptions::mapUnits>},
+    Option{"--unit-field", "", "NAME", "the field that names a map unit",
+           "The field of \\fB\\-\\-map\\-units\\fR that names each unit; needed with it.",
+           SectionUse::With, ReadGroundText<&GroundOptions::unitField>},
+    Option{"--crossings", "", "FILE",
+           "write the crossings and stretches as CSV: kind, name,\n"
+           "from, to, easting, northing, elevation",
+           "Write the crossings and stretches as CSV in the dialect of\n"
+           "\\fB\\-\\-profile\\fR: a header \\fBkind,name,from,to,easting,northing,elevation\\fR,\n"
+           "a row per crossing (kind \\fBline\\fR, \\fIfrom\\fR and \\fIto\\fR its distance)\n"
+           "and per stretch (kind \\fBunit\\fR), ordered by \\fIfrom\\fR; the place and the\n"
+           "ground's elevation at \\fIfrom\\fR, the elevation empty without a DEM or in a\n"
+           "gap.",
+           SectionUse::With, ReadGroundFile<&GroundOptions::crossings>},
+#endif
     Option{"-o", "", "OUTPUT",
            "write to OUTPUT, whole or not at all; - is standard\n"
            "output",

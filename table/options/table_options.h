@@ -29,12 +29,33 @@ struct SectionOptions {
   std::optional<NamedFile> dxf;
 };
 
+// The ground and the geological map along the section line, read; the
+// files are read through GDAL, in a build that has it.
+struct GroundOptions {
+  // The table's coordinate system as GDAL reads it ("EPSG:32650", WKT, a
+  // PROJ string); without it each file's own is taken for the table's.
+  std::optional<std::string> crs;
+  std::optional<NamedFile> dem;
+  std::optional<double> step;  // metres between samples, more than 0
+  std::optional<NamedFile> profile;
+  std::optional<NamedFile> mapLines;
+  std::optional<std::string> labelField;  // the feature id without it
+  std::optional<NamedFile> mapUnits;
+  std::optional<std::string> unitField;
+  std::optional<NamedFile> crossings;
+  bool given() const {
+    return crs || dem || step || profile || mapLines || labelField || mapUnits || unitField ||
+           crossings;
+  }
+};
+
 // What the command line gives a table's run, read into values.
 struct TableOptions {
   std::optional<double> sectionAzimuth;  // degrees, 0 to 360, for every row instead of a column
   std::optional<double> exaggeration;    // ratio, 0 or more; 1 when neither given
   SectionOptions section = {};
   std::optional<Encoding> encoding = {};  // the table's, instead of the guess
+  GroundOptions ground = {};
   // The first option that cannot be used as given: the run refuses the
   // table with it once the header has told the language of its messages.
   std::optional<TableProblem> refused;

@@ -13,6 +13,7 @@ std::string SectionOptionNeeds(std::string_view option, Language language) {
   if (option == "--projection")
     return chinese ? "perpendicular 或 strike" : "perpendicular or strike";
   if (option == "--band") return chinese ? "不小于 0 的米数" : "a number of metres, 0 or more";
+  if (option == "--step") return chinese ? "大于 0 的米数" : "a number of metres, more than 0";
   return chinese ? "不小于 1 的整数（比例尺 1:N 的 N）"
                  : "a whole number of 1 or more (N of the scale 1:N)";
 }

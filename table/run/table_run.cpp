@@ -15,6 +15,7 @@
 #include "table/rows/header_names.h"
 #include "table/rows/messages.h"
 #include "table/rows/row_computation.h"
+#include "table/run/ground_run.h"
 
 namespace quillomar {
 namespace {
@@ -117,8 +118,8 @@ std::string_view Text(const RowSource& source, const Record& record, Quantity qu
 // Writes a row with its place on the section line; true when the row has an
 // error: its coordinates', its strike's, or else its dip's.
 bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& section,
-                     const RowSource& source, const Record& record, const RowOutcome& outcome,
-                     Language language) {
+                     const GroundRun& ground, const Columns& columns, const RowSource& source,
+                     const Record& record, const RowOutcome& outcome, Language language) {
   const SectionRow place = section.Place(record, outcome, source.dialect.directionIsStrike, errors);
   std::string_view message = place.error;
   std::string dipError;
@@ -129,19 +130,29 @@ bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& secti
     message = dipError;
   }
   const char symbol[] = {result ? result->symbol : '-'};
-  writer.WriteRecord(record, source.width,
-                     {place.distance, place.offset, result ? result->apparentDip : "",
-                      result ? std::string_view(symbol, 1) : std::string_view(), message});
+  const std::string_view dip = result ? std::string_view(result->apparentDip) : std::string_view();
+  const std::string_view shown = result ? std::string_view(symbol, 1) : std::string_view();
+  if (ground.hasDem()) {
+    const std::string elevation =
+        ground.StationElevation(record, columns, source.dialect.commaMark);
+    writer.WriteRecord(record, source.width,
+                       {elevation, place.distance, place.offset, dip, shown, message});
+  } else {
+    writer.WriteRecord(record, source.width, {place.distance, place.offset, dip, shown, message});
+  }
   if (message.empty()) return false;
   errors << LinePrefix(record.line, language) << message << '\n';
   return true;
 }
 
 // Writes a row with its error instead of a result, and the error to `errors`;
-// `withSection`, with the section's two columns empty too.
+// `withSection`, with the section's two columns empty too, and `withDem`
+// the station's elevation.
 ExitStatus Fail(CsvWriter& writer, std::ostream& errors, const Record& record, std::size_t width,
-                const std::string& message, Language language, bool withSection) {
-  if (withSection) {
+                const std::string& message, Language language, bool withSection, bool withDem) {
+  if (withDem) {
+    writer.WriteRecord(record, width, {{}, {}, {}, {}, {}, message});
+  } else if (withSection) {
     writer.WriteRecord(record, width, {{}, {}, {}, {}, message});
   } else {
     writer.WriteRecord(record, width, {{}, {}, message});
@@ -201,6 +212,15 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     return Refuse(errors, *problem, language, tableName);
   }
   RowSource& source = std::get<RowSource>(plan);
+  GroundRun ground;
+  if (const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan)) {
+    auto read = GroundRun::Read(options.ground, sectionLine->line, errors);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+      errors << "quillomar-table: " << *reason << '\n';
+      return kTableUnusable;
+    }
+    ground = std::move(std::get<GroundRun>(read));
+  }
   const bool chinese = language == Language::Chinese;
   errors << "quillomar-table: " << DescribeSources(source.told, language) << '\n';
   std::optional<SectionRows> section;
@@ -215,10 +235,15 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   const std::string_view dipHeader = chinese ? "视倾角" : "apparent_dip";
   const std::string_view symbolHeader = chinese ? "绘图示意" : "symbol";
   const std::string_view errorHeader = chinese ? "错误" : "error";
-  if (section) {
+  const std::string_view distanceHeader = chinese ? "剖面距离" : "distance";
+  const std::string_view offsetHeader = chinese ? "偏离剖面" : "offset";
+  if (ground.hasDem()) {
     writer.WriteRecord(record, source.width,
-                       {chinese ? "剖面距离" : "distance", chinese ? "偏离剖面" : "offset",
+                       {chinese ? "DEM高程" : "dem_elevation", distanceHeader, offsetHeader,
                         dipHeader, symbolHeader, errorHeader});
+  } else if (section) {
+    writer.WriteRecord(record, source.width,
+                       {distanceHeader, offsetHeader, dipHeader, symbolHeader, errorHeader});
   } else {
     writer.WriteRecord(record, source.width, {dipHeader, symbolHeader, errorHeader});
   }
@@ -237,14 +262,16 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       // appended columns stay in place, and kept in its error.
       const std::string_view beyond = record.raw.substr(record.fields[source.width - 1].rawEnd + 1);
       message = DescribeTooManyFields(record.size(), source.width, beyond, language);
-      status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+      status = Fail(writer, errors, record, source.width, message, language, section.has_value(),
+                    ground.hasDem());
       continue;
     }
     if (record.undecodable || record.quoteUnclosed) {
       message =
           Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
                    input.encoding(), language);
-      status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+      status = Fail(writer, errors, record, source.width, message, language, section.has_value(),
+                    ground.hasDem());
       continue;
     }
     if (reader.IsBlankLine(record)) {
@@ -257,7 +284,8 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     }
     const RowOutcome outcome = ComputeRow(texts, source.dialect);
     if (section) {
-      if (WriteSectionRow(writer, errors, *section, source, record, outcome, language)) {
+      if (WriteSectionRow(writer, errors, *section, ground, columns, source, record, outcome,
+                          language)) {
         status = kSomeRowsFailed;
       }
       continue;
@@ -271,12 +299,17 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     const RowError& error = std::get<RowError>(outcome);
     message = Describe(error, source.header[Slot(error.quantity)],
                        Trimmed(Text(source, record, error.quantity)), language);
-    status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+    status = Fail(writer, errors, record, source.width, message, language, section.has_value(),
+                  ground.hasDem());
   }
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   // A drawing has one exaggeration, given or 1: a column of them is refused.
   if (section && section->plan().drawing() &&
       !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::Exaggeration)], errors)) {
+    return kTableUnusable;
+  }
+  if (!ground.WriteFiles({reader.separator(), reader.lineEnding(), source.dialect.commaMark},
+                         errors)) {
     return kTableUnusable;
   }
   return status;

@@ -85,6 +85,41 @@ TEST(CommandLineReading, ReadsEachValueOnceIntoWhatItMeans) {
   EXPECT_EQ(Read({"--svg=a=b.svg", "--section-line=0,0,1,1"}).options.section.svg->name, "a=b.svg");
 }
 
+#ifdef QUILLOMAR_TABLE_GROUND
+TEST(CommandLineReading, ReadsTheGroundsOptions) {
+  const CommandLine line =
+      Read({"--section-line=0,0,3,4", "--crs", "EPSG:32650", "--dem=d.tif", "--step", "12.5",
+            "--profile", "p.csv", "--map-lines", "f.gpkg", "--label-field", "name", "--map-units",
+            "u.shp", "--unit-field=unit", "--crossings", "c.csv"});
+  EXPECT_FALSE(line.options.refused);
+  const GroundOptions& ground = line.options.ground;
+  EXPECT_EQ(ground.crs, "EPSG:32650");
+  EXPECT_EQ(ground.dem->name, "d.tif");
+  EXPECT_EQ(ground.step, 12.5);
+  EXPECT_EQ(ground.profile->name, "p.csv");
+  EXPECT_EQ(ground.mapLines->name, "f.gpkg");
+  EXPECT_EQ(ground.labelField, "name");
+  EXPECT_EQ(ground.mapUnits->name, "u.shp");
+  EXPECT_EQ(ground.unitField, "unit");
+  EXPECT_EQ(ground.crossings->name, "c.csv");
+  EXPECT_TRUE(ground.given());
+  EXPECT_FALSE(Read({"--section-line=0,0,3,4"}).options.ground.given());
+  for (const char* step : {"0", "-5", "x", "1e309"}) {
+    const CommandLine refused = Read({"--section-line=0,0,3,4", "--step", step});
+    ASSERT_TRUE(refused.options.refused) << step;
+    EXPECT_EQ(refused.options.refused->option, "--step") << step;
+  }
+  EXPECT_EQ(Read({"--dem", "d.tif"}).options.refused->kind, TableProblem::Kind::SectionOptionAlone);
+}
+#else
+// A build without GDAL has none of the ground's options.
+TEST(CommandLineReading, HasNoGroundOptionsWithoutGdal) {
+  const auto read = ReadCommandLine(Arguments{"--dem", "d.tif"});
+  ASSERT_TRUE(std::holds_alternative<std::string>(read));
+  EXPECT_EQ(std::get<std::string>(read), "unknown option --dem");
+}
+#endif
+
 struct CommandLineRefusal {
   Arguments arguments;
   std::string error;

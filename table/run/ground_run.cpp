@@ -1,0 +1,99 @@
+#include "table/run/ground_run.h"
+
+#include <array>
+
+#include "table/files/output_file.h"
+#include "table/rows/field_reading.h"
+
+#ifdef QUILLOMAR_TABLE_GROUND
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "table/geodata_gdal/geodata_module.h"
+#endif
+
+namespace quillomar {
+#ifdef QUILLOMAR_TABLE_GROUND
+namespace {
+
+// The GDAL module's entry, loaded once from beside the program; the reason
+// when it cannot be.
+std::variant<GeodataEntry*, std::string> LoadGeodata() {
+  std::error_code failure;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+  const std::string path = (program.parent_path() / kGeodataModuleFile).string();
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entry = module ? dlsym(module, kGeodataEntryName) : nullptr;
+  if (!entry) {
+    const char* reason = dlerror();
+    return std::string("the ground and map options need GDAL, through ") + kGeodataModuleFile +
+           ": " + (reason ? reason : "it has no entry");
+  }
+  return reinterpret_cast<GeodataEntry*>(entry);
+}
+
+}  // namespace
+#endif
+
+std::variant<GroundRun, std::string> GroundRun::Read(const GroundOptions& options,
+                                                     const SectionLine& line,
+                                                     std::ostream& errors) {
+  GroundRun run;
+  run.options_ = options;
+  run.line_ = line;
+  // A build without GDAL has none of the ground's options.
+#ifdef QUILLOMAR_TABLE_GROUND
+  if (options.given()) {
+    const auto entry = LoadGeodata();
+    if (const auto* reason = std::get_if<std::string>(&entry)) return *reason;
+    std::variant<GroundAlongLine, std::string> read;
+    (*std::get<GeodataEntry*>(entry))(options, line, errors, read);
+    if (auto* reason = std::get_if<std::string>(&read)) return std::move(*reason);
+    run.along_ = std::move(std::get<GroundAlongLine>(read));
+  }
+#else
+  (void)errors;
+#endif
+  return run;
+}
+
+std::string GroundRun::StationElevation(const Record& record, const Columns& columns,
+                                        bool commaMark) const {
+  double place[2];
+  for (const auto& [quantity, value] :
+       {std::pair{Quantity::Easting, &place[0]}, std::pair{Quantity::Northing, &place[1]}}) {
+    const auto column = columns[quantity];
+    if (!column || ReadField(record.field(*column), commaMark, *value) != FieldReading::Numeral) {
+      return {};
+    }
+  }
+  TableDialect dialect;
+  dialect.commaMark = commaMark;
+  return MetresText(along_.dem->ElevationAt({place[0], place[1]}), dialect);
+}
+
+bool GroundRun::WriteFiles(const TableDialect& dialect, std::ostream& errors) const {
+  const std::array files = {&options_.profile, &options_.crossings};
+  // Every file opened before any is written, so that one that cannot be
+  // made leaves the others unwritten too.
+  std::array<OutputFile, files.size()> outputs;
+  std::string error;
+  const auto refuse = [&](const NamedFile& file) {
+    errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
+    return false;
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (*files[i] && !outputs[i].Open((*files[i])->path, error)) return refuse(**files[i]);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!*files[i]) continue;
+    outputs[i].stream() << (i == 0 ? ProfileTable(along_.profile, dialect)
+                                   : CrossingsTable(line_, along_.crossings, along_.dem.get(),
+                                                    dialect));
+    if (!outputs[i].Commit(error)) return refuse(**files[i]);
+  }
+  return true;
+}
+
+}  // namespace quillomar
