@@ -7,6 +7,7 @@
 #include "calc/display_text.h"
 #include "calc/profile_symbol.h"
 #include "calc/read_numeral.h"
+#include "rounded_maths/rounded_maths.h"
 
 namespace quillomar {
 namespace {
@@ -22,13 +23,13 @@ DipResult ComputeResult(double exaggeration, double sectionAzimuth, double dipDi
                         double trueDip, std::string_view decimalMark) {
   const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
 
-  // Every step in double precision, in the order written; this library is
-  // built without fused multiply-add contraction, which would change the last
-  // bits.
-  const double c = std::cos((angleDiff * kPi) / 180);
-  const double t = std::tan((trueDip * kPi) / 180);
+  // Every step in double precision, in the order written, with correctly
+  // rounded functions; this library is built without fused multiply-add
+  // contraction, which would change the last bits.
+  const double c = RoundedCos((angleDiff * kPi) / 180);
+  const double t = RoundedTan((trueDip * kPi) / 180);
   const double m = t * std::abs(c);
-  const double apparentDip = (std::atan(exaggeration * m) * 180) / kPi;
+  const double apparentDip = (RoundedAtan(exaggeration * m) * 180) / kPi;
 
   return DipResult{apparentDip, DisplayText(apparentDip, decimalMark),
                    ProfileSymbol(angleDiff, apparentDip)};

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "rounded_maths/rounded_maths.h"
+
 namespace quillomar {
 namespace {
 
@@ -142,8 +144,8 @@ void DrawStation(Sheet& sheet, const DrawnStation& station) {
   double rise = 0.0;
   if (station.symbol != '-') {
     const double radians = station.apparentDip * std::numbers::pi / 180.0;
-    along = kTickLength / 2 * std::cos(radians);
-    rise = kTickLength / 2 * std::sin(radians);
+    along = kTickLength / 2 * RoundedCos(radians);
+    rise = kTickLength / 2 * RoundedSin(radians);
     // '\' falls towards the right end: its left half stands higher.
     if (station.symbol == '\\') rise = -rise;
   }
