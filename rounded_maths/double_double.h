@@ -62,12 +62,12 @@ constexpr DoubleDouble operator/(DoubleDouble x, double d) {
   return QuickSum(quotient, (((x.hi - back.hi) - back.lo) + x.lo) / d);
 }
 
+// The double quotient, then the remainder over y's high part: to about
+// 2^-104 of the quotient.
 constexpr DoubleDouble operator/(DoubleDouble x, DoubleDouble y) {
-  const double first = x.hi / y.hi;
-  const DoubleDouble rest = x - y * DoubleDouble{first};
-  const double second = rest.hi / y.hi;
-  const DoubleDouble last = rest - y * DoubleDouble{second};
-  return QuickSum(first, second) + DoubleDouble{last.hi / y.hi};
+  const double quotient = x.hi / y.hi;
+  const DoubleDouble back = ExactProduct(quotient, y.hi);
+  return QuickSum(quotient, ((((x.hi - back.hi) - back.lo) + x.lo) - quotient * y.lo) / y.hi);
 }
 
 // The square root of x >= 0, one Newton step from the double one.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 #include "rounded_maths/double_double.h"
 
@@ -28,11 +27,13 @@ bool Decided(DoubleDouble value, double& rounded) {
 constexpr DoubleDouble kPi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 constexpr DoubleDouble kHalfPi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 
-// pi/2 in three parts, the first two of 33 bits, so that k times either is
-// exact for |k| < 2^20: x - k pi/2 to about 118 bits.
+// pi/2 in four parts, the first two of 33 bits, so that k times either is
+// exact for |k| < 2^20: x - k pi/2 within 2^-155, 100 bits even for a
+// double 2^-55 from a multiple of pi/2.
 constexpr double kHalfPi1 = 0x1.921fb544p+0;
 constexpr double kHalfPi2 = 0x1.0b4611a6p-34;
 constexpr double kHalfPi3 = 0x1.3198a2e037073p-69;
+constexpr double kHalfPi4 = 0x1.129024e088a68p-123;
 constexpr double kLargestReduced = 0x1p20;
 
 // A long series is summed until its terms fall below this share of the sum.
@@ -105,11 +106,14 @@ SineCosine QuickSineCosine(DoubleDouble r) {
 // sin x and cos x for |x| < 2^20: x less the nearest multiple k of pi/2,
 // then the quadrant k mod 4.
 SineCosine ReducedSineCosine(double x, bool accurate) {
-  const double k = Nearest(x / kHalfPi.hi);
+  constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+  const double k = Nearest(x * kTwoOverPi);
+  if (k == 0.0) return (accurate ? SeriesSineCosine : QuickSineCosine)(DoubleDouble{x});
   // Exact: k pi/2 is within pi/4 of x, and a multiple of 2^-32 as x is
   // from 1/2 up.
   const double first = x - k * kHalfPi1;
-  const DoubleDouble r = ExactSum(first, -(k * kHalfPi2)) - ExactProduct(k, kHalfPi3);
+  const DoubleDouble r =
+      ExactSum(first, -(k * kHalfPi2)) - ExactProduct(k, kHalfPi3) - DoubleDouble{k * kHalfPi4};
   const SineCosine s = accurate ? SeriesSineCosine(r) : QuickSineCosine(r);
   switch (static_cast<long>(k) & 3) {  // k mod 4, for k < 0 too
     case 0: return {s.sine, s.cosine};
@@ -171,8 +175,15 @@ DoubleDouble AtanOfFraction(DoubleDouble a, bool accurate) {
 
 // atan of |y| / |x| for finite, nonzero y and x, between 0 and pi/2.
 DoubleDouble AtanOfRatio(double y, double x, bool accurate) {
-  const double a = std::abs(y);
-  const double b = std::abs(x);
+  // Beyond 2^960, both scaled by a power of two to 1 at most, exactly but
+  // for a ratio below 2^-1022, so that the exact products of the division
+  // cannot overflow.
+  int exponent = 0;
+  if (std::max(std::abs(y), std::abs(x)) > 0x1p960) {
+    std::frexp(std::max(std::abs(y), std::abs(x)), &exponent);
+  }
+  const double a = std::ldexp(std::abs(y), -exponent);
+  const double b = std::ldexp(std::abs(x), -exponent);
   if (a <= b) return AtanOfFraction(DoubleDouble{a} / b, accurate);
   return kHalfPi - AtanOfFraction(DoubleDouble{b} / a, accurate);
 }

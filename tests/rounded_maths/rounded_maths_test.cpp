@@ -73,12 +73,16 @@ TEST(RoundedMaths, KeepsItsPrecisionAtTheEdges) {
       {RoundedCos, 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54},  // pi/2
       {RoundedSin, 0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53},  // pi
       {RoundedTan, 0x1.921fb54442d18p+0, 0x1.d02967c31cdb5p+53},
+      {RoundedCos, 0x1.2d97c7f3321d2p+2, -0x1.a79394c9e8a0ap-53},  // 3 pi/2
+      {RoundedCos, 0x1.2efdec30a2e8ap+14, 0x1.7a454a054c327p-40},  // 12345 pi/2
+      {RoundedTan, 0x1.2efdec30a2e8ap+14, 0x1.5a80d2af4692cp+39},
       {RoundedSin, 1e6, -0x1.6664b2568d867p-2},
       {RoundedCos, 1e6, 0x1.df9df9906d32cp-1},
       {RoundedTan, 1e6, -0x1.7e9768ab734c0p-2},
       {RoundedSin, 1e-300, 1e-300},
       {RoundedCos, 1e-300, 1.0},
       {RoundedAtan, 1e300, 0x1.921fb54442d18p+0},
+      {RoundedAtan, -0x1.fffffffffffffp+1023, -0x1.921fb54442d18p+0},
       {RoundedAtan, -kInfinity, -0x1.921fb54442d18p+0},
   };
   for (const OfOne& c : ofOne) {
@@ -92,6 +96,7 @@ TEST(RoundedMaths, KeepsItsPrecisionAtTheEdges) {
   EXPECT_EQ(RoundedAtan2(0.0, -1.0), 0x1.921fb54442d18p+1);
   EXPECT_EQ(RoundedAtan2(-1e-300, -1.0), -0x1.921fb54442d18p+1);
   EXPECT_EQ(RoundedAtan2(1.0, 1.0), 0x1.921fb54442d18p-1);
+  EXPECT_EQ(RoundedAtan2(1e308, 1e308), 0x1.921fb54442d18p-1);
   EXPECT_TRUE(std::signbit(RoundedSin(-0.0)));
   EXPECT_TRUE(std::signbit(RoundedAtan(-0.0)));
   EXPECT_TRUE(std::isnan(RoundedSin(kInfinity)));
