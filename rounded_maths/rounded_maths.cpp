@@ -178,12 +178,14 @@ DoubleDouble AtanOfRatio(double y, double x, bool accurate) {
   // Beyond 2^960, both scaled by a power of two to 1 at most, exactly but
   // for a ratio below 2^-1022, so that the exact products of the division
   // cannot overflow.
-  int exponent = 0;
-  if (std::max(std::abs(y), std::abs(x)) > 0x1p960) {
-    std::frexp(std::max(std::abs(y), std::abs(x)), &exponent);
+  double a = std::abs(y);
+  double b = std::abs(x);
+  if (std::max(a, b) > 0x1p960) {
+    int exponent = 0;
+    std::frexp(std::max(a, b), &exponent);
+    a = std::ldexp(a, -exponent);
+    b = std::ldexp(b, -exponent);
   }
-  const double a = std::ldexp(std::abs(y), -exponent);
-  const double b = std::ldexp(std::abs(x), -exponent);
   if (a <= b) return AtanOfFraction(DoubleDouble{a} / b, accurate);
   return kHalfPi - AtanOfFraction(DoubleDouble{b} / a, accurate);
 }
