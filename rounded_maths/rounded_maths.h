@@ -4,12 +4,13 @@
 // are not: glibc's differ from it by an ulp for about one argument in a
 // thousand (its hypot for one in 150), and differently on a processor with
 // fused multiply-add, which it picks at run time; the browser's (musl's) for
-// several in a hundred. These are computed with the four operations alone, so
-// a table gives the very same bytes on every machine and in the browser.
+// several in a hundred. These are computed with the four operations and the
+// square root alone, which IEEE 754 rounds the same everywhere, so a table
+// gives the very same bytes on every machine and in the browser.
 //
-// Each is carried to about 100 bits before the one rounding, so that it
-// could round the wrong way only for an argument within 2^-100 of halfway
-// between two doubles.
+// Each is rounded from a value within 2^-60 of the exact one when that
+// decides it, else from one within about 2^-100: it could round the wrong
+// way only for an argument within 2^-100 of halfway between two doubles.
 
 namespace quillomar {
 
