@@ -35,13 +35,39 @@ inline std::string Printed(const char* format, int precision, double value) {
   return buffer;
 }
 
+// `scientific` one unit of its last digit further from zero, as "%.*e"
+// writes it: 1.25e+02 gives 1.26e+02, 9.9e+02 gives 1.0e+03.
+inline std::string AwayFromZero(std::string scientific) {
+  const std::size_t e = scientific.find('e');
+  const std::size_t first = scientific[0] == '-' ? 1 : 0;
+  for (std::size_t i = e; i-- > first;) {
+    if (scientific[i] == '.') continue;
+    if (scientific[i] != '9') {
+      ++scientific[i];
+      return scientific;
+    }
+    scientific[i] = '0';
+  }
+  scientific[first] = '1';
+  char exponent[8];
+  std::snprintf(exponent, sizeof exponent, "%+03d", std::atoi(scientific.c_str() + e + 1) + 1);
+  return scientific.substr(0, e + 1) + exponent;
+}
+
+inline bool ReadsBack(const std::string& text, double value) {
+  return std::strtod(text.c_str(), nullptr) == value;
+}
+
 // The shortest digits that read back as `value` (the nearest of that many),
 // as "%.*e" writes them: -1.25e+02.
 inline std::string ShortestScientific(double value) {
   std::string text;
   for (int precision = 0; precision <= 17; ++precision) {
     text = Printed("%.*e", precision, value);
-    if (std::strtod(text.c_str(), nullptr) == value) break;
+    if (ReadsBack(text, value)) break;
+    // At a power of two the doubles below are twice as close as those above:
+    // the nearest digits may fall short below, and the next ones up read back.
+    if (std::string up = AwayFromZero(text); ReadsBack(up, value)) return up;
   }
   return text;
 }

@@ -6,6 +6,7 @@
 #include "calc/input_range.h"
 #include "calc/profile_symbol.h"
 #include "calc/read_numeral.h"
+#include "rounded_maths/rounded_maths.h"
 
 namespace quillomar {
 namespace {
@@ -23,13 +24,13 @@ DipResult ComputeResult(const InputValues& values, std::string_view decimalMark)
   const auto& [vertScale, sectionAzimuth, dipDirection, trueDip] = values;
   const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
 
-  // Every step in double precision, in the order written; this library is
-  // built without fused multiply-add contraction, which would change the last
-  // bits.
-  const double c = std::cos((angleDiff * kPi) / 180);
-  const double t = std::tan((trueDip * kPi) / 180);
+  // Every step in double precision, in the order written, with correctly
+  // rounded functions; this library is built without fused multiply-add
+  // contraction, which would change the last bits.
+  const double c = RoundedCos((angleDiff * kPi) / 180);
+  const double t = RoundedTan((trueDip * kPi) / 180);
   const double m = t * std::abs(c);
-  const double apparentDip = (std::atan(vertScale * m) * 180) / kPi;
+  const double apparentDip = (RoundedAtan(vertScale * m) * 180) / kPi;
 
   return DipResult{apparentDip, DisplayText(apparentDip, decimalMark),
                    ProfileSymbol(angleDiff, apparentDip)};

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rounded_maths/rounded_maths.h"
 #include "section/text_extent.h"
 
 namespace quillomar {
@@ -79,7 +80,7 @@ std::vector<std::pair<int, int>> Offsets() {
     std::stable_sort(offsets.begin() + static_cast<std::ptrdiff_t>(begin), offsets.end(),
                      [](auto a, auto b) {
                        const auto length = [](auto o) {
-                         return std::hypot(o.first * kStepAcross, o.second * kStepUp);
+                         return RoundedHypot(o.first * kStepAcross, o.second * kStepUp);
                        };
                        return length(a) < length(b);
                      });

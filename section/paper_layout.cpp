@@ -10,6 +10,8 @@
 #include "section/number_text.h"
 #include "section/text_extent.h"
 
+#include "rounded_maths/rounded_maths.h"
+
 namespace quillomar {
 namespace {
 
@@ -176,8 +178,8 @@ PaperMarks StationMarks(const Sheet& sheet, const DrawnStation& station) {
     double rise = 0.0;
     if (dip->symbol != '-') {
       const double radians = dip->apparentDip * std::numbers::pi / 180.0;
-      along = kTickLength / 2 * std::cos(radians);
-      rise = kTickLength / 2 * std::sin(radians);
+      along = kTickLength / 2 * RoundedCos(radians);
+      rise = kTickLength / 2 * RoundedSin(radians);
       // '\' falls towards the right end: its left half stands higher.
       if (dip->symbol == '\\') rise = -rise;
     }

@@ -1,19 +1,20 @@
 #include "section/section_line.h"
 
-#include <cmath>
 #include <numbers>
+
+#include "rounded_maths/rounded_maths.h"
 
 namespace quillomar {
 
 double SectionLength(const SectionLine& line) {
-  return std::hypot(line.right.east - line.left.east, line.right.north - line.left.north);
+  return RoundedHypot(line.right.east - line.left.east, line.right.north - line.left.north);
 }
 
 double SectionAzimuth(const SectionLine& line) {
   // The map's own geometry, in full double precision: the window's
   // single-precision pi belongs to its dip formula alone.
   const double degrees =
-      std::atan2(line.right.east - line.left.east, line.right.north - line.left.north) * 180.0 /
+      RoundedAtan2(line.right.east - line.left.east, line.right.north - line.left.north) * 180.0 /
       std::numbers::pi;
   if (degrees >= 0.0) return degrees;
   // A tiny negative angle would round to 360 itself.

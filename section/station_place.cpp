@@ -3,12 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "rounded_maths/rounded_maths.h"
+
 namespace quillomar {
 namespace {
 
 // The sine of the largest angle between a strike and the section at which
 // the strike is taken not to meet the line.
-const double kSineStrikeAlongSection = std::sin(kStrikeAlongSection * std::numbers::pi / 180.0);
+const double kSineStrikeAlongSection = RoundedSin(kStrikeAlongSection * std::numbers::pi / 180.0);
 
 }  // namespace
 
@@ -33,8 +35,8 @@ StationPlace SectionFrame::Place(MapPoint station, Projection projection, double
   }
 
   const double radians = strike * std::numbers::pi / 180.0;
-  const double strikeEast = std::sin(radians);
-  const double strikeNorth = std::cos(radians);
+  const double strikeEast = RoundedSin(radians);
+  const double strikeNorth = RoundedCos(radians);
   // The sine of the angle between the strike and the section.
   const double across = strikeEast * sideEast + strikeNorth * sideNorth;
   if (std::abs(across) <= kSineStrikeAlongSection) return place;
