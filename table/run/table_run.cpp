@@ -55,18 +55,30 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     if (columns.index[q]) source.header[q] = HeaderName(header, *columns.index[q]);
   }
   source.width = header.size();
+  // A tab-separated table reads a decimal comma as well; it is written with
+  // one where its first rows show it (see RunTable).
+  source.dialect.commaToo = reader.separator() == ';' || reader.separator() == '\t';
   source.dialect.commaMark = reader.separator() == ';';
-  source.dialect.directionIsStrike = columns[Quantity::Strike].has_value();
+  source.dialect.attitude = columns[Quantity::Attitude].has_value();
+  // Beside a dip direction, a strike is checked against it.
+  source.dialect.strikeChecked =
+      columns[Quantity::DipDirection].has_value() && columns[Quantity::Strike].has_value();
+  source.dialect.directionIsStrike =
+      columns[Quantity::Strike].has_value() && !source.dialect.strikeChecked;
 
   const auto problem = [&](Problem kind, std::string names = {}, std::string_view option = {}) {
     return TableProblem{kind, std::move(names), option};
   };
-  if (!columns[Quantity::Dip]) return problem(Problem::NoDip);
-  if (columns[Quantity::DipDirection] && columns[Quantity::Strike]) {
-    return problem(Problem::DirectionAndStrike, source.header[Slot(Quantity::DipDirection)] + ", " +
-                                                    source.header[Slot(Quantity::Strike)]);
-  }
-  if (!columns[Quantity::DipDirection] && !columns[Quantity::Strike]) {
+  if (source.dialect.attitude) {
+    for (const Quantity other : {Quantity::DipDirection, Quantity::Strike, Quantity::Dip}) {
+      if (columns[other]) {
+        return problem(Problem::AttitudeAndColumn,
+                       source.header[Slot(Quantity::Attitude)] + ", " + source.header[Slot(other)]);
+      }
+    }
+  } else if (!columns[Quantity::Dip]) {
+    return problem(Problem::NoDip);
+  } else if (!columns[Quantity::DipDirection] && !columns[Quantity::Strike]) {
     return problem(Problem::NoDirection);
   }
   for (const auto& [quantity, option] :
@@ -85,6 +97,8 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     source.inputColumn[Place(input.quantity)] =
         columns[QuantityOfInput(input.quantity, source.dialect.directionIsStrike)];
   }
+  if (source.dialect.attitude)
+    source.inputColumn[InputPlace(Quantity::DipDirection)] = columns[Quantity::Attitude];
   using From = QuantitySource::From;
   for (const QuantityNames& names : RecognisedQuantities()) {
     const std::size_t q = Slot(names.quantity);
@@ -114,6 +128,76 @@ std::string_view Text(const RowSource& source, const Record& record, Quantity qu
   return column ? record.field(*column) : std::string_view();
 }
 
+RowField FieldOf(const RowSource& source, const Record& record, Quantity quantity) {
+  return {source.header[Slot(quantity)], Trimmed(Text(source, record, quantity))};
+}
+
+std::string DescribeRowError(const RowError& error, const RowSource& source, const Record& record,
+                             Language language) {
+  return Describe(error, FieldOf(source, record, error.quantity),
+                  error.beside ? FieldOf(source, record, *error.beside) : RowField{}, language);
+}
+
+// The row's texts of the computation's inputs, at their places.
+RowTexts TextsOf(const RowSource& source, const Record& record) {
+  RowTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto& column = source.inputColumn[i];
+    texts[i] = column ? record.field(*column) : std::string_view();
+  }
+  return texts;
+}
+
+RowOutcome Compute(const RowSource& source, const Record& record) {
+  return ComputeRow(TextsOf(source, record), source.dialect,
+                    Text(source, record, Quantity::Strike));
+}
+
+// The rows a run looks at before its first line, to say which notations its
+// angle columns are in.
+constexpr std::size_t kRowsLookedAt = 100;
+
+// A record that keeps its text when the reader reads on.
+void KeepText(Record& record) {
+  if (record.raw.data() != record.rawStorage.data()) record.rawStorage = record.raw;
+  record.raw = record.rawStorage;
+}
+
+// What the first rows tell: the notations each angle column was read in,
+// and, in a tab-separated table, whether its numbers are written with a
+// decimal comma (some field with a comma and none with a point).
+struct FirstRows {
+  std::vector<ColumnNotations> notations;
+  bool decimalComma = false;
+};
+
+FirstRows LookAt(const std::vector<Record>& rows, const RowSource& source) {
+  constexpr Quantity kAngles[] = {Quantity::Attitude, Quantity::DipDirection, Quantity::Strike,
+                                  Quantity::Dip};
+  std::array<Notations, kQuantities> seen{};
+  bool comma = false;
+  bool point = false;
+  for (const Record& record : rows) {
+    if (record.undecodable || record.quoteUnclosed) continue;
+    for (const auto& column : source.inputColumn) {
+      if (!column) continue;
+      const std::string_view text = record.field(*column);
+      comma = comma || text.find(',') != std::string_view::npos;
+      point = point || text.find('.') != std::string_view::npos;
+    }
+    const RowOutcome outcome = Compute(source, record);
+    if (const auto* result = std::get_if<RowResult>(&outcome)) {
+      for (const Quantity q : kAngles) seen[Slot(q)].Add(result->notations[Slot(q)]);
+    }
+  }
+  FirstRows first;
+  for (const Quantity q : kAngles) {
+    if (source.column[Slot(q)]) first.notations.push_back({source.header[Slot(q)], seen[Slot(q)]});
+  }
+  first.decimalComma = comma && !point;
+  return first;
+}
+
 // Writes a row with its place on the section line; true when the row has an
 // error: its coordinates', its strike's, or else its dip's.
 bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& section,
@@ -124,8 +208,7 @@ bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& secti
   std::string dipError;
   const auto* result = std::get_if<RowResult>(&outcome);
   if (const auto* error = std::get_if<RowError>(&outcome); error && message.empty()) {
-    dipError = Describe(*error, source.header[Slot(error->quantity)],
-                        Trimmed(Text(source, record, error->quantity)), language);
+    dipError = DescribeRowError(*error, source, record, language);
     message = dipError;
   }
   const char symbol[] = {result ? result->symbol : '-'};
@@ -170,7 +253,14 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   }
   CsvReader reader(input);
   Record record;
-  if (!reader.ReadHeader(record)) {
+  const auto namesADip = [](const Record& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const std::optional<Quantity> quantity = QuantityOfHeader(line.field(i));
+      if (quantity == Quantity::Dip || quantity == Quantity::Attitude) return true;
+    }
+    return false;
+  };
+  if (!reader.ReadHeader(record, namesADip)) {
     if (input.failed()) return kTableUnusable;
     return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
   }
@@ -192,64 +282,82 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   }
   RowSource& source = std::get<RowSource>(plan);
   const bool chinese = language == Language::Chinese;
-  errors << "quillomar-table: " << DescribeSources(source.told, language) << '\n';
-  std::optional<SectionRows> section;
-  if (const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan)) {
-    section.emplace(*sectionLine, columns, record, source.dialect.commaMark, language);
+  const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan);
+  if (sectionLine)
     source.dialect.given[InputPlace(Quantity::SectionAzimuth)] = sectionLine->azimuth;
+
+  Record header = record;
+  KeepText(header);
+  std::vector<Record> firstRows(kRowsLookedAt);
+  std::size_t looked = 0;
+  while (looked < firstRows.size() && reader.Read(firstRows[looked])) KeepText(firstRows[looked++]);
+  firstRows.resize(looked);
+  const FirstRows first = LookAt(firstRows, source);
+  if (reader.separator() == '\t') source.dialect.commaMark = first.decimalComma;
+
+  std::string told = DescribeSources(source.told, language);
+  const std::string notations = DescribeNotations(first.notations, language);
+  const std::string_view clauses = chinese ? "；" : "; ";
+  if (!notations.empty()) told += std::string(clauses) + notations;
+  if (!reader.linesAbove().empty()) {
+    told += std::string(clauses) +
+            DescribeHeaderLine(header.line, reader.linesAbove().size(), language);
+  }
+  errors << "quillomar-table: " << told << '\n';
+  std::optional<SectionRows> section;
+  if (sectionLine) {
+    section.emplace(*sectionLine, columns, header, source.dialect.commaToo, language);
     errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
   }
 
   CsvWriter writer(out, reader.separator(), reader.lineEnding());
   if (input.encoding() != Encoding::Utf8) writer.WriteByteOrderMark();
+  for (const std::string& line : reader.linesAbove()) writer.WriteLine(line);
   const std::string_view dipHeader = chinese ? "视倾角" : "apparent_dip";
   const std::string_view symbolHeader = chinese ? "绘图示意" : "symbol";
   const std::string_view errorHeader = chinese ? "错误" : "error";
   if (section) {
-    writer.WriteRecord(record, source.width,
+    writer.WriteRecord(header, source.width,
                        {chinese ? "剖面距离" : "distance", chinese ? "偏离剖面" : "offset",
                         dipHeader, symbolHeader, errorHeader});
   } else {
-    writer.WriteRecord(record, source.width, {dipHeader, symbolHeader, errorHeader});
+    writer.WriteRecord(header, source.width, {dipHeader, symbolHeader, errorHeader});
   }
 
   ExitStatus status = kAllRowsComputed;
   std::string message;
-  RowTexts texts;
-  while (writer.good() && reader.Read(record)) {
-    if (record.undecodable || record.quoteUnclosed) {
+  const auto writeRow = [&](const Record& row) {
+    if (row.undecodable || row.quoteUnclosed) {
       message =
-          Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
+          Describe(row.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
                    input.encoding() == Encoding::Gb18030, language);
-      status = Fail(writer, errors, record, source.width, message, language, section.has_value());
-      continue;
+      status = Fail(writer, errors, row, source.width, message, language, section.has_value());
+      return;
     }
-    if (reader.IsBlankLine(record)) {
-      writer.WriteLine(record);
-      continue;
+    if (reader.IsBlankLine(row)) {
+      writer.WriteLine(row);
+      return;
     }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const auto& column = source.inputColumn[i];
-      texts[i] = column ? record.field(*column) : std::string_view();
-    }
-    const RowOutcome outcome = ComputeRow(texts, source.dialect);
+    const RowOutcome outcome = Compute(source, row);
     if (section) {
-      if (WriteSectionRow(writer, errors, *section, source, record, outcome, language)) {
+      if (WriteSectionRow(writer, errors, *section, source, row, outcome, language)) {
         status = kSomeRowsFailed;
       }
-      continue;
+      return;
     }
     if (const auto* result = std::get_if<RowResult>(&outcome)) {
       const char symbol[] = {result->symbol};
-      writer.WriteRecord(record, source.width,
-                         {result->apparentDip, std::string_view(symbol, 1), {}});
-      continue;
+      writer.WriteRecord(row, source.width, {result->apparentDip, std::string_view(symbol, 1), {}});
+      return;
     }
-    const RowError& error = std::get<RowError>(outcome);
-    message = Describe(error, source.header[Slot(error.quantity)],
-                       Trimmed(Text(source, record, error.quantity)), language);
-    status = Fail(writer, errors, record, source.width, message, language, section.has_value());
+    message = DescribeRowError(std::get<RowError>(outcome), source, row, language);
+    status = Fail(writer, errors, row, source.width, message, language, section.has_value());
+  };
+  for (const Record& row : firstRows) {
+    if (!writer.good()) break;
+    writeRow(row);
   }
+  while (writer.good() && reader.Read(record)) writeRow(record);
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   // A drawing has one exaggeration, given or 1: a column of them is refused.
   if (section && section->plan().drawing() &&

@@ -90,8 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"NoDirection", "azimuth,dip\n1,2\n", kAzimuth0,
                      "no dip direction or strike column: the header needs dip direction, dip dir, "
                      "dip azimuth, 倾向 or 倾向方位, or strike or 走向"},
-        UnusableCase{"DirectionAndStrike", "Strike,dip,DipDir\n1,2,3\n", kAzimuth0,
-                     "both a dip direction and a strike column (DipDir, Strike): keep one"},
+        UnusableCase{"AttitudeAndDip", "产状,dip\n1/2,3\n", kAzimuth0,
+                     "an attitude column gives the dip direction and the dip, and so does another "
+                     "(产状, dip): keep one"},
+        UnusableCase{"ChineseAttitudeAndStrike", "走向,产状,剖面方位\n1,2/3,4\n", {},
+                     "产状列已给出倾向与倾角，又有另一列（产状, 走向）：只留产状列或另一列"},
         UnusableCase{"NoSectionAzimuth", "dipdir,dip\n1,2\n", {},
                      "no section azimuth: the header needs section azimuth, 剖面右端方位 or "
                      "剖面方位, or give --section-azimuth DEG"},
@@ -217,8 +220,10 @@ TEST(TableRun, DecidesForGb18030WhenTheFirstBlockIsNoUtf8) {
 TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
   const TableRunCapture run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
   EXPECT_EQ(run.errors.substr(run.errors.find('\n') + 1),
-            "line 2: dip: \"x\" is not a number, needs a number from 0 to below 90\n"
-            "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
+            "line 2: dip: \"x\" is in none of this column's forms, needs a number from 0 to "
+            "below 90 or degrees and minutes (45°30′)\n"
+            "line 5: dip: \"y\" is in none of this column's forms, needs a number from 0 to "
+            "below 90 or degrees and minutes (45°30′)\n");
 }
 
 TEST(TableRun, GivesAQuoteLeftOpenAsTheErrorOfTheRowItOpensOn) {
