@@ -26,9 +26,12 @@ DipQuadrantOutcome ReadDip(std::string_view field, bool commaToo) {
         const std::optional<double> quadrant = CompassPointDirection(letters);
         if (!letters.empty() && !quadrant) return NotationProblem::NotInForm;
         if (angle.sixtyOrMore) return NotationProblem::SixtyOrMore;
-        Notations notations =
-            angle.sexagesimal ? Notation::DegreesMinutesSeconds : Notation::Number;
+        // As a bearing's, a quadrant's angle counts as a plain number only
+        // where it is alone.
+        Notations notations;
+        if (angle.sexagesimal) notations.Add(Notation::DegreesMinutesSeconds);
         if (quadrant) notations.Add(Notation::DipQuadrant);
+        if (notations == Notations()) notations.Add(Notation::Number);
         return DipReading{angle.degrees, notations, quadrant};
       });
 }

@@ -55,7 +55,7 @@ std::string_view AllowedRange(Quantity quantity, Language language) {
     case Quantity::Northing:
     case Quantity::Elevation: return chinese ? "以米计的数" : "a number of metres";
     case Quantity::Station: return chinese ? "一个名称，任何文字" : "a name, any text";
-    case Quantity::Attitude: break;
+    case Quantity::Attitude: return FormsOf(quantity, false, language);
   }
   return {};
 }
@@ -235,11 +235,11 @@ std::string DescribeNotations(std::span<const ColumnNotations> columns, Language
     std::string_view chinese;
   };
   constexpr Named kNames[] = {
+      {Notation::Attitude, "dip direction∠dip", "倾向∠倾角"},
       {Notation::Number, "numbers", "数"},
       {Notation::DegreesMinutesSeconds, "degrees and minutes", "度分秒"},
       {Notation::QuadrantBearing, "quadrant bearings", "象限方位"},
       {Notation::DipQuadrant, "dips with their quadrant", "带倾向象限的倾角"},
-      {Notation::Attitude, "dip direction∠dip", "倾向∠倾角"},
   };
   std::string line;
   for (const ColumnNotations& column : columns) {
@@ -249,7 +249,7 @@ std::string DescribeNotations(std::span<const ColumnNotations> columns, Language
     std::string read;
     for (const Named& named : kNames) {
       if (!column.notations.Has(named.notation)) continue;
-      if (!read.empty()) read += chinese ? "、" : " and ";
+      if (!read.empty()) read += chinese ? "、" : ", ";
       read += chinese ? named.chinese : named.english;
     }
     if (!line.empty()) line += chinese ? "；" : "; ";

@@ -93,7 +93,7 @@ struct ColumnNotations {
   Notations notations;
 };
 
-// "产状 read as dip direction∠dip; strike read as quadrant bearings; dip
+// "产状 read as dip direction∠dip; strike read as numbers, quadrant bearings; dip
 // read as dips with their quadrant", or its Chinese form; a column read in
 // plain numbers alone is left out.
 std::string DescribeNotations(std::span<const ColumnNotations> columns, Language language);

@@ -306,7 +306,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   errors << "quillomar-table: " << told << '\n';
   std::optional<SectionRows> section;
   if (sectionLine) {
-    section.emplace(*sectionLine, columns, header, source.dialect.commaToo, language);
+    section.emplace(*sectionLine, columns, header, source.dialect.commaMark, language);
     errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
   }
 

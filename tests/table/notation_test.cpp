@@ -224,6 +224,9 @@ TEST(DipQuadrant, ReadsADipWithTheQuadrantItDipsTowards) {
   EXPECT_EQ(std::get<DipReading>(commaDip).degrees, 30.5);
   EXPECT_EQ(std::get<DipReading>(ReadDip("30°30′SW", false)).notations,
             Both(kDms, Notation::DipQuadrant));
+  // The quadrant's number is not told as a plain number besides.
+  EXPECT_EQ(std::get<DipReading>(ReadDip("30SE", false)).notations,
+            Notations(Notation::DipQuadrant));
 }
 
 TEST(DipQuadrant, RefusesWhatIsNoDipWithAQuadrant) {
