@@ -52,6 +52,7 @@ chinese_units.csv 1 --section-azimuth 0
 chinese_twice.csv 2 --section-azimuth 0
 unclosed_quote.csv 1 --section-azimuth 0
 field_sheet.csv 1 --section-azimuth 90
+ridge.csv 1 --section-azimuth 90
 mac_quadrants.csv 1 --section-azimuth 0
 german_tab.tsv 0 --section-azimuth 0
 strike_and_direction.csv 1

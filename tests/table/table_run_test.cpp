@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         // commas and quotes above the header, 产状 in one column, full-width
         // digits, degrees and minutes, and each kind of bad attitude.
         FixtureCase{"field_sheet.csv", "90", kSomeRowsFailed},
+        // The README's example.
+        FixtureCase{"ridge.csv", "90", kSomeRowsFailed},
         // Excel for Mac: CR-only lines, the sep= hint and a title; quadrant
         // bearings and dips with their quadrant, decimal commas, and each
         // kind of bad bearing and quadrant.
