@@ -253,14 +253,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   }
   CsvReader reader(input);
   Record record;
-  const auto namesADip = [](const Record& line) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const std::optional<Quantity> quantity = QuantityOfHeader(line.field(i));
-      if (quantity == Quantity::Dip || quantity == Quantity::Attitude) return true;
-    }
-    return false;
-  };
-  if (!reader.ReadHeader(record, namesADip)) {
+  if (!reader.ReadHeader(record, NamesADip)) {
     if (input.failed()) return kTableUnusable;
     return Refuse(errors, {Problem::Empty, {}, {}}, Language::English, tableName);
   }

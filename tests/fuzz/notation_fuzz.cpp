@@ -20,7 +20,7 @@
 #include <string_view>
 #include <variant>
 
-#include "calc/box_value.h"
+#include "calc/input_range.h"
 #include "table/csv/utf8.h"
 #include "table/rows/angle_notation.h"
 #include "table/rows/attitude_notation.h"
@@ -99,8 +99,8 @@ void CheckDip(std::string_view field, bool commaToo, double strike) {
 void CheckAttitude(std::string_view field, bool commaToo) {
   const AttitudeOutcome read = ReadAttitude(field, commaToo);
   if (const auto* attitude = std::get_if<AttitudeReading>(&read)) {
-    Require(Accepts(InputField::Text3, attitude->dipDirection));
-    Require(Accepts(InputField::Text4, attitude->dip));
+    Require(Accepts(InputQuantity::DipDirection, attitude->dipDirection));
+    Require(Accepts(InputQuantity::TrueDip, attitude->dip));
     Require(attitude->notations.Has(Notation::Attitude));
     return;
   }
