@@ -67,8 +67,10 @@ std::string Describe(const TableProblem& problem, Language language) {
   switch (problem.kind) {
     case Kind::Empty: return chinese ? "表格是空的" : "the table is empty";
     case Kind::NoDip:
-      return chinese ? "没有倾角列：表头须有 " + HeaderChoice(Quantity::Dip, language)
-                     : "no dip column: the header needs " + HeaderChoice(Quantity::Dip, language);
+      return chinese ? "没有倾角列：表头须有 " + HeaderChoice(Quantity::Dip, language) +
+                           "，或产状列 " + HeaderChoice(Quantity::Attitude, language)
+                     : "no dip column: the header needs " + HeaderChoice(Quantity::Dip, language) +
+                           ", or an attitude column, " + HeaderChoice(Quantity::Attitude, language);
     case Kind::NoDirection:
       return chinese
                  ? "没有倾向或走向列：表头须有 " + HeaderChoice(Quantity::DipDirection, language) +

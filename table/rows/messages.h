@@ -15,7 +15,7 @@ namespace quillomar {
 struct TableProblem {
   enum class Kind {
     Empty,              // nothing in the table
-    NoDip,              // no dip column
+    NoDip,              // no dip column, nor an attitude column
     NoDirection,        // neither a dip direction nor a strike column
     AttitudeAndColumn,  // an attitude column and a dip direction, strike or dip: the two headers
     NoSectionAzimuth,   // neither a column nor the option

@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"Empty", "", kAzimuth0, "the table is empty"},
         UnusableCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", kAzimuth0, "the table is empty"},
         UnusableCase{"NoDip", "dipdir,slope\n1,2\n", kAzimuth0,
-                     "no dip column: the header needs dip, true dip, dip angle, 倾角 or 真倾角"},
+                     "no dip column: the header needs dip, true dip, dip angle, 倾角 or 真倾角, or "
+                     "an attitude column, attitude, orientation or 产状"},
         UnusableCase{"NoDirection", "azimuth,dip\n1,2\n", kAzimuth0,
                      "no dip direction or strike column: the header needs dip direction, dip dir, "
                      "dip azimuth, 倾向 or 倾向方位, or strike or 走向"},
