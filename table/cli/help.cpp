@@ -18,16 +18,21 @@ the profile symbol (\ falls towards the section's right-hand end, / towards
 its left-hand end, - level) and the row's error.
 
 Tables: comma, semicolon or tab separated; UTF-8 (with or without a
-byte-order mark) or GB18030. In a semicolon-separated table a comma is a
-decimal mark too. Columns are found by their header; case, blanks,
+byte-order mark) or GB18030. In a semicolon- or tab-separated table a comma
+is a decimal mark too. Columns are found by their header, the first of the
+first 20 lines to name a dip or an attitude (title lines above it are
+written back); case, blanks,
 underscores and hyphens do not count, nor does a unit in parentheses or
 brackets after the name ("Dip (deg)" is dip):
 )help";
 
 constexpr std::string_view kSources =
-    R"(A strike, by the right-hand rule, stands instead of a dip direction. The
-first line on standard error says which column is read as what, and which
-values come from an option or the default.
+    R"(A strike, by the right-hand rule or the side its dip's quadrant names
+(30SE), stands instead of a dip direction; beside one it is checked. An
+attitude column holds both, 135∠45 or 135/45. Angles may be written in
+degrees and minutes (45°30′) and directions as quadrant bearings (N45E). The
+first line on standard error says which column is read as what, in which
+notations, and which values come from an option or the default.
 
 Options:
 )";

@@ -1,5 +1,8 @@
 #include "table/csv/csv_reader.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "table/csv/trimmed.h"
 
 namespace quillomar {
@@ -8,6 +11,16 @@ namespace {
 constexpr char kSeparators[3] = {',', ';', '\t'};
 
 bool IsAnySeparator(char c) { return c == ',' || c == ';' || c == '\t'; }
+
+// The separator that Excel's hint line names: "sep=;", perhaps in quotes.
+std::optional<char> SeparatorHint(std::string_view line) {
+  line = Trimmed(line);
+  if (line.size() >= 2 && line.front() == '"' && line.back() == '"') {
+    line = line.substr(1, line.size() - 2);
+  }
+  if (line.size() == 5 && line.starts_with("sep=") && IsAnySeparator(line[4])) return line[4];
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -49,6 +62,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   bool quoteJustClosed = false;  // inside quotes, a quote that may be the first of two
   bool anything = false;
   crLf = false;
+  const char lineEnd = lineEnding_ == LineEnding::Cr ? '\r' : '\n';
   while (true) {
     if (pos_ == buffer_.size() && !Refill()) {
       // A quote that may have been the first of two closed the field.
@@ -67,11 +81,11 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
           quoted = false;
         } else {
           if (c == '"') quoteJustClosed = true;
-          if (c == '\n') ++line_;
+          if (c == lineEnd) ++line_;
           continue;
         }
       }
-      if (c == '\n') {
+      if (c == lineEnd) {
         ++line_;
         Take(record, start, pos_);
         text.append(buffer_, start, pos_ - 1 - start);
@@ -139,23 +153,56 @@ void CsvReader::Split(Record& record) const {
   }
 }
 
-bool CsvReader::ReadHeader(Record& header) {
-  bool crLf = false;
-  if (!ReadRaw(header, true, crLf)) return false;
-  lineEnding_ = crLf ? LineEnding::CrLf : LineEnding::Lf;
+// A table whose first line break is a CR with no LF after it is Excel for
+// Mac's: its lines end in CR alone.
+void CsvReader::DetectCrOnly() {
+  if (pos_ == buffer_.size() && !Refill()) return;
+  const std::size_t at = buffer_.find_first_of("\r\n", pos_);
+  if (at != std::string::npos && at + 1 < buffer_.size() && buffer_[at] == '\r' &&
+      buffer_[at + 1] != '\n') {
+    lineEnding_ = LineEnding::Cr;
+  }
+}
+
+char CsvReader::MostFrequentSeparator() const {
   // The most frequent separator wins; of equal counts the first listed.
   int best = 0;
   for (int k = 1; k < 3; ++k) {
     if (separatorCounts_[k] > separatorCounts_[best]) best = k;
   }
-  separator_ = kSeparators[best];
+  return kSeparators[best];
+}
+
+bool CsvReader::ReadHeader(Record& header, const std::function<bool(const Record&)>& isHeader) {
+  DetectCrOnly();
+  std::optional<char> hinted;
+  char firstSeparator = ',';
+  for (int n = 0; n < kHeaderSearchLines; ++n) {
+    std::fill(std::begin(separatorCounts_), std::end(separatorCounts_), 0);
+    bool crLf = false;
+    if (!ReadRaw(header, !hinted, crLf)) break;
+    if (lineEnding_ != LineEnding::Cr) lineEnding_ = crLf ? LineEnding::CrLf : LineEnding::Lf;
+    if (n == 0) hinted = SeparatorHint(header.raw);
+    separator_ = hinted ? *hinted : MostFrequentSeparator();
+    Split(header);
+    if (isHeader(header)) return true;
+    if (n == 0) firstSeparator = separator_;
+    linesAbove_.emplace_back(header.raw);
+  }
+  if (linesAbove_.empty()) return false;
+  // No header among them: the first line stands for it, to be refused.
+  header.rawStorage = linesAbove_.front();
+  header.raw = header.rawStorage;
+  header.line = 1;
+  separator_ = firstSeparator;
   Split(header);
+  linesAbove_.clear();
   return true;
 }
 
 bool CsvReader::ReadPlainLine(Record& record) {
   const std::string_view rest = std::string_view(buffer_).substr(pos_);
-  const std::size_t end = rest.find('\n');
+  const std::size_t end = rest.find(lineEnding_ == LineEnding::Cr ? '\r' : '\n');
   if (end == std::string_view::npos || rest.substr(0, end).find('"') != std::string_view::npos) {
     return false;
   }

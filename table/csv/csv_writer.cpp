@@ -10,7 +10,9 @@ constexpr std::size_t kFlushSize = 64 * 1024;
 CsvWriter::CsvWriter(std::ostream& out, char separator, LineEnding lineEnding)
     : out_(out),
       separator_(separator),
-      lineEnding_(lineEnding == LineEnding::CrLf ? "\r\n" : "\n") {
+      lineEnding_(lineEnding == LineEnding::CrLf ? "\r\n"
+                  : lineEnding == LineEnding::Cr ? "\r"
+                                                 : "\n") {
   buffer_.reserve(2 * kFlushSize);
 }
 
@@ -54,8 +56,8 @@ void CsvWriter::WriteRecord(const Record& record, std::size_t width,
   EndLine();
 }
 
-void CsvWriter::WriteLine(const Record& record) {
-  buffer_ += record.raw;
+void CsvWriter::WriteLine(std::string_view text) {
+  buffer_ += text;
   EndLine();
 }
 

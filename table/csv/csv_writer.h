@@ -24,7 +24,9 @@ class CsvWriter {
                    std::initializer_list<std::string_view> appended);
 
   // Writes a record's text alone, as it was read.
-  void WriteLine(const Record& record);
+  void WriteLine(const Record& record) { WriteLine(record.raw); }
+  // Writes a line's text, without its ending, as it was read.
+  void WriteLine(std::string_view text);
 
   // Sends what is buffered to the stream; false when the stream failed.
   bool Flush();

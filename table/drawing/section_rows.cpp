@@ -86,8 +86,8 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool 
   const Column* columns[3] = {&easting_, &northing_, &elevation_};
   for (std::size_t i = 0; i < count; ++i) {
     if (const auto error = Read(record, *columns[i], quantities[i], coordinates[i])) {
-      row.error = Describe(*error, columns[i]->header, Trimmed(record.field(*columns[i]->index)),
-                           language_);
+      row.error = Describe(*error, {columns[i]->header, Trimmed(record.field(*columns[i]->index))},
+                           {}, language_);
       return row;
     }
   }

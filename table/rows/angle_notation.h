@@ -53,7 +53,7 @@ AngleOutcome ReadAngleText(std::string_view text, bool commaToo);
 
 // The first step of every notation's reader, and the whole cost of a plain
 // field: where ReadField reads `field` as a number, or finds it blank, the
-// `Outcome` (AngleOutcome, DipOutcome) of that number in Notation::Number,
+// `Outcome` (AngleOutcome, DipQuadrantOutcome) of that number in Notation::Number,
 // or Blank; else `readText` of the field's NotationText. The reading is
 // constructed in the outcome, hence the readings' constructors: one built
 // apart and copied is loaded whole from parts just stored, which the

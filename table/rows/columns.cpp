@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "table/rows/header_names.h"
 #include "table/csv/trimmed.h"
+#include "table/rows/header_names.h"
 
 namespace quillomar {
 namespace {
@@ -37,6 +37,14 @@ struct LanguageCount {
 
 std::string HeaderName(const Record& header, std::size_t i) {
   return std::string(Trimmed(header.field(i)));
+}
+
+bool NamesADip(const Record& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const std::optional<Quantity> quantity = QuantityOfHeader(line.field(i));
+    if (quantity == Quantity::Dip || quantity == Quantity::Attitude) return true;
+  }
+  return false;
 }
 
 std::variant<Columns, HeaderTwice> FindColumns(const Record& header, bool withSection) {

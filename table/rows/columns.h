@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
+#include "table/csv/record.h"
 #include "table/rows/language.h"
 #include "table/rows/quantity.h"
-#include "table/csv/record.h"
 
 namespace quillomar {
 
@@ -31,6 +31,10 @@ struct HeaderTwice {
 
 // The header's value of field `i`, as written but for surrounding blanks.
 std::string HeaderName(const Record& header, std::size_t i);
+
+// Whether a line names a dip or an attitude column, as a table's header
+// must: what the lines above it, a sheet's title, place and date, do not.
+bool NamesADip(const Record& line);
 
 // Finds the columns by their headers, as QuantityOfHeader recognises them;
 // other columns are left alone, and so are the coordinates, elevation and

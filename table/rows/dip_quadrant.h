@@ -20,7 +20,7 @@ struct DipReading {
   Notations notations;
   std::optional<double> quadrant;
 };
-using DipOutcome = std::variant<DipReading, NotationProblem>;
+using DipQuadrantOutcome = std::variant<DipReading, NotationProblem>;
 
 // Reads a dip field: an angle as ReadAngle reads it, perhaps followed by a
 // dip quadrant (N, NE, E, SE, S, SW, W or NW, in either case), blanks allowed
@@ -32,7 +32,7 @@ using DipOutcome = std::variant<DipReading, NotationProblem>;
 //  SixtyOrMore:  "30°60′SE"
 //  NotInForm:    "SE30"  "30ES"  "30SSE"  "30 S E"  "30X"  "SE"
 //  Blank:        ""  "  "
-DipOutcome ReadDip(std::string_view field, bool commaToo);
+DipQuadrantOutcome ReadDip(std::string_view field, bool commaToo);
 
 // Which side of the strike the dip direction lies on: strike + 90, as the
 // right-hand rule has it, or strike - 90.

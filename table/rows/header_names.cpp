@@ -24,6 +24,8 @@ constexpr auto kQuantityNames = std::to_array<QuantityNames>({
      {}},
     {Quantity::Strike, "strike", "走向", "strike, 走向", DipDirection, {}},
     {Quantity::Dip, "dip", "倾角", "dip, true dip, dip angle, 倾角, 真倾角", TrueDip, {}},
+    // Dip direction and dip in one field; the row reads both from it.
+    {Quantity::Attitude, "attitude", "产状", "attitude, orientation, 产状", {}, {}},
     // GIS programs export x as the easting; Chinese surveying writes X for
     // the northing and Y for the easting.
     {Quantity::Easting, "easting", "东坐标", "easting, x, xcoord, 东坐标, Y坐标", {}, {}},

@@ -6,6 +6,7 @@
 
 #include "table/csv/encoding_guess.h"
 #include "table/rows/language.h"
+#include "table/rows/notation.h"
 #include "table/rows/quantity.h"
 #include "table/rows/row_computation.h"
 
@@ -14,20 +15,20 @@ namespace quillomar {
 // Why a table cannot be used at all.
 struct TableProblem {
   enum class Kind {
-    Empty,               // nothing in the table
-    NoDip,               // no dip column
-    NoDirection,         // neither a dip direction nor a strike column
-    DirectionAndStrike,  // both: `names` are the two headers
-    NoSectionAzimuth,    // neither a column nor the option
-    ColumnAndOption,     // `names` is the column's header, `option` the option
-    HeaderTwice,         // `names` are the two headers
-    BadOption,           // `option` and its text in `names`
-    OptionOutOfRange,    // `option` and its text, a number beyond a double's, in `names`
-    Workbook,            // a zip file, .xlsx or .ods
-    ZipArchive,          // a zip file of anything else
-    LegacyWorkbook,      // an .xls file
-    Utf16,               // UTF-16 text
-    RecordTooLong,       // the record on line `names` is longer than kLongestRecord
+    Empty,              // nothing in the table
+    NoDip,              // no dip column, nor an attitude column
+    NoDirection,        // neither a dip direction nor a strike column
+    AttitudeAndColumn,  // an attitude column and a dip direction, strike or dip: the two headers
+    NoSectionAzimuth,   // neither a column nor the option
+    ColumnAndOption,    // `names` is the column's header, `option` the option
+    HeaderTwice,        // `names` are the two headers
+    BadOption,          // `option` and its text in `names`
+    OptionOutOfRange,   // `option` and its text, a number beyond a double's, in `names`
+    Workbook,           // a zip file, .xlsx or .ods
+    ZipArchive,         // a zip file of anything else
+    LegacyWorkbook,     // an .xls file
+    Utf16,              // UTF-16 text
+    RecordTooLong,      // the record on line `names` is longer than kLongestRecord
     // The section line's, described by DescribeSectionProblem:
     BadSectionLine,           // --section-line's text in `names` is not X1,Y1,X2,Y2
     SectionLineEnds,          // its two ends are one point
@@ -51,10 +52,21 @@ std::string DescribeSectionProblem(const TableProblem& problem, Language languag
 // needs, for messages.
 std::string SectionOptionNeeds(std::string_view option, Language language);
 
+// A field of a row: its column's header and its text, trimmed.
+struct RowField {
+  std::string_view header;
+  std::string_view text;
+};
+
 // A row's error in words: the column by its header, what is wrong with the
-// field `text` and the range allowed.
-std::string Describe(const RowError& error, std::string_view header, std::string_view text,
-                     Language language);
+// field, and what the column takes; `beside`, the error's other column
+// (RowError::beside), where it has one.
+std::string Describe(const RowError& error, RowField field, RowField beside, Language language);
+
+// The notations a column of `quantity` takes, in words: "a number from 0 to
+// 360, degrees and minutes (135°30′) or a quadrant bearing (S45E)";
+// `besideStrike`, for a dip, whose quadrant it may then give.
+std::string_view FormsOf(Quantity quantity, bool besideStrike, Language language);
 
 // What spoils a record before its fields are read.
 enum class RecordProblem {
@@ -87,6 +99,22 @@ struct QuantitySource {
 // "dip direction from column 2 "dipdir"; ...; exaggeration 1 for every row:
 // no exaggeration column and no --exaggeration", or its Chinese form.
 std::string DescribeSources(std::span<const QuantitySource> sources, Language language);
+
+// The notations an angle column was read in, as the line at the start of a
+// run tells them.
+struct ColumnNotations {
+  std::string header;  // the column's header as written
+  Notations notations;
+};
+
+// "产状 read as dip direction∠dip; strike read as numbers, quadrant bearings; dip
+// read as dips with their quadrant", or its Chinese form; a column read in
+// plain numbers alone is left out.
+std::string DescribeNotations(std::span<const ColumnNotations> columns, Language language);
+
+// "header on line 4, below 3 lines written back as they are", or its
+// Chinese form.
+std::string DescribeHeaderLine(long line, std::size_t linesAbove, Language language);
 
 // "line 7: ", or its Chinese form.
 std::string LinePrefix(long line, Language language);

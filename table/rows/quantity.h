@@ -7,14 +7,17 @@ namespace quillomar {
 // What a column of a table holds. Each has its entry in the table of
 // recognised names (header_names.cpp); a new quantity is a new value here and
 // a new entry there.
-// The first five give the computation's inputs (see QuantityOfInput); the
-// last four place a station on a section line and name it in the drawing.
+// The first five give the computation's inputs (see QuantityOfInput); an
+// attitude gives two of them, the dip direction and the dip, in one field;
+// the last four place a station on a section line and name it in the
+// drawing.
 enum class Quantity {
   Exaggeration,
   SectionAzimuth,
   DipDirection,
   Strike,
   Dip,
+  Attitude,
   Easting,
   Northing,
   Elevation,

@@ -3,21 +3,27 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "calc/apparent_dip.h"
 #include "calc/input_range.h"
+#include "table/rows/attitude_notation.h"
+#include "table/rows/bearing_notation.h"
+#include "table/rows/dip_quadrant.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
 
 namespace quillomar {
 namespace {
 
-// The dip direction of a strike by the right-hand rule, strike + 90 folded
-// into 0 to 360. The sum is taken on the strike's shortest decimal form:
-// only its whole degrees change, so the dip direction is the very number a
-// user would type, and is read with no rounding of its own.
-double DipDirectionOfStrike(double strike) {
+using enum InputQuantity;
+
+// The dip direction of a strike on `side`, strike + 90 or strike - 90
+// folded into 0 to 360. The sum is taken on the strike's shortest decimal
+// form: only its whole degrees change, so the dip direction is the very
+// number a user would type, and is read with no rounding of its own.
+double DipDirectionOfStrike(double strike, DipSide side) {
   std::array<char, 400> written;
   const auto end = std::to_chars(written.data(), written.data() + written.size(), strike + 0.0,
                                  std::chars_format::fixed)
@@ -26,7 +32,11 @@ double DipDirectionOfStrike(double strike) {
   const std::size_t point = std::min(text.find('.'), text.size());
   int whole = 0;
   std::from_chars(text.data(), text.data() + point, whole);
-  whole = whole >= 270 ? whole - 270 : whole + 90;
+  if (side == DipSide::RightOfStrike) {
+    whole = whole >= 270 ? whole - 270 : whole + 90;
+  } else {
+    whole = whole >= 90 ? whole - 90 : whole + 270;
+  }
   double direction = 0;
   const std::string sum = std::to_string(whole) + std::string(text.substr(point));
   ReadField(sum, false, direction);
@@ -63,21 +73,98 @@ double SteepestDipBelowTheRightAngle() {
   return steepest;
 }
 
+// The kind of a row's error for why an angle field was not read; `bearing`,
+// for a field that may be a quadrant bearing, whose range is its own.
+RowError::Kind KindOf(NotationProblem problem, bool bearing = false) {
+  switch (problem) {
+    case NotationProblem::Blank: return RowError::Kind::Blank;
+    case NotationProblem::NotInForm: return RowError::Kind::NotInForm;
+    case NotationProblem::SixtyOrMore: return RowError::Kind::SixtyOrMore;
+    case NotationProblem::OutOfRange:
+      return bearing ? RowError::Kind::BearingBeyond90 : RowError::Kind::OutOfRange;
+    case NotationProblem::AlongStrike: break;
+  }
+  return RowError::Kind::AlongStrike;
+}
+
+// The dip direction or strike (ReadDirection), or the dip: with its quadrant
+// beside a strike (ReadDip), else an angle alone (ReadAngle).
+DipQuadrantOutcome ReadAngleOf(InputQuantity input, std::string_view text,
+                               const RowDialect& dialect) {
+  const auto asDip = [](const AngleOutcome& angle) -> DipQuadrantOutcome {
+    if (const auto* problem = std::get_if<NotationProblem>(&angle)) return *problem;
+    const AngleReading& reading = std::get<AngleReading>(angle);
+    return DipReading(reading.degrees, reading.notations);
+  };
+  if (input == DipDirection) return asDip(ReadDirection(text, dialect.commaToo));
+  if (dialect.directionIsStrike) return ReadDip(text, dialect.commaToo);
+  return asDip(ReadAngle(text, dialect.commaToo));
+}
+
+// A strike beside the dip direction: the row's error unless it lies within
+// 1 degree of the dip direction ± 90 (degrees), either way along the line.
+std::optional<RowError> CheckStrike(std::string_view text, double dipDirection, bool commaToo,
+                                    RowResult& row) {
+  const AngleOutcome outcome = ReadDirection(text, commaToo);
+  if (const auto* problem = std::get_if<NotationProblem>(&outcome)) {
+    return RowError{Quantity::Strike, KindOf(*problem, true)};
+  }
+  const AngleReading& strike = std::get<AngleReading>(outcome);
+  if (!Accepts(DipDirection, strike.degrees)) {
+    return RowError{Quantity::Strike, RowError::Kind::OutOfRange};
+  }
+  row.notations[static_cast<std::size_t>(Quantity::Strike)] = strike.notations;
+  const double apart = std::fmod(std::abs(strike.degrees - dipDirection), 180.0);
+  if (std::abs(apart - 90) > 1) {
+    return RowError{Quantity::Strike, RowError::Kind::StrikeOffDirection, Quantity::DipDirection};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect) {
+RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
+                      std::string_view checkedStrike) {
   InputValues values{};
+  RowResult row;
+  std::optional<double> quadrant;  // the dip's, beside a strike
   for (const Input& input : kInputs) {
     const std::size_t i = Place(input.quantity);
     if (dialect.given[i]) {
       values[i] = *dialect.given[i];
       continue;
     }
+    if (dialect.attitude && input.quantity == TrueDip) continue;  // read with the direction
+    if (dialect.attitude && input.quantity == DipDirection) {
+      const AttitudeOutcome attitude = ReadAttitude(texts[i], dialect.commaToo);
+      if (const auto* problem = std::get_if<AttitudeProblem>(&attitude)) {
+        return RowError{Quantity::Attitude, KindOf(problem->problem), std::nullopt, problem->part};
+      }
+      const auto& reading = std::get<AttitudeReading>(attitude);
+      values[i] = reading.dipDirection;
+      values[Place(TrueDip)] = reading.dip;
+      row.notations[static_cast<std::size_t>(Quantity::Attitude)] = reading.notations;
+      continue;
+    }
     const Quantity quantity = QuantityOfInput(input.quantity, dialect.directionIsStrike);
-    const FieldReading reading = ReadField(texts[i], dialect.commaMark, values[i]);
-    if (reading != FieldReading::Numeral) {
-      return RowError{quantity, reading == FieldReading::Blank ? RowError::Kind::Blank
-                                                               : RowError::Kind::NotANumber};
+    if (input.quantity == DipDirection || input.quantity == TrueDip) {
+      const auto outcome = ReadAngleOf(input.quantity, texts[i], dialect);
+      if (const auto* problem = std::get_if<NotationProblem>(&outcome)) {
+        // A dip's error beside a strike names the forms with a quadrant.
+        const bool besideStrike = input.quantity == TrueDip && dialect.directionIsStrike;
+        return RowError{quantity, KindOf(*problem, input.quantity == DipDirection),
+                        besideStrike ? std::optional(Quantity::Strike) : std::nullopt};
+      }
+      const DipReading& reading = std::get<DipReading>(outcome);
+      values[i] = reading.degrees;
+      quadrant = reading.quadrant;
+      row.notations[static_cast<std::size_t>(quantity)] = reading.notations;
+    } else {
+      const FieldReading reading = ReadField(texts[i], dialect.commaToo, values[i]);
+      if (reading != FieldReading::Numeral) {
+        return RowError{quantity, reading == FieldReading::Blank ? RowError::Kind::Blank
+                                                                 : RowError::Kind::NotANumber};
+      }
     }
     // A strike has the dip direction's range, 0 to 360.
     if (!Accepts(input.quantity, values[i])) return RowError{quantity, RowError::Kind::OutOfRange};
@@ -86,12 +173,27 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect) {
   // stops the build here, where a row must say what it does with it.
   auto& [vertScale, sectionAzimuth, dipDirection, trueDip] = values;
   const double direction = dipDirection;
-  if (dialect.directionIsStrike) dipDirection = DipDirectionOfStrike(dipDirection);
+  if (dialect.directionIsStrike) {
+    const auto side = DipSideOf(dipDirection, quadrant);
+    if (std::holds_alternative<NotationProblem>(side)) {
+      return RowError{Quantity::Dip, RowError::Kind::AlongStrike, Quantity::Strike};
+    }
+    dipDirection = DipDirectionOfStrike(dipDirection, std::get<DipSide>(side));
+  }
+  if (dialect.strikeChecked) {
+    if (const auto error = CheckStrike(checkedStrike, dipDirection, dialect.commaToo, row)) {
+      return *error;
+    }
+  }
   trueDip = std::min(trueDip, SteepestDipBelowTheRightAngle());
 
   const DipOutcome outcome = ComputeApparentDip(values, dialect.commaMark ? "," : ".");
   const DipResult& result = std::get<DipResult>(outcome);
-  return RowResult{result.displayText, result.apparentDip, direction, result.profileSymbol};
+  row.apparentDip = result.displayText;
+  row.apparentDipValue = result.apparentDip;
+  row.direction = direction;
+  row.symbol = result.profileSymbol;
+  return row;
 }
 
 }  // namespace quillomar

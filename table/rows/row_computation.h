@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "calc/input_quantity.h"
+#include "table/rows/notation.h"
 #include "table/rows/quantity.h"
 
 namespace quillomar {
@@ -16,12 +17,19 @@ namespace quillomar {
 // and true dip (degrees).
 using RowTexts = InputTexts;
 
-// How a row's numbers are written: in a semicolon-separated table, as a
-// spreadsheet with a comma locale saves it, a comma is a decimal mark as well
-// as a point, and the apparent dip is written with a comma.
+// How a row's numbers are written and where its angles come from.
 struct RowDialect {
-  bool directionIsStrike = false;  // the direction is a strike, right-hand rule
-  bool commaMark = false;
+  bool directionIsStrike = false;  // the direction is a strike; its dip side as the dip says
+  // The dip direction and the dip are one attitude field, at the dip
+  // direction's place (ReadAttitude); the dip's text is passed over.
+  bool attitude = false;
+  // A strike column beside the dip direction, checked against it.
+  bool strikeChecked = false;
+  // A comma is a decimal mark as well as a point: in a semicolon-separated
+  // table, as a spreadsheet with a comma locale saves it, and in a
+  // tab-separated one, where the comma separates nothing.
+  bool commaToo = false;
+  bool commaMark = false;  // the apparent dip is written with a comma
   // Values that hold for every row, read once, at their inputs' places; their
   // texts are then passed over.
   std::array<std::optional<double>, kInputs.size()> given;
@@ -32,12 +40,28 @@ struct RowResult {
   double apparentDipValue = 0.0;  // the same unrounded (degrees), for the drawing
   double direction = 0.0;         // the dip direction or strike as read (degrees)
   char symbol = '-';              // '\\', '/' or '-', as the window shows it
+  // The notations each angle column's field was read in, by its quantity.
+  std::array<Notations, kQuantities> notations{};
 };
 
 struct RowError {
-  enum class Kind { Blank, NotANumber, OutOfRange };
+  enum class Kind {
+    Blank,
+    NotANumber,   // a field that takes plain numbers only
+    NotInForm,    // an angle field in none of its column's notations
+    SixtyOrMore,  // minutes or seconds of 60 or more
+    OutOfRange,
+    BearingBeyond90,     // a quadrant bearing's angle beyond 90
+    AlongStrike,         // a dip quadrant along the strike, `beside`
+    StrikeOffDirection,  // a strike more than 1 degree off the dip direction, `beside`, ± 90
+  };
   Quantity quantity;
   Kind kind;
+  // The other column the error names: the strike of a dip quadrant along
+  // it, the dip direction a strike is checked against.
+  std::optional<Quantity> beside = std::nullopt;
+  // The part of an attitude at fault, Quantity::DipDirection or Quantity::Dip.
+  std::optional<Quantity> part = std::nullopt;
 };
 
 using RowOutcome = std::variant<RowResult, RowError>;
@@ -45,11 +69,16 @@ using RowOutcome = std::variant<RowResult, RowError>;
 // Computes one row as the window would from the same four texts typed into
 // its boxes, and refuses it for the first box the window would reset, in
 // its order. Besides, unlike the window: every field must be wholly one
-// number (see ReadField); a strike gives the dip direction strike + 90,
-// folded into 0 to 360; and a dip so near 90 that the window's formula
+// number (see ReadField), or for the dip direction, strike and dip an angle
+// in one of the notations ReadDirection and ReadDip take; an attitude field
+// gives the dip direction and the dip (ReadAttitude); a strike gives the dip
+// direction strike + 90, or strike - 90 where the dip's quadrant says so,
+// folded into 0 to 360; a `checkedStrike` (where `strikeChecked`) must lie
+// within 1 degree of the dip direction ± 90; and a dip so near 90 that the window's formula
 // passes the right angle (from about 89.9999975, where the single-precision
 // pi takes the angle in radians past pi/2) gives what the steepest dip below
 // that gives, so that the result never falls as the dip rises.
-RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect);
+RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
+                      std::string_view checkedStrike = {});
 
 }  // namespace quillomar

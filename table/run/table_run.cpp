@@ -56,18 +56,30 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     if (columns.index[q]) source.header[q] = HeaderName(header, *columns.index[q]);
   }
   source.width = header.size();
+  // A tab-separated table reads a decimal comma as well; it is written with
+  // one where its first rows show it (see RunTable).
+  source.dialect.commaToo = reader.separator() == ';' || reader.separator() == '\t';
   source.dialect.commaMark = reader.separator() == ';';
-  source.dialect.directionIsStrike = columns[Quantity::Strike].has_value();
+  source.dialect.attitude = columns[Quantity::Attitude].has_value();
+  // Beside a dip direction, a strike is checked against it.
+  source.dialect.strikeChecked =
+      columns[Quantity::DipDirection].has_value() && columns[Quantity::Strike].has_value();
+  source.dialect.directionIsStrike =
+      columns[Quantity::Strike].has_value() && !source.dialect.strikeChecked;
 
   const auto problem = [&](Problem kind, std::string names = {}, std::string_view option = {}) {
     return TableProblem{kind, std::move(names), option};
   };
-  if (!columns[Quantity::Dip]) return problem(Problem::NoDip);
-  if (columns[Quantity::DipDirection] && columns[Quantity::Strike]) {
-    return problem(Problem::DirectionAndStrike, source.header[Slot(Quantity::DipDirection)] + ", " +
-                                                    source.header[Slot(Quantity::Strike)]);
-  }
-  if (!columns[Quantity::DipDirection] && !columns[Quantity::Strike]) {
+  if (source.dialect.attitude) {
+    for (const Quantity other : {Quantity::DipDirection, Quantity::Strike, Quantity::Dip}) {
+      if (columns[other]) {
+        return problem(Problem::AttitudeAndColumn,
+                       source.header[Slot(Quantity::Attitude)] + ", " + source.header[Slot(other)]);
+      }
+    }
+  } else if (!columns[Quantity::Dip]) {
+    return problem(Problem::NoDip);
+  } else if (!columns[Quantity::DipDirection] && !columns[Quantity::Strike]) {
     return problem(Problem::NoDirection);
   }
   for (const auto& [quantity, option] :
@@ -86,6 +98,8 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     source.inputColumn[Place(input.quantity)] =
         columns[QuantityOfInput(input.quantity, source.dialect.directionIsStrike)];
   }
+  if (source.dialect.attitude)
+    source.inputColumn[InputPlace(Quantity::DipDirection)] = columns[Quantity::Attitude];
   using From = QuantitySource::From;
   for (const QuantityNames& names : RecognisedQuantities()) {
     const std::size_t q = Slot(names.quantity);
@@ -115,6 +129,76 @@ std::string_view Text(const RowSource& source, const Record& record, Quantity qu
   return column ? record.field(*column) : std::string_view();
 }
 
+RowField FieldOf(const RowSource& source, const Record& record, Quantity quantity) {
+  return {source.header[Slot(quantity)], Trimmed(Text(source, record, quantity))};
+}
+
+std::string DescribeRowError(const RowError& error, const RowSource& source, const Record& record,
+                             Language language) {
+  return Describe(error, FieldOf(source, record, error.quantity),
+                  error.beside ? FieldOf(source, record, *error.beside) : RowField{}, language);
+}
+
+// The row's texts of the computation's inputs, at their places.
+RowTexts TextsOf(const RowSource& source, const Record& record) {
+  RowTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto& column = source.inputColumn[i];
+    texts[i] = column ? record.field(*column) : std::string_view();
+  }
+  return texts;
+}
+
+RowOutcome Compute(const RowSource& source, const Record& record) {
+  return ComputeRow(TextsOf(source, record), source.dialect,
+                    Text(source, record, Quantity::Strike));
+}
+
+// The rows a run looks at before its first line, to say which notations its
+// angle columns are in.
+constexpr std::size_t kRowsLookedAt = 100;
+
+// A record that keeps its text when the reader reads on.
+void KeepText(Record& record) {
+  if (record.raw.data() != record.rawStorage.data()) record.rawStorage = record.raw;
+  record.raw = record.rawStorage;
+}
+
+// What the first rows tell: the notations each angle column was read in,
+// and, in a tab-separated table, whether its numbers are written with a
+// decimal comma (some field with a comma and none with a point).
+struct FirstRows {
+  std::vector<ColumnNotations> notations;
+  bool decimalComma = false;
+};
+
+FirstRows LookAt(const std::vector<Record>& rows, const RowSource& source) {
+  constexpr Quantity kAngles[] = {Quantity::Attitude, Quantity::DipDirection, Quantity::Strike,
+                                  Quantity::Dip};
+  std::array<Notations, kQuantities> seen{};
+  bool comma = false;
+  bool point = false;
+  for (const Record& record : rows) {
+    if (record.undecodable || record.quoteUnclosed || record.tooLong) continue;
+    for (const auto& column : source.inputColumn) {
+      if (!column) continue;
+      const std::string_view text = record.field(*column);
+      comma = comma || text.find(',') != std::string_view::npos;
+      point = point || text.find('.') != std::string_view::npos;
+    }
+    const RowOutcome outcome = Compute(source, record);
+    if (const auto* result = std::get_if<RowResult>(&outcome)) {
+      for (const Quantity q : kAngles) seen[Slot(q)].Add(result->notations[Slot(q)]);
+    }
+  }
+  FirstRows first;
+  for (const Quantity q : kAngles) {
+    if (source.column[Slot(q)]) first.notations.push_back({source.header[Slot(q)], seen[Slot(q)]});
+  }
+  first.decimalComma = comma && !point;
+  return first;
+}
+
 // Writes a row with its place on the section line; true when the row has an
 // error: its coordinates', its strike's, or else its dip's.
 bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& section,
@@ -125,8 +209,7 @@ bool WriteSectionRow(CsvWriter& writer, std::ostream& errors, SectionRows& secti
   std::string dipError;
   const auto* result = std::get_if<RowResult>(&outcome);
   if (const auto* error = std::get_if<RowError>(&outcome); error && message.empty()) {
-    dipError = Describe(*error, source.header[Slot(error->quantity)],
-                        Trimmed(Text(source, record, error->quantity)), language);
+    dipError = DescribeRowError(*error, source, record, language);
     message = dipError;
   }
   const char symbol[] = {result ? result->symbol : '-'};
@@ -185,10 +268,13 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   const auto sayEncoding = [&](Language language) {
     errors << "quillomar-table: " << DescribeEncoding(input.guess(), language) << '\n';
   };
-  if (!reader.ReadHeader(record) || record.tooLong) {
+  if (!reader.ReadHeader(record, NamesADip) || record.tooLong) {
     if (input.failed()) return kTableUnusable;
     sayEncoding(Language::English);
-    return Refuse(errors, {record.tooLong ? Problem::RecordTooLong : Problem::Empty, "1", {}},
+    return Refuse(errors,
+                  {record.tooLong ? Problem::RecordTooLong : Problem::Empty,
+                   std::to_string(record.tooLong ? record.line : 1),
+                   {}},
                   Language::English, tableName);
   }
   const auto found = FindColumns(record, options.section.line.has_value());
@@ -212,8 +298,11 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     return Refuse(errors, *problem, language, tableName);
   }
   RowSource& source = std::get<RowSource>(plan);
+  const bool chinese = language == Language::Chinese;
+  const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan);
   GroundRun ground;
-  if (const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan)) {
+  if (sectionLine) {
+    source.dialect.given[InputPlace(Quantity::SectionAzimuth)] = sectionLine->azimuth;
     auto read = GroundRun::Read(options.ground, sectionLine->line, errors);
     if (const auto* reason = std::get_if<std::string>(&read)) {
       errors << "quillomar-table: " << *reason << '\n';
@@ -221,86 +310,106 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     }
     ground = std::move(std::get<GroundRun>(read));
   }
-  const bool chinese = language == Language::Chinese;
-  errors << "quillomar-table: " << DescribeSources(source.told, language) << '\n';
+
+  Record header = record;
+  KeepText(header);
+  std::vector<Record> firstRows(kRowsLookedAt);
+  std::size_t looked = 0;
+  while (looked < firstRows.size() && reader.Read(firstRows[looked])) KeepText(firstRows[looked++]);
+  firstRows.resize(looked);
+  const FirstRows first = LookAt(firstRows, source);
+  if (reader.separator() == '\t') source.dialect.commaMark = first.decimalComma;
+
+  std::string told = DescribeSources(source.told, language);
+  const std::string notations = DescribeNotations(first.notations, language);
+  const std::string_view clauses = chinese ? "；" : "; ";
+  if (!notations.empty()) told += std::string(clauses) + notations;
+  if (!reader.linesAbove().empty()) {
+    told += std::string(clauses) +
+            DescribeHeaderLine(header.line, reader.linesAbove().size(), language);
+  }
+  errors << "quillomar-table: " << told << '\n';
   std::optional<SectionRows> section;
-  if (const auto* sectionLine = std::get_if<SectionPlan>(&sectionPlan)) {
-    section.emplace(*sectionLine, columns, record, source.dialect.commaMark, language);
-    source.dialect.given[InputPlace(Quantity::SectionAzimuth)] = sectionLine->azimuth;
+  if (sectionLine) {
+    section.emplace(*sectionLine, columns, header, source.dialect.commaMark, language);
     errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
   }
 
   CsvWriter writer(out, reader.separator(), reader.lineEnding());
   if (input.encoding() != Encoding::Utf8) writer.WriteByteOrderMark();
+  for (const std::string& line : reader.linesAbove()) writer.WriteLine(line);
   const std::string_view dipHeader = chinese ? "视倾角" : "apparent_dip";
   const std::string_view symbolHeader = chinese ? "绘图示意" : "symbol";
   const std::string_view errorHeader = chinese ? "错误" : "error";
   const std::string_view distanceHeader = chinese ? "剖面距离" : "distance";
   const std::string_view offsetHeader = chinese ? "偏离剖面" : "offset";
   if (ground.hasDem()) {
-    writer.WriteRecord(record, source.width,
+    writer.WriteRecord(header, source.width,
                        {chinese ? "DEM高程" : "dem_elevation", distanceHeader, offsetHeader,
                         dipHeader, symbolHeader, errorHeader});
   } else if (section) {
-    writer.WriteRecord(record, source.width,
+    writer.WriteRecord(header, source.width,
                        {distanceHeader, offsetHeader, dipHeader, symbolHeader, errorHeader});
   } else {
-    writer.WriteRecord(record, source.width, {dipHeader, symbolHeader, errorHeader});
+    writer.WriteRecord(header, source.width, {dipHeader, symbolHeader, errorHeader});
   }
 
   ExitStatus status = kAllRowsComputed;
   std::string message;
-  RowTexts texts;
-  while (writer.good() && reader.Read(record)) {
-    if (record.tooLong) {
-      writer.Flush();
-      return Refuse(errors, {Problem::RecordTooLong, std::to_string(record.line), {}}, language,
-                    tableName);
-    }
-    if (record.size() > source.width && !reader.IsBlankLine(record)) {
+  const auto fail = [&](const Record& row) {
+    status = Fail(writer, errors, row, source.width, message, language, section.has_value(),
+                  ground.hasDem());
+  };
+  // Writes a row; false when it is too long for the table to go on.
+  const auto writeRow = [&](const Record& row) {
+    if (row.tooLong) return false;
+    if (row.size() > source.width && !reader.IsBlankLine(row)) {
       // The fields beyond the header's are cut from the row, so that the
       // appended columns stay in place, and kept in its error.
-      const std::string_view beyond = record.raw.substr(record.fields[source.width - 1].rawEnd + 1);
-      message = DescribeTooManyFields(record.size(), source.width, beyond, language);
-      status = Fail(writer, errors, record, source.width, message, language, section.has_value(),
-                    ground.hasDem());
-      continue;
+      const std::string_view beyond = row.raw.substr(row.fields[source.width - 1].rawEnd + 1);
+      message = DescribeTooManyFields(row.size(), source.width, beyond, language);
+      fail(row);
+      return true;
     }
-    if (record.undecodable || record.quoteUnclosed) {
+    if (row.undecodable || row.quoteUnclosed) {
       message =
-          Describe(record.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
+          Describe(row.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
                    input.encoding(), language);
-      status = Fail(writer, errors, record, source.width, message, language, section.has_value(),
-                    ground.hasDem());
-      continue;
+      fail(row);
+      return true;
     }
-    if (reader.IsBlankLine(record)) {
-      writer.WriteLine(record);
-      continue;
+    if (reader.IsBlankLine(row)) {
+      writer.WriteLine(row);
+      return true;
     }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const auto& column = source.inputColumn[i];
-      texts[i] = column ? record.field(*column) : std::string_view();
-    }
-    const RowOutcome outcome = ComputeRow(texts, source.dialect);
+    const RowOutcome outcome = Compute(source, row);
     if (section) {
-      if (WriteSectionRow(writer, errors, *section, ground, columns, source, record, outcome,
+      if (WriteSectionRow(writer, errors, *section, ground, columns, source, row, outcome,
                           language)) {
         status = kSomeRowsFailed;
       }
-      continue;
+      return true;
     }
     if (const auto* result = std::get_if<RowResult>(&outcome)) {
       const char symbol[] = {result->symbol};
-      writer.WriteRecord(record, source.width,
-                         {result->apparentDip, std::string_view(symbol, 1), {}});
-      continue;
+      writer.WriteRecord(row, source.width, {result->apparentDip, std::string_view(symbol, 1), {}});
+      return true;
     }
-    const RowError& error = std::get<RowError>(outcome);
-    message = Describe(error, source.header[Slot(error.quantity)],
-                       Trimmed(Text(source, record, error.quantity)), language);
-    status = Fail(writer, errors, record, source.width, message, language, section.has_value(),
-                  ground.hasDem());
+    message = DescribeRowError(std::get<RowError>(outcome), source, row, language);
+    fail(row);
+    return true;
+  };
+  const auto refuseTooLong = [&](const Record& row) {
+    writer.Flush();
+    return Refuse(errors, {Problem::RecordTooLong, std::to_string(row.line), {}}, language,
+                  tableName);
+  };
+  for (const Record& row : firstRows) {
+    if (!writer.good()) break;
+    if (!writeRow(row)) return refuseTooLong(row);
+  }
+  while (writer.good() && reader.Read(record)) {
+    if (!writeRow(record)) return refuseTooLong(record);
   }
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   // A drawing has one exaggeration, given or 1: a column of them is refused.

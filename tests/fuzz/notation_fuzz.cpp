@@ -58,7 +58,7 @@ void CheckPlain(std::string_view field, bool commaToo) {
     const auto* angle = std::get_if<AngleReading>(&read);
     Require(angle && SameNumber(angle->degrees, value) && angle->notations == Notation::Number);
   }
-  const DipOutcome dip = ReadDip(field, commaToo);
+  const DipQuadrantOutcome dip = ReadDip(field, commaToo);
   const auto* dipRead = std::get_if<DipReading>(&dip);
   Require(dipRead && SameNumber(dipRead->degrees, value) && !dipRead->quadrant);
 }
@@ -74,7 +74,7 @@ void CheckDirection(std::string_view field, bool commaToo) {
 }
 
 void CheckDip(std::string_view field, bool commaToo, double strike) {
-  const DipOutcome read = ReadDip(field, commaToo);
+  const DipQuadrantOutcome read = ReadDip(field, commaToo);
   const auto* dip = std::get_if<DipReading>(&read);
   if (!dip) return;
   Require(!std::isnan(dip->degrees));

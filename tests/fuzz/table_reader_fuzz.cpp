@@ -11,19 +11,21 @@
 
 #include "table/csv/csv_reader.h"
 #include "table/csv/table_input.h"
+#include "table/rows/columns.h"
 #include "table/run/table_run.h"
 #include "table/csv/utf8.h"
 
 namespace {
 
-// The records of a table as the program reads them: the header and the rest.
+// The records of a table as the program reads them: the lines above the
+// header, the header and the rest.
 long CountRecords(const std::string& text) {
   std::istringstream in(text);
   quillomar::TableInput input(in);
   quillomar::CsvReader reader(input);
   quillomar::Record record;
-  if (!reader.ReadHeader(record)) return 0;
-  long records = 1;
+  if (!reader.ReadHeader(record, quillomar::NamesADip)) return 0;
+  long records = 1 + static_cast<long>(reader.linesAbove().size());
   while (reader.Read(record)) ++records;
   return records;
 }

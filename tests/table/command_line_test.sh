@@ -57,6 +57,11 @@ utf8_stray_byte.csv 1 --section-azimuth 0
 utf8_chinese_stray_byte.csv 1 --section-azimuth 0
 windows1252_german.csv 0 --section-azimuth 0
 windows1252_english.csv 0 --section-azimuth 0
+field_sheet.csv 1 --section-azimuth 90
+ridge.csv 1 --section-azimuth 90
+mac_quadrants.csv 1 --section-azimuth 0
+german_tab.tsv 0 --section-azimuth 0
+strike_and_direction.csv 1
 CASES
 
 # --encoding overrides the guess, in any case, and names no other encoding.

@@ -123,7 +123,7 @@ TEST(AngleNotation, ReadsAPlainFieldAsReadFieldDoes) {
       EXPECT_EQ(std::signbit(std::get<AngleReading>(read).degrees), std::signbit(value)) << field;
       EXPECT_EQ(std::get<AngleReading>(read).notations, Notations(kNumber)) << field;
     }
-    const DipOutcome dip = ReadDip(field, false);
+    const DipQuadrantOutcome dip = ReadDip(field, false);
     ASSERT_TRUE(std::holds_alternative<DipReading>(dip)) << field;
     EXPECT_EQ(std::get<DipReading>(dip).degrees, value) << field;
     EXPECT_FALSE(std::get<DipReading>(dip).quadrant) << field;
@@ -212,18 +212,21 @@ TEST(DipQuadrant, ReadsADipWithTheQuadrantItDipsTowards) {
            DipCase{"30\u00A0SE", 30, 135},
            DipCase{"30°30′", 30.5, std::nullopt},
        }) {
-    const DipOutcome read = ReadDip(c.field, false);
+    const DipQuadrantOutcome read = ReadDip(c.field, false);
     ASSERT_TRUE(std::holds_alternative<DipReading>(read)) << c.field;
     const DipReading& dip = std::get<DipReading>(read);
     EXPECT_EQ(dip.degrees, c.degrees) << c.field;
     EXPECT_EQ(dip.quadrant, c.quadrant) << c.field;
     EXPECT_EQ(dip.notations.Has(Notation::DipQuadrant), c.quadrant.has_value()) << c.field;
   }
-  const DipOutcome commaDip = ReadDip("30,5SE", true);
+  const DipQuadrantOutcome commaDip = ReadDip("30,5SE", true);
   ASSERT_TRUE(std::holds_alternative<DipReading>(commaDip));
   EXPECT_EQ(std::get<DipReading>(commaDip).degrees, 30.5);
   EXPECT_EQ(std::get<DipReading>(ReadDip("30°30′SW", false)).notations,
             Both(kDms, Notation::DipQuadrant));
+  // The quadrant's number is not told as a plain number besides.
+  EXPECT_EQ(std::get<DipReading>(ReadDip("30SE", false)).notations,
+            Notations(Notation::DipQuadrant));
 }
 
 TEST(DipQuadrant, RefusesWhatIsNoDipWithAQuadrant) {
@@ -240,7 +243,7 @@ TEST(DipQuadrant, RefusesWhatIsNoDipWithAQuadrant) {
            std::pair{"", NotationProblem::Blank},
            std::pair{"\u3000", NotationProblem::Blank},
        }) {
-    const DipOutcome read = ReadDip(field, false);
+    const DipQuadrantOutcome read = ReadDip(field, false);
     ASSERT_TRUE(std::holds_alternative<NotationProblem>(read)) << field;
     EXPECT_EQ(std::get<NotationProblem>(read), problem) << field;
   }

@@ -127,12 +127,13 @@ TEST(RowComputation, NeverGivesLessAsTheDipRisesTowardsTheRightAngle) {
 
 TEST(RowComputation, ReadsAndWritesTheCommaOfASemicolonTable) {
   RowDialect comma;
+  comma.commaToo = true;
   comma.commaMark = true;
   EXPECT_EQ(ResultOf({"1,5", "120", "300", "35"}, comma).apparentDip, "46,41");
   EXPECT_EQ(ResultOf({"1.5", "120", "300", "35"}, comma).apparentDip, "46,41");
   const RowOutcome twoMarks = ComputeRow({"1", "0", "1,000.5", "35"}, comma);
   ASSERT_TRUE(std::holds_alternative<RowError>(twoMarks));
-  EXPECT_EQ(std::get<RowError>(twoMarks).kind, RowError::Kind::NotANumber);
+  EXPECT_EQ(std::get<RowError>(twoMarks).kind, RowError::Kind::NotInForm);
 }
 
 TEST(RowComputation, RefusesTheFirstFieldInTheWindowsOrder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -63,7 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"gb18030.csv", "0", kAllRowsComputed},
         // Every kind of bad field, the window's order of checks, the mended 90.
         FixtureCase{"bad_rows.csv", "0", kSomeRowsFailed},
-        FixtureCase{"strike_range.csv", std::nullopt, kSomeRowsFailed}),
+        FixtureCase{"strike_range.csv", std::nullopt, kSomeRowsFailed},
+        // A field sheet as typed from a Chinese field book: title lines with
+        // commas and quotes above the header, 产状 in one column, full-width
+        // digits, degrees and minutes, and each kind of bad attitude.
+        FixtureCase{"field_sheet.csv", "90", kSomeRowsFailed},
+        // The README's example.
+        FixtureCase{"ridge.csv", "90", kSomeRowsFailed},
+        // Excel for Mac: CR-only lines, the sep= hint and a title; quadrant
+        // bearings and dips with their quadrant, decimal commas, and each
+        // kind of bad bearing and quadrant.
+        FixtureCase{"mac_quadrants.csv", "0", kSomeRowsFailed},
+        // A German spreadsheet's cells copied as tab-separated text: decimal
+        // commas, which the apparent dip is written with.
+        FixtureCase{"german_tab.tsv", "0", kAllRowsComputed},
+        // 走向 beside 倾向: the strike is checked, the dip direction read.
+        FixtureCase{"strike_and_direction.csv", std::nullopt, kSomeRowsFailed}),
     [](const testing::TestParamInfo<FixtureCase>& param) {
       const std::string file = param.param.input;
       return file.substr(0, file.find('.'));
@@ -94,12 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"Empty", "", kAzimuth0, "the table is empty"},
         UnusableCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", kAzimuth0, "the table is empty"},
         UnusableCase{"NoDip", "dipdir,slope\n1,2\n", kAzimuth0,
-                     "no dip column: the header needs dip, true dip, dip angle, 倾角 or 真倾角"},
+                     "no dip column: the header needs dip, true dip, dip angle, 倾角 or 真倾角, or "
+                     "an attitude column, attitude, orientation or 产状"},
         UnusableCase{"NoDirection", "azimuth,dip\n1,2\n", kAzimuth0,
                      "no dip direction or strike column: the header needs dip direction, dip dir, "
                      "dip azimuth, 倾向 or 倾向方位, or strike or 走向"},
-        UnusableCase{"DirectionAndStrike", "Strike,dip,DipDir\n1,2,3\n", kAzimuth0,
-                     "both a dip direction and a strike column (DipDir, Strike): keep one"},
+        UnusableCase{"AttitudeAndDip", "产状,dip\n1/2,3\n", kAzimuth0,
+                     "an attitude column gives the dip direction and the dip, and so does another "
+                     "(产状, dip): keep one"},
+        UnusableCase{"ChineseAttitudeAndStrike", "走向,产状,剖面方位\n1,2/3,4\n", {},
+                     "产状列已给出倾向与倾角，又有另一列（产状, 走向）：只留产状列或另一列"},
         UnusableCase{"NoSectionAzimuth", "dipdir,dip\n1,2\n", {},
                      "no section azimuth: the header needs section azimuth, 剖面右端方位 or "
                      "剖面方位, or give --section-azimuth DEG"},
@@ -160,6 +180,168 @@ TEST(TableRun, SaysFirstWhereEachQuantityComesFrom) {
   EXPECT_EQ(AfterEncodingLine(RunOn("倾向,倾角\n60,45\n", OptionsOf({"--section-azimuth", "0", "--exaggeration", "2"})).errors),
             "quillomar-table: 倾向取自第 1 列“倾向”；倾角取自第 2 列“倾角”；竖轴放大倍率每行取 2，"
             "由 --exaggeration 给出；剖面右端方位每行取 0，由 --section-azimuth 给出\n");
+}
+
+// A spelling of an angle field and the plain number it stands for; the run
+// must give the row the apparent dip of the plain number.
+struct SpellingCase {
+  const char* column;    // "direction", "strike", "dip" or "attitude"
+  const char* spelling;  // with "." for the decimal mark; "," in the comma tables
+  const char* plain;
+};
+
+// The table of one row of `c` under English or Chinese headers, with a
+// point or, semicolon-separated, a comma for its decimal mark.
+std::string SpellingTable(const SpellingCase& c, const char* field, bool chinese, bool comma) {
+  std::string text = field;
+  if (comma) std::replace(text.begin(), text.end(), '.', ',');
+  const std::string separator = comma ? ";" : ",";
+  const std::string column = c.column;
+  if (column == "attitude") {
+    return (chinese ? "测点" : "station") + separator + (chinese ? "产状" : "attitude") + "\nA" +
+           separator + text + "\n";
+  }
+  const std::string dip = chinese ? "倾角" : "dip";
+  if (column == "dip") {
+    return (chinese ? "走向" : "strike") + separator + dip + "\nN30E" + separator + text + "\n";
+  }
+  const std::string direction = column == "strike" ? (chinese ? "走向" : "strike")
+                                                   : (chinese ? "倾向" : "dipdir");
+  return direction + separator + dip + "\n" + text + separator + (comma ? "40,5" : "40.5") + "\n";
+}
+
+// The fields a run appends to a table's one row.
+std::string Appended(const std::string& table, const TableRunCapture& run) {
+  const std::string row = table.substr(table.find('\n') + 1, table.size() - table.find('\n') - 2);
+  const std::string written = run.output.substr(run.output.find('\n') + 1);
+  return written.starts_with(row) ? written.substr(row.size()) : "not the row: " + written;
+}
+
+class NotationSpelling : public testing::TestWithParam<SpellingCase> {};
+
+TEST_P(NotationSpelling, GivesWhatItsPlainNumberGives) {
+  const SpellingCase& c = GetParam();
+  for (const bool chinese : {false, true}) {
+    for (const bool comma : {false, true}) {
+      const std::string spelt = SpellingTable(c, c.spelling, chinese, comma);
+      const std::string plain = SpellingTable(c, c.plain, chinese, comma);
+      const TableRunCapture speltRun = RunOn(spelt, kAzimuth0);
+      EXPECT_EQ(speltRun.status, kAllRowsComputed) << spelt << speltRun.errors;
+      EXPECT_EQ(Appended(spelt, speltRun), Appended(plain, RunOn(plain, kAzimuth0))) << spelt;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notations, NotationSpelling,
+    testing::Values(
+        SpellingCase{"direction", "N45E", "45"}, SpellingCase{"direction", "N45°E", "45"},
+        SpellingCase{"direction", "N 45 E", "45"}, SpellingCase{"direction", "s45e", "135"},
+        SpellingCase{"direction", "S30W", "210"}, SpellingCase{"direction", "N30W", "330"},
+        SpellingCase{"direction", "E", "90"}, SpellingCase{"direction", "W", "270"},
+        SpellingCase{"direction", "S16.08E", "163.92"},
+        SpellingCase{"direction", "N45°30′E", "45.5"},
+        SpellingCase{"direction", "135°30′", "135.5"},
+        SpellingCase{"direction", "135°30'", "135.5"},
+        SpellingCase{"direction", "45°30′20″", "45.505555555555555"},
+        SpellingCase{"direction", "１３５", "135"}, SpellingCase{"direction", "135度", "135"},
+        SpellingCase{"direction", "135˚", "135"}, SpellingCase{"direction", "\u3000" "135", "135"},
+        SpellingCase{"direction", "135.5\u00A0°", "135.5"},
+        SpellingCase{"strike", "N60W", "300"}, SpellingCase{"strike", "S60.5E", "119.5"},
+        // A dip's quadrant beside the strike N30E: SE is its right-hand side
+        // (dip direction 120), NW its left (300), as a strike of 210 says.
+        SpellingCase{"dip", "40SE", "40"}, SpellingCase{"dip", "40 se", "40"},
+        SpellingCase{"dip", "40°E", "40"}, SpellingCase{"dip", "40.5°SE", "40.5"},
+        SpellingCase{"dip", "40°30′SE", "40.5"},
+        SpellingCase{"attitude", "120∠40", "120/40"},
+        SpellingCase{"attitude", "120 ∠ 40", "120/40"},
+        SpellingCase{"attitude", "120°∠40°", "120/40"},
+        SpellingCase{"attitude", "120°30′∠40", "120.5/40"},
+        SpellingCase{"attitude", "１２０／４０", "120/40"}),
+    [](const testing::TestParamInfo<SpellingCase>& param) {
+      return std::string(param.param.column) + std::to_string(param.index);
+    });
+
+TEST(TableRun, ReadsADipQuadrantOnTheLeftOfTheStrikeAsTheStrikeTurnedRound) {
+  for (const bool chinese : {false, true}) {
+    const std::string header = chinese ? "走向,倾角\n" : "strike,dip\n";
+    const TableRunCapture left = RunOn(header + "N30E,40NW\n", kAzimuth0);
+    const TableRunCapture turned = RunOn(header + "210,40\n", kAzimuth0);
+    EXPECT_EQ(left.output.substr(left.output.find("NW") + 2),
+              turned.output.substr(turned.output.find("210,40") + 6));
+  }
+}
+
+// The first line's notations: each angle column read in more than plain
+// numbers, in the words of the table's language.
+TEST(TableRun, SaysFirstWhichNotationsEachAngleColumnWasReadIn) {
+  struct Case {
+    std::string table;
+    std::string said;  // the end of the first line
+  };
+  for (const Case& c : {
+           Case{"产状\n135∠45\n", "；产状按倾向∠倾角读取"},
+           Case{"attitude\n135/45°30′\n", "; attitude read as dip direction∠dip, degrees and minutes"},
+           Case{"strike,dip\nN45E,30SE\n",
+                "; strike read as quadrant bearings; dip read as dips with their quadrant"},
+           Case{"走向,倾角\nN45E,30SE\n60,30\n", "；走向按数、象限方位读取；倾角按数、带倾向象限的倾角读取"},
+           Case{"dipdir,dip\n45°30′,30\n", "; dipdir read as degrees and minutes"},
+           Case{"倾向,倾角\n45,30°30′\n", "；倾角按度分秒读取"},
+           // Plain numbers alone are not told, as before.
+           Case{"dipdir,dip\n45,30\n", "from --section-azimuth"},
+       }) {
+    const std::string errors = AfterEncodingLine(RunOn(c.table, kAzimuth0).errors);
+    const std::string first = errors.substr(0, errors.find('\n'));
+    EXPECT_TRUE(first.ends_with(c.said)) << first;
+  }
+}
+
+TEST(TableRun, TellsTheNotationsOfTheFirstHundredRowsOnly) {
+  std::string table = "dipdir,dip\n";
+  for (int i = 0; i < 100; ++i) table += "45,30\n";
+  table += "N45E,30\n";
+  const TableRunCapture run = RunOn(table, kAzimuth0);
+  EXPECT_EQ(run.status, kAllRowsComputed);
+  EXPECT_TRUE(run.errors.ends_with("from --section-azimuth\n")) << run.errors;
+}
+
+TEST(TableRun, FindsTheHeaderWithinTheFirstTwentyLines) {
+  std::string titles;
+  for (int i = 1; i < 20; ++i) titles += "\"title, " + std::to_string(i) + "\"\n";
+  const TableRunCapture found = RunOn(titles + "dipdir,dip\n60,45\n", kAzimuth0);
+  EXPECT_EQ(found.status, kAllRowsComputed);
+  EXPECT_EQ(found.output, titles + "dipdir,dip,apparent_dip,symbol,error\n60,45,26.57,\\,\n");
+  EXPECT_TRUE(found.errors.ends_with("; header on line 20, below 19 lines written back as they "
+                                     "are\n"));
+  // On line 21, no line of the first twenty is the header: the first is
+  // taken for it, and names no dip.
+  const TableRunCapture late = RunOn("more\n" + titles + "dipdir,dip\n60,45\n", kAzimuth0);
+  EXPECT_EQ(late.status, kTableUnusable);
+  EXPECT_EQ(late.output, "");
+  EXPECT_TRUE(late.errors.find("no dip column") != std::string::npos) << late.errors;
+}
+
+TEST(TableRun, ReadsWhatSpreadsheetsPutAroundATable) {
+  // An empty first line, kept.
+  EXPECT_EQ(RunOn("\ndipdir,dip\n60,45\n", kAzimuth0).output,
+            "\ndipdir,dip,apparent_dip,symbol,error\n60,45,26.57,\\,\n");
+  // Excel's hint names the separator, here against the commas of the header.
+  EXPECT_EQ(RunOn("sep=;\r\nnote, more;dipdir;dip\r\na, b;60;45,5\r\n", kAzimuth0).output,
+            "sep=;\r\nnote, more;dipdir;dip;apparent_dip;symbol;error\r\na, b;60;45,5;26,97;\\;\r\n");
+  EXPECT_EQ(RunOn("\"sep=\t\"\ndipdir\tdip\n60\t45\n", kAzimuth0).output,
+            "\"sep=\t\"\ndipdir\tdip\tapparent_dip\tsymbol\terror\n60\t45\t26.57\t\\\t\n");
+  // Excel for Mac's CR-only lines, in and out; rows numbered by them.
+  const TableRunCapture mac = RunOn("dipdir,dip\r60,45\r60,x\r", kAzimuth0);
+  EXPECT_EQ(mac.output.substr(0, mac.output.find("x,")),
+            "dipdir,dip,apparent_dip,symbol,error\r60,45,26.57,\\,\r60,");
+  EXPECT_TRUE(mac.errors.find("\nline 3: dip: ") != std::string::npos) << mac.errors;
+}
+
+TEST(TableRun, RefusesAStrikeFarFromTheDipDirectionBesideIt) {
+  const TableRunCapture run = RunOn("strike,dipdir,dip\n45,135,30\n46.5,135,30\n", kAzimuth0);
+  EXPECT_EQ(run.status, kSomeRowsFailed);
+  EXPECT_TRUE(run.errors.ends_with("\nline 3: strike 46.5 is more than 1° from dipdir 135 ± 90\n"))
+      << run.errors;
 }
 
 // A stream read once only, as a pipe is: it cannot go back to its start.
@@ -230,8 +412,10 @@ TEST(TableRun, NumbersRowsByTheLineTheyStartOn) {
   const TableRunCapture run = RunOn("note,dipdir,dip\r\n\"a\r\nb\",60,x\r\n\r\n\"c\nd\ne\",60,y\r\n", kAzimuth0);
   const std::string errors = AfterEncodingLine(run.errors);
   EXPECT_EQ(errors.substr(errors.find('\n') + 1),
-            "line 2: dip: \"x\" is not a number, needs a number from 0 to below 90\n"
-            "line 5: dip: \"y\" is not a number, needs a number from 0 to below 90\n");
+            "line 2: dip: \"x\" is in none of this column's forms, needs a number from 0 to "
+            "below 90 or degrees and minutes (45°30′)\n"
+            "line 5: dip: \"y\" is in none of this column's forms, needs a number from 0 to "
+            "below 90 or degrees and minutes (45°30′)\n");
 }
 
 TEST(TableRun, GivesAQuoteLeftOpenAsTheErrorOfTheRowItOpensOn) {
