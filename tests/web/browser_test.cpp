@@ -51,6 +51,7 @@
 #include <utility>
 
 #include "tests/web/devtools_pipe.h"
+#include "tests/web/large_table.h"
 #include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
 
@@ -511,17 +512,6 @@ void PanelOnAPhone(Page& page, const std::string& table) {
               " return String(box.scrollWidth > box.clientWidth); })()",
               "true");
   page.Call("Emulation.clearDeviceMetricsOverride");
-}
-
-// A table of `rows` rows like the field book's, scattered over a square of
-// 2.5 km by 1 km about the section line, as a survey's export may be.
-void WriteLargeTable(const std::filesystem::path& file, int rows) {
-  std::ofstream out(file);
-  out << "点号,东坐标,北坐标,高程,倾向,倾角\n";
-  for (int i = 1; i <= rows; ++i) {
-    out << 'P' << i << ',' << 500000 + i * 37 % 2500 << ',' << 3000000 + i * 53 % 1000 << ',' << 200 + i % 90
-        << ',' << i * 7 % 360 << ',' << 10 + i % 70 << '\n';
-  }
 }
 
 // What the page's polled `expression` gives within 30 s, polled every 10 ms

@@ -3,7 +3,9 @@
 // actions are real key and mouse events. Types the typical case with Tab
 // between the boxes, then a dip out of range: the error dialog comes up, Enter
 // dismisses it, and typing goes on in the reset box; last, full-width digits.
-// Every result is the native recalculation's.
+// Every result is the native recalculation's. Then the table panel, given a
+// table of 200 000 rows and a section line, shows the bytes read as its
+// worker runs, answers Tab meanwhile, and cancels the run on Enter at 取消.
 //
 // Usage: firefox_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Firefox ESR
 // or without the page.
@@ -15,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/web/large_table.h"
 #include "tests/web/marionette.h"
 #include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
@@ -50,6 +53,12 @@ class Page {
 
   void Click(const std::string& id) {
     browser_.Call("WebDriver:ElementClick", R"({"id":")" + browser_.Element("#" + id) + R"("})");
+  }
+
+  // Chooses `file` in the file input `id`, as its dialog would.
+  void Choose(const std::string& id, const std::string& file) {
+    browser_.Call("WebDriver:ElementSendKeys",
+                  R"({"id":")" + browser_.Element("#" + id) + R"(","text":")" + file + R"("})");
   }
 
   // Presses and releases each key in turn; `held`, if given, stays down
@@ -102,8 +111,26 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
   page.Keys({"３", "０"});
   page.WaitFor("the digits as ASCII", "Text3.value", "30");
   page.ExpectResult(NativeResult("45", "30", "45"));
+
+  const std::string table = workFolder + "/large.csv";
+  WriteLargeTable(table, 200000);
+  page.Click("view-table");
+  page.WaitFor("the table panel's worker", "document.documentElement.dataset.tableRunning !== undefined", "true");
+  page.Click("table-line");
+  page.Keys({"5", "0", "0", "0", "0", "0", ",", "3", "0", "0", "0", "5", "0", "0", ",", "5", "0", "2", "5", "0", "0",
+             ",", "3", "0", "0", "0", "5", "0", "0"});
+  page.Click("table-band");
+  page.Keys({"2", "5", "0"});
+  page.Choose("table-file", table);
+  page.WaitFor("the bytes read to grow", "document.getElementById('table-progress').value > 0", "true");
+  page.Click("table-scale");
+  page.Keys({kTab});
+  page.WaitFor("Tab during the run", "document.activeElement.id + !document.getElementById('table-cancel').hidden",
+               "table-canceltrue");
+  page.Keys({kEnter});
+  page.WaitFor("the run cancelled", "document.getElementById('table-status').textContent", "large.csv：已取消。");
   std::puts("firefox_test: typed, rejected, reset, typed on and typed in full-width digits in Firefox,"
-            " as the native program");
+            " as the native program; a table's run shown, answered during and cancelled");
   return 0;
 }
 
