@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -101,10 +100,14 @@ std::vector<std::string> Arguments(const char* text) {
   return arguments;
 }
 
-// The file's text, empty when there is none, which is then removed.
+// The file's text, empty when there is none, which is then removed. Read
+// whole at once: a drawing of a large table runs to tens of megabytes, which
+// a character at a time would take seconds to read.
 std::string TakeFile(const quillomar::NamedFile& file) {
-  std::ifstream in(file.path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream in(file.path, std::ios::binary | std::ios::ate);
+  std::string text(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   in.close();
   std::remove(file.path.c_str());
   return text;
