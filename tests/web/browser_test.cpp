@@ -476,9 +476,9 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   page.Key("Backspace", "Backspace", 8);
   page.Tab();
   page.WaitForText("table-messages", FileText(work / "refused/out.txt"));
-  page.Expect("nothing offered",
-              "String(['table-download', 'svg-download', 'dxf-download', 'table-drawing']"
-              ".every((id) => document.getElementById(id).hidden))",
+  page.Expect("nothing offered or shown",
+              "String(['table-download', 'svg-download', 'dxf-download', 'messages-download', 'table-drawing']"
+              ".every((id) => document.getElementById(id).getClientRects().length === 0))",
               "true");
   page.Expect("no rows shown", "String(document.getElementById('table-preview').rows.length)", "0");
   ShowCalculator(page);
