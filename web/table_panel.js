@@ -62,6 +62,13 @@
       .map((box) => optionName(box) + "=" + box.value.trim() + "\x1f").join("");
   }
 
+  // Once the whole file is read, the run goes on writing the table and the
+  // drawings, which for a large table with a section line takes longest.
+  function showBytesRead(bytes) {
+    progress.value = bytes;
+    if (bytes >= progress.max) status.textContent = file.name + "：已读完，正在写出结果……";
+  }
+
   function setRunning(now) {
     running = now;
     progress.hidden = !now;
@@ -105,7 +112,7 @@
       else if (message.ready) {
         document.documentElement.dataset.tableRunning = "";
         if (!running && !file) status.textContent = "";
-      } else if (message.bytesRead !== undefined) progress.value = message.bytesRead;
+      } else if (message.bytesRead !== undefined) showBytesRead(message.bytesRead);
       else showResult(message);
     });
   }

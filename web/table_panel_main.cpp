@@ -55,10 +55,18 @@ class ReportingBuffer : public std::streambuf {
 
  protected:
   int_type underflow() override {
-    if (gptr() == end_) return traits_type::eof();
+    if (gptr() == end_) {
+      // The end is told only of a reading long enough to have been told of
+      // at all: a quick look through the bytes, as the check of their
+      // encoding makes before the table is read, is no progress of the run.
+      if (reported_) ReportBytesRead(static_cast<double>(end_ - begin_));
+      reported_ = false;
+      return traits_type::eof();
+    }
     const double now = emscripten_get_now();
     if (now - reportedAt_ >= kReportInterval) {
       reportedAt_ = now;
+      reported_ = true;
       ReportBytesRead(static_cast<double>(gptr() - begin_));
     }
     setg(begin_, gptr(), gptr() + std::min<std::ptrdiff_t>(kBlock, end_ - gptr()));
@@ -76,17 +84,19 @@ class ReportingBuffer : public std::streambuf {
 
  private:
   static constexpr std::ptrdiff_t kBlock = 64 * 1024;
-  static constexpr double kReportInterval = 100;
+  static constexpr double kReportInterval = 50;  // milliseconds
 
   pos_type Seek(off_type at) {
     if (at < 0 || at > end_ - begin_) return pos_type(off_type(-1));
     setg(begin_, begin_ + at, begin_ + at);
+    reported_ = false;
     return pos_type(at);
   }
 
   char* const begin_;
   char* const end_;
   double reportedAt_ = emscripten_get_now();
+  bool reported_ = false;  // since the last seek
 };
 
 // The arguments in `text`, each ended by U+001F; none for null.

@@ -526,7 +526,8 @@ void WaitSoon(Page& page, const std::string& what, const std::string& expression
 
 // 200 000 rows with a section line and a band of 250 m run in the panel's
 // worker: the bytes read are shown as they grow, a key is answered while the
-// run goes on, and 取消 stops it. Run again to the end, the table is
+// run goes on, and 取消 stops it. Run again, the panel says when all the bytes
+// are read and the drawings are being written; at the end, the table is
 // quillomar-table's and the messages show standard error's first lines and
 // count the rest. Prints the time the run takes beside the command line's.
 void LargeTable(Page& page, const std::string& program, const std::filesystem::path& work) {
@@ -564,6 +565,9 @@ void LargeTable(Page& page, const std::string& program, const std::filesystem::p
 
   const auto again = std::chrono::steady_clock::now();
   DropTable(page, table.string());
+  page.WaitForText("table-status", "large.csv：已读完，正在写出结果……");
+  page.Expect("all the bytes read", "String(document.getElementById('table-progress').value)",
+              std::to_string(std::filesystem::file_size(table)));
   page.WaitForText("table-status", "large.csv：每行都已算出。");
   const std::chrono::duration<double> inPage = std::chrono::steady_clock::now() - again;
   std::printf("TIMINGS %s\n", page.Evaluate("JSON.stringify(window.timings)").c_str());
