@@ -5,10 +5,12 @@
 // dismisses it, and typing goes on in the reset box; last, full-width digits.
 // Every result is the native recalculation's. Then the table panel, given a
 // table of 200 000 rows and a section line, shows the bytes read as its
-// worker runs, answers Tab meanwhile, and cancels the run on Enter at 取消.
+// worker runs, answers Tab meanwhile, and cancels the run on Enter at 取消;
+// as narrow as a phone, it fits the window before and after a run of TABLE.
 //
-// Usage: firefox_test PAGE-FOLDER WORK-FOLDER. Exits 77 without Firefox ESR
-// or without the page.
+// Usage: firefox_test PAGE-FOLDER WORK-FOLDER TABLE, the table a small one
+// near the section line from (500000, 3000500) to (502500, 3000500). Exits
+// 77 without Firefox ESR or without the page.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,7 +84,7 @@ class Page {
   Marionette& browser_;
 };
 
-int Run(const std::string& pageFolder, const std::string& workFolder) {
+int Run(const std::string& pageFolder, const std::string& workFolder, const std::string& fieldBook) {
   StaticServer server(pageFolder);
   Marionette browser("firefox-esr", workFolder + "/firefox");
   browser.Call("WebDriver:Navigate", R"({"url":")" + server.Url() + R"("})");
@@ -129,8 +131,21 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
                "table-canceltrue");
   page.Keys({kEnter});
   page.WaitFor("the run cancelled", "document.getElementById('table-status').textContent", "large.csv：已取消。");
+
+  // In a window as narrow as a phone's, the section line shows whole before
+  // and after a run, and nothing is wider than the window. Headless Firefox
+  // takes 390 pixels as about 500, which is still a phone's layout.
+  browser.Call("WebDriver:SetWindowRect", R"({"width":390,"height":844})");
+  const char* fitted =
+      "document.scrollingElement.scrollWidth <= innerWidth && [...document.querySelectorAll('#table-options input')]"
+      ".every((box) => box.scrollWidth <= box.clientWidth)";
+  page.WaitFor("the panel fitted to the phone", fitted, "true");
+  page.Choose("table-file", fieldBook);
+  page.WaitFor("the small table's run", "document.getElementById('table-status').textContent",
+               "field_book.csv：有的行出错，见下。");
+  page.WaitFor("the panel fitted to the phone after a run", fitted, "true");
   std::puts("firefox_test: typed, rejected, reset, typed on and typed in full-width digits in Firefox,"
-            " as the native program; a table's run shown, answered during and cancelled");
+            " as the native program; a table's run shown, answered during and cancelled; the panel fitted to a phone");
   return 0;
 }
 
@@ -138,8 +153,8 @@ int Run(const std::string& pageFolder, const std::string& workFolder) {
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER\n", stderr);
+  if (argc != 4) {
+    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER TABLE\n", stderr);
     return 2;
   }
   if (!std::filesystem::exists(std::filesystem::path(argv[1]) / "index.html")) {
@@ -151,7 +166,7 @@ int main(int argc, char* argv[]) {
     return 77;
   }
   try {
-    return quillomar::Run(argv[1], argv[2]);
+    return quillomar::Run(argv[1], argv[2], argv[3]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "firefox_test: %s\n", error.what());
     return 1;
