@@ -1,38 +1,25 @@
-// The table panel's side of its module: the file chosen or dropped and the
-// options, as the command line's arguments, go to quillomar_table_run, and
-// what it returns is
-// shown and offered for download. Nothing leaves the page. Bundled after the
-// module's loader in table.js, under the same syntax limits as page.js.
-Module.onRuntimeInitialized = () => {
+// The table panel's side of the page: the file chosen or dropped and the
+// options, as the command line's arguments, go to the table program's run in
+// a worker (table.js), and what comes back is shown and offered for
+// download. While it runs, the panel shows how much of the file has been read
+// and offers to cancel, which ends the worker; a new one takes the next run.
+// Nothing leaves the page. Loaded when the panel is first shown.
+(() => {
   const byId = (id) => document.getElementById(id);
   // Each option's control, named by the option its label shows.
   const options = [...byId("table-options").querySelectorAll("input, select")];
   const optionName = (box) => box.labels[0].querySelector("small").textContent;
   const parts = { table: 0, messages: 1, svg: 2, dxf: 3, preview: 4 };
   const statusText = ["每行都已算出。", "有的行出错，见下。", "这个表格无法使用，见下。"];
+  // Standard error's first lines, shown; the rest is counted and downloaded.
+  const shownMessageLines = 200;
+  const progress = byId("table-progress");
+  const cancel = byId("table-cancel");
+  const status = byId("table-status");
   let file = null;  // { name, bytes }
+  let worker = null;
+  let running = false;
   const urls = [];
-
-  // A UTF-8 text in the module's memory, kept until the run is over; 0 for
-  // an empty one.
-  const kept = [];
-  function text(value) {
-    if (value === "") return 0;
-    const bytes = new TextEncoder().encode(value);
-    const at = _malloc(bytes.length + 1);
-    HEAPU8.set(bytes, at);
-    HEAPU8[at + bytes.length] = 0;
-    kept.push(at);
-    return at;
-  }
-
-  function part(number) {
-    const size = _malloc(4);
-    const at = _quillomar_table_part(number, size);
-    const bytes = HEAPU8.slice(at, at + HEAP32[size >> 2]);
-    _free(size);
-    return bytes;
-  }
 
   function offer(id, bytes, type, name) {
     const link = byId(id);
@@ -54,31 +41,98 @@ Module.onRuntimeInitialized = () => {
     }
   }
 
+  // Standard error's text as it would read at a terminal, up to its first
+  // lines, and a line counting the rest.
+  function showMessages(messages) {
+    let end = 0;
+    for (let line = 0; line < shownMessageLines && end < messages.length; ++line) {
+      const next = messages.indexOf(10, end);
+      end = next < 0 ? messages.length : next + 1;
+    }
+    let rest = 0;
+    for (let at = end; at < messages.length; ++at) if (messages[at] === 10) ++rest;
+    const shown = new TextDecoder().decode(messages.subarray(0, end));
+    byId("table-messages").textContent = rest === 0 ? shown : shown + "……另有 " + rest + " 行消息，见下载的全部消息。\n";
+    return rest > 0;
+  }
+
   // "--name=value" for each option not left empty, each ended by U+001F.
   function commandLine() {
     return options.filter((box) => box.value.trim() !== "")
       .map((box) => optionName(box) + "=" + box.value.trim() + "\x1f").join("");
   }
 
-  function run() {
-    if (!file) return;
-    const bytes = _malloc(Math.max(file.bytes.length, 1));
-    HEAPU8.set(file.bytes, bytes);
-    const status = _quillomar_table_run(bytes, file.bytes.length, text(file.name), text(commandLine()));
-    _free(bytes);
-    kept.splice(0).forEach((at) => _free(at));
+  // Once the whole file is read, the run goes on writing the table and the
+  // drawings, which for a large table with a section line takes longest.
+  function showBytesRead(bytes) {
+    progress.value = bytes;
+    if (bytes >= progress.max) status.textContent = file.name + "：已读完，正在写出结果……";
+  }
 
+  function setRunning(now) {
+    running = now;
+    progress.hidden = !now;
+    cancel.hidden = !now;
+  }
+
+  function showResult(result) {
+    setRunning(false);
     urls.splice(0).forEach((url) => URL.revokeObjectURL(url));
     const stem = file.name.replace(/\.[^.]*$/, "");
     const extension = file.name.slice(stem.length) || ".csv";
-    offer("table-download", part(parts.table), "text/csv", stem + "-结果" + extension);
-    const drawing = offer("svg-download", part(parts.svg), "image/svg+xml", stem + "-剖面.svg");
-    offer("dxf-download", part(parts.dxf), "application/dxf", stem + "-剖面.dxf");
+    const shown = result.parts;
+    offer("table-download", shown[parts.table], "text/csv", stem + "-结果" + extension);
+    const drawing = offer("svg-download", shown[parts.svg], "image/svg+xml", stem + "-剖面.svg");
+    offer("dxf-download", shown[parts.dxf], "application/dxf", stem + "-剖面.dxf");
     byId("table-drawing").hidden = drawing === "";
     if (drawing !== "") byId("table-drawing").src = drawing;
-    byId("table-status").textContent = file.name + "：" + statusText[status];
-    byId("table-messages").textContent = new TextDecoder().decode(part(parts.messages));
-    showPreview(part(parts.preview));
+    const cut = showMessages(shown[parts.messages]);
+    offer("messages-download", cut ? shown[parts.messages] : new Uint8Array(0), "text/plain",
+          stem + "-消息.txt");
+    showPreview(shown[parts.preview]);
+    status.textContent = file.name + "：" + statusText[result.status];
+  }
+
+  // The worker, made at once so that its module is ready by the first run;
+  // one that could not start is dropped, and the next run or showing of the
+  // panel tries again.
+  function startWorker() {
+    worker = new Worker("table.js");
+    const failed = () => {
+      if (worker) worker.terminate();
+      worker = null;
+      setRunning(false);
+      status.textContent = "表格程序未能载入" + (navigator.onLine ? "。" : "：离线，本机也未存有它。") +
+        "联网后再选文件，或再打开本页。";
+    };
+    worker.addEventListener("error", failed);
+    worker.addEventListener("message", (event) => {
+      const message = event.data;
+      if (message.failed !== undefined) failed();
+      else if (message.ready) {
+        document.documentElement.dataset.tableRunning = "";
+        if (!running && !file) status.textContent = "";
+      } else if (message.bytesRead !== undefined) showBytesRead(message.bytesRead);
+      else showResult(message);
+    });
+  }
+
+  function run() {
+    if (!file) return;
+    // A run under way, from options since changed, is of no more use.
+    if (running) stop();
+    if (!worker) startWorker();
+    progress.max = Math.max(file.bytes.length, 1);
+    progress.value = 0;
+    setRunning(true);
+    status.textContent = file.name + "：正在算……";
+    worker.postMessage({ bytes: file.bytes, name: file.name, arguments: commandLine() });
+  }
+
+  function stop() {
+    worker.terminate();
+    worker = null;
+    setRunning(false);
   }
 
   function take(chosen) {
@@ -102,14 +156,14 @@ Module.onRuntimeInitialized = () => {
     take(event.dataTransfer.files[0]);
   });
   options.forEach((box) => box.addEventListener("change", run));
-  document.documentElement.dataset.tableRunning = "";
-  keepTableForOffline();
-};
-
-// The service worker keeps this module too, once the panel has loaded it.
-function keepTableForOffline() {
-  if (!("serviceWorker" in navigator)) return;
-  navigator.serviceWorker.ready.then((registration) => {
-    if (registration.active) registration.active.postMessage("keep-table");
+  cancel.addEventListener("click", () => {
+    stop();
+    status.textContent = file.name + "：已取消。";
+    startWorker();
   });
-}
+  // Shown again, after a worker that could not start: it is tried anew.
+  addEventListener("hashchange", () => {
+    if (location.hash === "#table" && !worker) startWorker();
+  });
+  startWorker();
+})();

@@ -1,17 +1,19 @@
-// The table panel's module: the command line's table run over a file the
-// page was given, in memory. The page passes the file's bytes and the
-// options as command-line arguments, read by the command line's own table
-// of options, and reads back the output table, the messages the command line
-// writes to standard error, the section's drawings and the first rows of the
-// output, split into fields for showing.
+// The table panel's module, run in a worker of the page's: the command
+// line's table run over a file the page was given, in memory. The page passes
+// the file's bytes and the options as command-line arguments, read by the
+// command line's own table of options, and reads back the output table, the
+// messages the command line writes to standard error, the section's drawings
+// and the first rows of the output, split into fields for showing. While the
+// table is read, the page is told how far the reading has come.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,6 +22,7 @@
 #include "table/csv/csv_reader.h"
 #include "table/csv/table_input.h"
 #include "table/options/command_line.h"
+#include "table/rows/columns.h"
 #include "table/run/table_run.h"
 
 namespace {
@@ -38,6 +41,65 @@ constexpr long kPreviewRows = 20;  // rows shown after the header
 constexpr char kFieldEnd = '\x1f';
 constexpr char kRecordEnd = '\x1e';
 
+// Tells the page how many bytes of the table have been read.
+EM_JS(void, ReportBytesRead, (double bytes), { postMessage({"bytesRead" : bytes}); });
+
+// The table's bytes, read in place a block at a time, telling the page at
+// each block how far the reading has come, at most every kReportInterval
+// milliseconds. It can be gone through again, as a file can.
+class ReportingBuffer : public std::streambuf {
+ public:
+  ReportingBuffer(const char* bytes, std::size_t size)
+      : begin_(const_cast<char*>(bytes)), end_(begin_ + size) {
+    setg(begin_, begin_, begin_);
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() == end_) {
+      // The end is told only of a reading long enough to have been told of
+      // at all: a quick look through the bytes, as the check of their
+      // encoding makes before the table is read, is no progress of the run.
+      if (reported_) ReportBytesRead(static_cast<double>(end_ - begin_));
+      reported_ = false;
+      return traits_type::eof();
+    }
+    const double now = emscripten_get_now();
+    if (now - reportedAt_ >= kReportInterval) {
+      reportedAt_ = now;
+      reported_ = true;
+      ReportBytesRead(static_cast<double>(gptr() - begin_));
+    }
+    setg(begin_, gptr(), gptr() + std::min<std::ptrdiff_t>(kBlock, end_ - gptr()));
+    return traits_type::to_int_type(*gptr());
+  }
+
+  pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override {
+    const char* base = from == std::ios_base::beg   ? begin_
+                       : from == std::ios_base::cur ? gptr()
+                                                    : end_;
+    return Seek(base - begin_ + offset);
+  }
+
+  pos_type seekpos(pos_type at, std::ios_base::openmode) override { return Seek(off_type(at)); }
+
+ private:
+  static constexpr std::ptrdiff_t kBlock = 64 * 1024;
+  static constexpr double kReportInterval = 50;  // milliseconds
+
+  pos_type Seek(off_type at) {
+    if (at < 0 || at > end_ - begin_) return pos_type(off_type(-1));
+    setg(begin_, begin_ + at, begin_ + at);
+    reported_ = false;
+    return pos_type(at);
+  }
+
+  char* const begin_;
+  char* const end_;
+  double reportedAt_ = emscripten_get_now();
+  bool reported_ = false;  // since the last seek
+};
+
 // The arguments in `text`, each ended by U+001F; none for null.
 std::vector<std::string> Arguments(const char* text) {
   std::vector<std::string> arguments;
@@ -49,10 +111,14 @@ std::vector<std::string> Arguments(const char* text) {
   return arguments;
 }
 
-// The file's text, empty when there is none, which is then removed.
+// The file's text, empty when there is none, which is then removed. Read
+// whole at once: a drawing of a large table runs to tens of megabytes, which
+// a character at a time would take seconds to read.
 std::string TakeFile(const quillomar::NamedFile& file) {
-  std::ifstream in(file.path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream in(file.path, std::ios::binary | std::ios::ate);
+  std::string text(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   in.close();
   std::remove(file.path.c_str());
   return text;
@@ -66,7 +132,7 @@ std::string Preview(const std::string& table) {
   quillomar::CsvReader reader(input);
   quillomar::Record record;
   std::string preview;
-  if (!reader.ReadHeader(record)) return preview;
+  if (!reader.ReadHeader(record, quillomar::NamesADip)) return preview;
   long rows = 0;
   do {
     for (std::size_t i = 0; i < record.size(); ++i) {
@@ -99,7 +165,8 @@ EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const 
     options.section.svg = kSvgFile;
     options.section.dxf = kDxfFile;
   }
-  std::istringstream in(std::string(bytes, static_cast<std::size_t>(size)));
+  ReportingBuffer table(bytes, static_cast<std::size_t>(size));
+  std::istream in(&table);
   std::ostringstream out;
   std::ostringstream errors;
   const int status = quillomar::RunTable(in, out, errors, options, name);

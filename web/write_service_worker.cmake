@@ -1,6 +1,6 @@
 # Writes FOLDER/service-worker.js from TEMPLATE, naming the page itself and the
-# FILES it keeps, and the TABLE_FILES of the table panel, which it keeps once
-# the panel is opened, with the digest of all of them, so that the service
+# FILES it keeps, and the TABLE_FILES of the table panel, which it fetches in
+# the background, with the digest of all of them, so that the service
 # worker changes whenever one of them does.
 file(SHA256 ${FOLDER}/index.html digests)
 

@@ -5,7 +5,8 @@
 // page downloads, gzipped as a web host would send it, and the time from
 // navigation to its first contentful paint; for the calculator also the time
 // until it has computed the typical case, typed in as soon as it runs. The
-// medians, and the calculator's ratios to the floor.
+// medians, and the calculator's ratios to the floor; apart, what the service
+// worker fetches of the table panel's in the background.
 //
 // Usage: web_page_bench CALCULATOR-FOLDER FLOOR-FOLDER [RUNS]
 // The calculator's page is CALCULATOR-FOLDER/index.html, opened as the
@@ -43,8 +44,14 @@ struct Load {
   double firstPaintMs;
   double computedMs;  // 0 for the floor
   long gzippedBytes;
-  int repeated;  // downloads of a file sent before
+  long panelBytes;  // of the table panel's files, fetched once the calculator runs
+  int repeated;     // downloads of a file sent before
 };
+
+// The table panel's script, worker and module, which the service worker
+// fetches in the background once the calculator runs: no part of what the
+// calculator needs to be live.
+bool IsPanelFile(const std::string& path) { return path.rfind("/table", 0) == 0; }
 
 long GzippedSize(const std::filesystem::path& file) {
   const std::string command = "gzip -9 -c '" + file.string() + "' | wc -c";
@@ -102,7 +109,8 @@ Load LoadOnce(const std::filesystem::path& folder, const std::string& page, bool
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   std::set<std::string> sent;
   for (const std::string& path : server.Sent()) {
-    load.gzippedBytes += GzippedSize(folder / (path == "/" ? "index.html" : path.substr(1)));
+    const long bytes = GzippedSize(folder / (path == "/" ? "index.html" : path.substr(1)));
+    (IsPanelFile(path) ? load.panelBytes : load.gzippedBytes) += bytes;
     if (!sent.insert(path).second) ++load.repeated;
   }
   return load;
@@ -123,7 +131,7 @@ int Run(const std::filesystem::path& calculator, const std::filesystem::path& fl
   setenv("XDG_CACHE_HOME", (work / "home").c_str(), 1);
 
   std::vector<double> paintMs, computedMs, floorMs;
-  long calculatorBytes = 0, floorBytes = 0;
+  long calculatorBytes = 0, floorBytes = 0, panelBytes = 0;
   int repeated = 0;
   // Alternately, after one warm-up load of each.
   for (int run = -1; run < runs; ++run) {
@@ -134,6 +142,7 @@ int Run(const std::filesystem::path& calculator, const std::filesystem::path& fl
     computedMs.push_back(mine.computedMs);
     floorMs.push_back(bare.firstPaintMs);
     calculatorBytes = mine.gzippedBytes;
+    panelBytes = mine.panelBytes;
     floorBytes = bare.gzippedBytes;
     repeated = std::max(repeated, mine.repeated);
   }
@@ -148,6 +157,7 @@ int Run(const std::filesystem::path& calculator, const std::filesystem::path& fl
               floorPaint, paintRatio);
   std::printf("%-40s %12.1f %12.1f %8.3f\n", "typed case computed, median (ms)", computed,
               floorPaint, computed / floorPaint);
+  std::printf("%-40s %12ld\n", "the table panel's, afterwards (bytes)", panelBytes);
   std::printf("files the calculator downloaded more than once: %d\n", repeated);
   const bool met =
       paintRatio <= kFirstPaintTarget && calculatorBytes < kDownloadTarget && repeated == 0;

@@ -27,10 +27,17 @@
 //   version on the host leaves the open page and what is typed in it alone,
 //   and is taken at the next visit;
 // - where the browser's language is German, the boxes take a decimal comma;
+// - the table panel, never opened, runs offline from what the service worker
+//   fetched in the background; where its files cannot be had it says so, and
+//   shown again it tries anew;
 // - the table panel, opened from its link, takes a table dropped on it and a
 //   section line typed into it, and shows and downloads the very table, SVG
-//   and DXF that quillomar-table writes of them, with its messages; offline,
-//   it opens from what the service worker kept.
+//   and DXF that quillomar-table writes of them, with its messages; on a
+//   phone, before and after a run, nothing is wider than the screen and each
+//   box shows its value whole;
+// - a table of 200 000 rows runs in the panel's worker: the page shows the
+//   bytes read and answers a key while it runs, cancels the run, and a run
+//   to the end writes quillomar-table's table, with its messages cut short.
 //
 // Usage: browser_test PAGE-FOLDER WORK-FOLDER QUILLOMAR-TABLE TABLE AXE-FOLDER.
 // Exits 77 without Chromium or without the page.
@@ -48,8 +55,10 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "tests/web/devtools_pipe.h"
+#include "tests/web/large_table.h"
 #include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
 
@@ -436,6 +445,63 @@ void TypeInto(Page& page, const std::string& id, const std::string& text) {
   page.Tab();  // the change is taken as the box is left
 }
 
+// Drops `table` on the panel, as a file manager would.
+void DropTable(Page& page, const std::string& table) {
+  const std::string at = page.Centre("table-drop");
+  const std::string data = R"(,"data":{"items":[],"files":[")" + table + R"("],"dragOperationsMask":1})";
+  for (const char* type : {"dragEnter", "dragOver", "drop"}) {
+    page.Call("Input.dispatchDragEvent", std::string(R"({"type":")") + type + R"(",)" + at + data + "}");
+  }
+}
+
+void ShowCalculator(Page& page) {
+  page.Click("view-calculator");
+  page.WaitFor("the calculator shown", "String(form.hidden)", "false");
+}
+
+// Opens the panel from its link and waits for its worker.
+void ShowPanel(Page& page) {
+  page.Click("view-table");
+  page.WaitFor("the table panel shown", "String(form.hidden)", "true");
+  page.WaitFor("the table panel's worker", "String(document.documentElement.dataset.tableRunning !== undefined)",
+               "true");
+}
+
+// Never opened before, the panel runs offline from what the service worker
+// fetched once the calculator ran. Without it, as when the service worker is
+// bypassed, the panel says it cannot be loaded, and tries anew when shown again.
+void PanelOffline(Page& page, StaticServer& server, const std::string& table) {
+  page.WaitFor("the service worker", "String(Boolean(navigator.serviceWorker.controller))", "true");
+  page.WaitFor("the table panel's files kept",
+               "String((Promise.all(['table_panel.js', 'table.js', 'table.wasm'].map((file) => caches.match(file)))"
+               ".then((kept) => { window.tableKept = kept.every(Boolean); }), window.tableKept === true))",
+               "true");
+  page.Call("Network.enable");
+  page.Call("Network.setBypassServiceWorker", R"({"bypass":true})");
+  page.Call("Network.emulateNetworkConditions",
+            R"({"offline":true,"latency":0,"downloadThroughput":-1,"uploadThroughput":-1})");
+  page.Click("view-table");
+  page.WaitFor("the panel to say it cannot be loaded",
+               "String(document.getElementById('table-status').textContent.includes('未能载入'))", "true");
+  ShowCalculator(page);
+  page.Call("Network.setBypassServiceWorker", R"({"bypass":false})");
+  ShowPanel(page);
+  ShowCalculator(page);
+
+  // A new visit, without a host, in which the panel is opened for the first
+  // time.
+  server.Stop();
+  page.Reload();
+  TypeTheCase(page);
+  ShowPanel(page);
+  TypeInto(page, "table-line", "500000,3000500,502500,3000500");
+  DropTable(page, table);
+  page.WaitForText("table-status", std::filesystem::path(table).filename().string() + "：有的行出错，见下。");
+  page.Call("Network.emulateNetworkConditions",
+            R"({"offline":false,"latency":0,"downloadThroughput":-1,"uploadThroughput":-1})");
+  ShowCalculator(page);
+}
+
 void TablePanel(Page& page, const std::string& program, const std::string& table,
                 const std::filesystem::path& work, const std::string& axe) {
   const std::string line = "500000,3000500,502500,3000500";
@@ -445,10 +511,7 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   page.Call("Browser.setDownloadBehavior",
             R"({"behavior":"allow","downloadPath":")" + downloads.string() + R"("})");
 
-  page.Click("view-table");
-  page.WaitFor("the table panel's module", "String(document.documentElement.dataset.tableRunning !== undefined)",
-               "true");
-  page.Expect("the calculator hidden", "String(form.hidden)", "true");
+  ShowPanel(page);
   // The panel names each option as its label shows it: each must be one
   // that the program's --help lists.
   const std::string help = (work / "help.txt").string();
@@ -468,12 +531,7 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   TypeInto(page, "table-line", line);
   TypeInto(page, "table-band", "300");
   TypeInto(page, "table-exaggeration", "2");
-  // A real drop of the file on the panel, as from a file manager.
-  const std::string at = page.Centre("table-drop");
-  const std::string data = R"(,"data":{"items":[],"files":[")" + table + R"("],"dragOperationsMask":1})";
-  for (const char* type : {"dragEnter", "dragOver", "drop"}) {
-    page.Call("Input.dispatchDragEvent", std::string(R"({"type":")") + type + R"(",)" + at + data + "}");
-  }
+  DropTable(page, table);
   page.WaitFor("the drawing",
                "(() => { const drawing = document.getElementById('table-drawing');"
                " return String(!drawing.hidden && drawing.complete && drawing.naturalWidth > 0); })()",
@@ -500,13 +558,118 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   page.Key("Backspace", "Backspace", 8);
   page.Tab();
   page.WaitForText("table-messages", FileText(work / "refused/out.txt"));
-  page.Expect("nothing offered",
-              "String(['table-download', 'svg-download', 'dxf-download', 'table-drawing']"
-              ".every((id) => document.getElementById(id).hidden))",
+  page.Expect("nothing offered or shown",
+              "String(['table-download', 'svg-download', 'dxf-download', 'messages-download', 'table-drawing']"
+              ".every((id) => document.getElementById(id).getClientRects().length === 0))",
               "true");
   page.Expect("no rows shown", "String(document.getElementById('table-preview').rows.length)", "0");
-  page.Click("view-calculator");
-  page.WaitFor("the calculator shown", "String(form.hidden)", "false");
+  ShowCalculator(page);
+}
+
+// Nothing wider than the screen, and each option box as wide as its value.
+void ExpectFitted(Page& page, const std::string& when) {
+  page.Expect("a page as wide as the phone " + when,
+              "String(document.scrollingElement.scrollWidth <= innerWidth)", "true");
+  page.Expect("every option shown whole " + when,
+              "[...document.querySelectorAll('#table-options input')]"
+              ".filter((box) => box.scrollWidth > box.clientWidth).map((box) => box.id).join()",
+              "");
+}
+
+// At 390 x 844, a section line of 31 characters shows whole before and after
+// a run, and the rows shown scroll in their own box.
+void PanelOnAPhone(Page& page, const std::string& table) {
+  Metrics(page, 390, 844, 3, true);
+  ShowPanel(page);
+  page.Click("table-line");
+  page.SelectAll();
+  page.Call("Input.insertText", R"({"text":"500000.0,3000500,502500,3000500"})");
+  page.Tab();
+  ExpectFitted(page, "before a run");
+  DropTable(page, table);
+  page.WaitForText("table-status", std::filesystem::path(table).filename().string() + "：有的行出错，见下。");
+  ExpectFitted(page, "after a run");
+  page.Expect("the rows scrolling in their box",
+              "(() => { const box = document.getElementById('table-preview-box');"
+              " return String(box.scrollWidth > box.clientWidth); })()",
+              "true");
+  page.Call("Emulation.clearDeviceMetricsOverride");
+}
+
+// What the page's polled `expression` gives within 30 s, polled every 10 ms
+// so that a short state is seen.
+void WaitSoon(Page& page, const std::string& what, const std::string& expression) {
+  for (int tries = 0; tries < 3000; ++tries) {
+    if (page.Evaluate(expression) == "true") return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Fail("waited in vain for " + what);
+}
+
+// 200 000 rows with a section line and a band of 250 m run in the panel's
+// worker: the bytes read are shown as they grow, a key is answered while the
+// run goes on, and 取消 stops it. Run again, the panel says when all the bytes
+// are read and the drawings are being written; at the end, the table is
+// quillomar-table's and the messages show standard error's first lines and
+// count the rest. Prints the time the run takes beside the command line's.
+void LargeTable(Page& page, const std::string& program, const std::filesystem::path& work) {
+  const std::filesystem::path table = work / "large.csv";
+  WriteLargeTable(table, 200000);
+  const std::string line = "500000,3000500,502500,3000500";
+  const auto started = std::chrono::steady_clock::now();
+  RunTableProgram(program, table, "--section-line " + line + " --band 250", true, work / "large");
+  const std::chrono::duration<double> native = std::chrono::steady_clock::now() - started;
+
+  ShowPanel(page);
+  for (const auto& [id, value] : {std::pair<std::string, std::string>{"table-line", line},
+                                  {"table-band", "250"}, {"table-exaggeration", ""}, {"table-scale", ""}}) {
+    page.Click(id);
+    page.SelectAll();
+    if (value.empty()) page.Key("Backspace", "Backspace", 8);
+    else page.Call("Input.insertText", R"({"text":")" + value + R"("})");
+    page.Tab();
+  }
+  page.Click("table-scale");
+  DropTable(page, table.string());
+  WaitSoon(page, "the bytes read to grow",
+           "String(!document.getElementById('table-progress').hidden &&"
+           " document.getElementById('table-progress').value > 0)");
+  const auto pressed = std::chrono::steady_clock::now();
+  page.Tab();
+  const std::string focused = page.Evaluate("document.activeElement.id");
+  const std::chrono::duration<double, std::milli> answered = std::chrono::steady_clock::now() - pressed;
+  page.Expect("the run still going after the key", "String(!document.getElementById('table-cancel').hidden)",
+              "true");
+  if (focused != "table-cancel") Fail("Tab during the run went to #" + focused);
+  page.Enter();
+  page.WaitForText("table-status", "large.csv：已取消。");
+  page.Expect("the run stopped", "String(document.getElementById('table-progress').hidden)", "true");
+
+  const auto again = std::chrono::steady_clock::now();
+  DropTable(page, table.string());
+  page.WaitForText("table-status", "large.csv：已读完，正在写出结果……");
+  page.Expect("all the bytes read", "String(document.getElementById('table-progress').value)",
+              std::to_string(std::filesystem::file_size(table)));
+  page.WaitForText("table-status", "large.csv：每行都已算出。");
+  const std::chrono::duration<double> inPage = std::chrono::steady_clock::now() - again;
+  std::printf("TIMINGS %s\n", page.Evaluate("JSON.stringify(window.timings)").c_str());
+  const std::filesystem::path downloads = work / "downloads";
+  if (Download(page, "table-download", downloads / "large-结果.csv") != FileText(work / "large/out.csv")) {
+    Fail("the page's table of 200 000 rows is not the command line's");
+  }
+  const std::string errors = FileText(work / "large/out.txt");
+  std::size_t end = 0;
+  for (int shown = 0; shown < 200; ++shown) end = errors.find('\n', end) + 1;
+  const long rest = std::count(errors.begin() + static_cast<long>(end), errors.end(), '\n');
+  page.WaitForText("table-messages",
+                   errors.substr(0, end) + "……另有 " + std::to_string(rest) + " 行消息，见下载的全部消息。\n");
+  if (Download(page, "messages-download", downloads / "large-消息.txt") != errors) {
+    Fail("the page's messages are not the command line's");
+  }
+  ShowCalculator(page);
+  std::printf("browser_test: 200 000 rows in %.2f s in the page, %.2f s by quillomar-table (%.1fx);"
+              " a key answered in %.0f ms during the run\n",
+              inPage.count(), native.count(), inPage.count() / native.count(), answered.count());
 }
 
 int Run(const std::string& pageFolder, const std::string& workFolder, const std::string& tableProgram,
@@ -534,21 +697,8 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   NothingForAxe(page, axe.Url(), "the calculator");
   ZoomAndSchemes(page, axe.Url());
   Phone(page);
-  TablePanel(page, tableProgram, table, workFolder, axe.Url());
-
   // Offline from here: what the first visit kept must serve.
-  page.WaitFor("the service worker", "String(Boolean(navigator.serviceWorker.controller))", "true");
-  page.WaitFor("the table panel's module kept",
-               "String((caches.match('table.wasm').then((kept) => { window.tableKept = Boolean(kept); }),"
-               " window.tableKept === true))",
-               "true");
-  server.Stop();
-  page.Reload();
-  TypeTheCase(page);
-  page.Click("view-table");
-  page.WaitFor("the table panel's module offline",
-               "String(document.documentElement.dataset.tableRunning !== undefined)", "true");
-  page.Click("view-calculator");
+  PanelOffline(page, server, table);
 
   // A new version on the host: the open page goes on with its texts, and
   // the next visit shows the new one.
@@ -562,6 +712,9 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   page.Reload();
   page.Expect("the new version", "String(document.querySelector('meta[name=page-version]') !== null)", "true");
   TypeTheCase(page);
+  TablePanel(page, tableProgram, table, workFolder, axe.Url());
+  PanelOnAPhone(page, table);
+  LargeTable(page, tableProgram, workFolder);
   // Where the browser's language writes a decimal comma, the boxes take it
   // and the result is written with it.
   page.Call("Emulation.setUserAgentOverride",

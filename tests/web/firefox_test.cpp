@@ -7,10 +7,14 @@
 // the page's own controls, out of the page and back to the first box, and
 // Shift+Tab the other way; the logo opens About from the keyboard; axe-core
 // finds nothing wrong but the contrast of the two red results; and the
-// title's underline is drawn.
+// title's underline is drawn. Then the table panel, given a table of 200 000
+// rows and a section line, shows the bytes read as its worker runs, answers
+// Tab meanwhile, and cancels the run on Enter at 取消; as narrow as a phone,
+// it fits the window before and after a run of TABLE.
 //
-// Usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER. Exits 77 without
-// Firefox ESR or without the page.
+// Usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER TABLE, the table a
+// small one near the section line from (500000, 3000500) to (502500,
+// 3000500). Exits 77 without Firefox ESR or without the page.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +25,7 @@
 #include <thread>
 
 #include "tests/web/devtools_pipe.h"
+#include "tests/web/large_table.h"
 #include "tests/web/marionette.h"
 #include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
@@ -68,6 +73,12 @@ class Page {
 
   void Click(const std::string& id) {
     browser_.Call("WebDriver:ElementClick", R"({"id":")" + Element(id) + R"("})");
+  }
+
+  // Chooses `file` in the file input `id`, as its dialog would.
+  void Choose(const std::string& id, const std::string& file) {
+    browser_.Call("WebDriver:ElementSendKeys",
+                  R"({"id":")" + browser_.Element("#" + id) + R"(","text":")" + file + R"("})");
   }
 
   // Presses and releases each key in turn; `held`, if given, stays down
@@ -165,7 +176,8 @@ void TitleUnderlined(Page& page) {
   page.WaitFor("the title's underline", "window.underlined", "true");
 }
 
-int Run(const std::string& pageFolder, const std::string& workFolder, const std::string& axeFolder) {
+int Run(const std::string& pageFolder, const std::string& workFolder, const std::string& axeFolder,
+        const std::string& fieldBook) {
   StaticServer server(pageFolder);
   StaticServer axe(axeFolder);
   Marionette browser("firefox-esr", workFolder + "/firefox");
@@ -198,13 +210,49 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   page.ExpectResult(NativeResult("45", "30", "45"));
 
   AboutFromTheKeyboard(page);
-  // Last: once Tab has taken the focus out of the page and back, WebDriver's
-  // keys still move it, but no longer press a button.
-  TabOutAndBack(page);
   NothingForAxe(page, axe.Url());
+
+  const std::string table = workFolder + "/large.csv";
+  WriteLargeTable(table, 200000);
+  page.Click("view-table");
+  page.WaitFor("the table panel's worker", "document.documentElement.dataset.tableRunning !== undefined", "true");
+  page.Click("table-line");
+  page.Keys({"5", "0", "0", "0", "0", "0", ",", "3", "0", "0", "0", "5", "0", "0", ",", "5", "0", "2", "5", "0", "0",
+             ",", "3", "0", "0", "0", "5", "0", "0"});
+  page.Click("table-band");
+  page.Keys({"2", "5", "0"});
+  page.Choose("table-file", table);
+  page.WaitFor("the bytes read to grow", "document.getElementById('table-progress').value > 0", "true");
+  page.Click("table-scale");
+  page.Keys({kTab});
+  page.WaitFor("Tab during the run", "document.activeElement.id + !document.getElementById('table-cancel').hidden",
+               "table-canceltrue");
+  page.Keys({kEnter});
+  page.WaitFor("the run cancelled", "document.getElementById('table-status').textContent", "large.csv：已取消。");
+
+  // In a window as narrow as a phone's, the section line shows whole before
+  // and after a run, and nothing is wider than the window. Headless Firefox
+  // takes 390 pixels as about 500, which is still a phone's layout.
+  browser.Call("WebDriver:SetWindowRect", R"({"width":390,"height":844})");
+  const char* fitted =
+      "document.scrollingElement.scrollWidth <= innerWidth && [...document.querySelectorAll('#table-options input')]"
+      ".every((box) => box.scrollWidth <= box.clientWidth)";
+  page.WaitFor("the panel fitted to the phone", fitted, "true");
+  page.Choose("table-file", fieldBook);
+  page.WaitFor("the small table's run", "document.getElementById('table-status').textContent",
+               "field_book.csv：有的行出错，见下。");
+  page.WaitFor("the panel fitted to the phone after a run", fitted, "true");
+
+  // Last, in the calculator again: once Tab has taken the focus out of the
+  // page and back, WebDriver's keys still move it, but no longer press a
+  // button.
+  page.Click("view-calculator");
+  page.WaitFor("the calculator shown", "String(form.hidden)", "false");
+  TabOutAndBack(page);
   std::puts("firefox_test: typed, rejected, reset, typed on and typed in full-width digits in Firefox,"
             " as the native program; walked with Tab, About from the keyboard, the title underlined,"
-            " nothing for axe-core");
+            " nothing for axe-core; a table's run shown, answered during and cancelled; the panel fitted"
+            " to a phone");
   return 0;
 }
 
@@ -212,8 +260,8 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER\n", stderr);
+  if (argc != 5) {
+    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER TABLE\n", stderr);
     return 2;
   }
   if (!std::filesystem::exists(std::filesystem::path(argv[1]) / "index.html")) {
@@ -229,7 +277,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   try {
-    return quillomar::Run(argv[1], argv[2], argv[3]);
+    return quillomar::Run(argv[1], argv[2], argv[3], argv[4]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "firefox_test: %s\n", error.what());
     return 1;
