@@ -650,7 +650,7 @@ void LargeTable(Page& page, const std::string& program, const std::filesystem::p
   page.WaitForText("table-status", "large.csv：已读完，正在写出结果……");
   page.Expect("all the bytes read", "String(document.getElementById('table-progress').value)",
               std::to_string(std::filesystem::file_size(table)));
-  page.WaitForText("table-status", "large.csv：每行都已算出。");
+  page.WaitForText("table-status", "large.csv：有的行出错，见下。");
   const std::chrono::duration<double> inPage = std::chrono::steady_clock::now() - again;
   std::printf("TIMINGS %s\n", page.Evaluate("JSON.stringify(window.timings)").c_str());
   const std::filesystem::path downloads = work / "downloads";
@@ -658,9 +658,11 @@ void LargeTable(Page& page, const std::string& program, const std::filesystem::p
     Fail("the page's table of 200 000 rows is not the command line's");
   }
   const std::string errors = FileText(work / "large/out.txt");
+  // The box shows the first 200 lines of standard error, and counts the rest.
   std::size_t end = 0;
-  for (int shown = 0; shown < 200; ++shown) end = errors.find('\n', end) + 1;
+  for (int shown = 0; shown < 200 && end < errors.size(); ++shown) end = errors.find('\n', end) + 1;
   const long rest = std::count(errors.begin() + static_cast<long>(end), errors.end(), '\n');
+  if (rest == 0) Fail("the large table's messages fit the panel's box: it tests no cut");
   page.WaitForText("table-messages",
                    errors.substr(0, end) + "……另有 " + std::to_string(rest) + " 行消息，见下载的全部消息。\n");
   if (Download(page, "messages-download", downloads / "large-消息.txt") != errors) {
