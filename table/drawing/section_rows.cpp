@@ -41,7 +41,7 @@ std::variant<std::monostate, SectionPlan, TableProblem> PlanSection(const TableO
   if (!columns[Quantity::Easting] || !columns[Quantity::Northing]) {
     return problem(Problem::NoCoordinates);
   }
-  if (const auto column = columns[Quantity::Exaggeration]; column && plan.drawing()) {
+  if (const auto column = columns[Quantity::VertScale]; column && plan.drawing()) {
     return problem(Problem::ExaggerationColumnDrawn, HeaderName(header, *column));
   }
   return plan;
@@ -53,7 +53,7 @@ SectionRows::SectionRows(SectionPlan plan, const Columns& columns, const Record&
   for (const auto& [column, quantity] :
        {std::pair{&easting_, Quantity::Easting}, std::pair{&northing_, Quantity::Northing},
         std::pair{&elevation_, Quantity::Elevation}, std::pair{&station_, Quantity::Station},
-        std::pair{&dip_, Quantity::Dip}}) {
+        std::pair{&dip_, Quantity::TrueDip}}) {
     column->index = columns[quantity];
     if (column->index) column->header = HeaderName(header, *column->index);
   }

@@ -139,7 +139,7 @@ constexpr std::array kOptions{
            "neither is given.",
            SectionUse::Either,
            [](const Option& option, std::string_view text, CommandLine& line) {
-             return ReadQuantity(option, text, Quantity::Exaggeration, line.options.exaggeration);
+             return ReadQuantity(option, text, Quantity::VertScale, line.options.exaggeration);
            }},
     Option{"--encoding", "", "utf-8|gb18030|windows-1252",
            "read the table in this encoding instead of the one\n"

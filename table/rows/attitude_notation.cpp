@@ -53,9 +53,9 @@ AttitudeOutcome ReadAttitude(std::string_view field, bool commaToo) {
   if (!Accepts(InputQuantity::DipDirection, directionRead->degrees)) {
     return AttitudeProblem{NotationProblem::OutOfRange, Quantity::DipDirection};
   }
-  if (!dipRead) return AttitudeProblem{NotationProblem::SixtyOrMore, Quantity::Dip};
+  if (!dipRead) return AttitudeProblem{NotationProblem::SixtyOrMore, Quantity::TrueDip};
   if (!Accepts(InputQuantity::TrueDip, dipRead->degrees)) {
-    return AttitudeProblem{NotationProblem::OutOfRange, Quantity::Dip};
+    return AttitudeProblem{NotationProblem::OutOfRange, Quantity::TrueDip};
   }
 
   Notations notations = Notation::Attitude;

@@ -18,7 +18,7 @@ struct AttitudeReading {
 };
 
 // Why an attitude was not read, and which of its parts is at fault
-// (Quantity::DipDirection or Quantity::Dip), where one is.
+// (Quantity::DipDirection or Quantity::TrueDip), where one is.
 struct AttitudeProblem {
   NotationProblem problem;
   std::optional<Quantity> part;

@@ -42,7 +42,7 @@ std::string HeaderName(const Record& header, std::size_t i) {
 bool NamesADip(const Record& line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     const std::optional<Quantity> quantity = QuantityOfHeader(line.field(i));
-    if (quantity == Quantity::Dip || quantity == Quantity::Attitude) return true;
+    if (quantity == Quantity::TrueDip || quantity == Quantity::Attitude) return true;
   }
   return false;
 }

@@ -11,7 +11,7 @@ namespace {
 using enum InputQuantity;
 
 constexpr auto kQuantityNames = std::to_array<QuantityNames>({
-    {Quantity::Exaggeration, "exaggeration", "竖轴放大倍率",
+    {Quantity::VertScale, "exaggeration", "竖轴放大倍率",
      "vertical exaggeration, exaggeration, VE, 竖轴放大倍率, 垂直放大倍率, 放大倍率", VertScale,
      "--exaggeration"},
     {Quantity::SectionAzimuth, "section azimuth", "剖面右端方位",
@@ -23,7 +23,7 @@ constexpr auto kQuantityNames = std::to_array<QuantityNames>({
      DipDirection,
      {}},
     {Quantity::Strike, "strike", "走向", "strike, 走向", DipDirection, {}},
-    {Quantity::Dip, "dip", "倾角", "dip, true dip, dip angle, 倾角, 真倾角", TrueDip, {}},
+    {Quantity::TrueDip, "dip", "倾角", "dip, true dip, dip angle, 倾角, 真倾角", TrueDip, {}},
     // Dip direction and dip in one field; the row reads both from it.
     {Quantity::Attitude, "attitude", "产状", "attitude, orientation, 产状", {}, {}},
     // GIS programs export x as the easting; Chinese surveying writes X for

@@ -90,11 +90,11 @@ std::string WhyNotUtf8(const EncodingGuess& guess, Language language) {
 std::string_view AllowedRange(Quantity quantity, Language language) {
   const bool chinese = language == Language::Chinese;
   switch (quantity) {
-    case Quantity::Exaggeration: return chinese ? "不小于 0 的数" : "a number of 0 or more";
+    case Quantity::VertScale: return chinese ? "不小于 0 的数" : "a number of 0 or more";
     case Quantity::SectionAzimuth:
     case Quantity::DipDirection:
     case Quantity::Strike: return chinese ? "介于 0 与 360 之间的数" : "a number from 0 to 360";
-    case Quantity::Dip: return chinese ? "不小于 0 且小于 90 的数" : "a number from 0 to below 90";
+    case Quantity::TrueDip: return chinese ? "不小于 0 且小于 90 的数" : "a number from 0 to below 90";
     case Quantity::Easting:
     case Quantity::Northing:
     case Quantity::Elevation: return chinese ? "以米计的数" : "a number of metres";
@@ -111,9 +111,9 @@ std::string Describe(const TableProblem& problem, Language language) {
   switch (problem.kind) {
     case Kind::Empty: return chinese ? "表格是空的" : "the table is empty";
     case Kind::NoDip:
-      return chinese ? "没有倾角列：表头须有 " + HeaderChoice(Quantity::Dip, language) +
+      return chinese ? "没有倾角列：表头须有 " + HeaderChoice(Quantity::TrueDip, language) +
                            "，或产状列 " + HeaderChoice(Quantity::Attitude, language)
-                     : "no dip column: the header needs " + HeaderChoice(Quantity::Dip, language) +
+                     : "no dip column: the header needs " + HeaderChoice(Quantity::TrueDip, language) +
                            ", or an attitude column, " + HeaderChoice(Quantity::Attitude, language);
     case Kind::NoDirection:
       return chinese
@@ -187,7 +187,7 @@ std::string_view FormsOf(Quantity quantity, bool besideStrike, Language language
       return chinese ? "介于 0 与 360 之间的数、度分（135°30′）或象限方位（S45E）"
                      : "a number from 0 to 360, degrees and minutes (135°30′) or a quadrant "
                        "bearing (S45E)";
-    case Quantity::Dip:
+    case Quantity::TrueDip:
       if (besideStrike) {
         return chinese ? "不小于 0 且小于 90 的数或度分（45°30′），可带倾向象限（30SE）"
                        : "a number from 0 to below 90 or degrees and minutes (45°30′), perhaps "

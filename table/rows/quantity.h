@@ -12,11 +12,11 @@ namespace quillomar {
 // the last four place a station on a section line and name it in the
 // drawing.
 enum class Quantity {
-  Exaggeration,
+  VertScale,  // the vertical exaggeration of the drawing (ratio)
   SectionAzimuth,
   DipDirection,
   Strike,
-  Dip,
+  TrueDip,
   Attitude,
   Easting,
   Northing,

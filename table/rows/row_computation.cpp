@@ -176,7 +176,7 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
   if (dialect.directionIsStrike) {
     const auto side = DipSideOf(dipDirection, quadrant);
     if (std::holds_alternative<NotationProblem>(side)) {
-      return RowError{Quantity::Dip, RowError::Kind::AlongStrike, Quantity::Strike};
+      return RowError{Quantity::TrueDip, RowError::Kind::AlongStrike, Quantity::Strike};
     }
     dipDirection = DipDirectionOfStrike(dipDirection, std::get<DipSide>(side));
   }

@@ -60,7 +60,7 @@ struct RowError {
   // The other column the error names: the strike of a dip quadrant along
   // it, the dip direction a strike is checked against.
   std::optional<Quantity> beside = std::nullopt;
-  // The part of an attitude at fault, Quantity::DipDirection or Quantity::Dip.
+  // The part of an attitude at fault, Quantity::DipDirection or Quantity::TrueDip.
   std::optional<Quantity> part = std::nullopt;
 };
 

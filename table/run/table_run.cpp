@@ -71,20 +71,20 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
     return TableProblem{kind, std::move(names), option};
   };
   if (source.dialect.attitude) {
-    for (const Quantity other : {Quantity::DipDirection, Quantity::Strike, Quantity::Dip}) {
+    for (const Quantity other : {Quantity::DipDirection, Quantity::Strike, Quantity::TrueDip}) {
       if (columns[other]) {
         return problem(Problem::AttitudeAndColumn,
                        source.header[Slot(Quantity::Attitude)] + ", " + source.header[Slot(other)]);
       }
     }
-  } else if (!columns[Quantity::Dip]) {
+  } else if (!columns[Quantity::TrueDip]) {
     return problem(Problem::NoDip);
   } else if (!columns[Quantity::DipDirection] && !columns[Quantity::Strike]) {
     return problem(Problem::NoDirection);
   }
   for (const auto& [quantity, option] :
        {std::pair{Quantity::SectionAzimuth, &options.sectionAzimuth},
-        std::pair{Quantity::Exaggeration, &options.exaggeration}}) {
+        std::pair{Quantity::VertScale, &options.exaggeration}}) {
     if (columns[quantity] && *option) {
       return problem(Problem::ColumnAndOption, source.header[Slot(quantity)],
                      NamesOf(quantity).option);
@@ -109,12 +109,12 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
   }
   auto& given = source.dialect.given;
   if (options.exaggeration) {
-    given[InputPlace(Quantity::Exaggeration)] = options.exaggeration;
+    given[InputPlace(Quantity::VertScale)] = options.exaggeration;
     source.told.push_back(
-        {Quantity::Exaggeration, From::Option, 0, Written(*options.exaggeration)});
-  } else if (!columns[Quantity::Exaggeration]) {
-    given[InputPlace(Quantity::Exaggeration)] = 1;  // no exaggeration
-    source.told.push_back({Quantity::Exaggeration, From::Default, 0, "1"});
+        {Quantity::VertScale, From::Option, 0, Written(*options.exaggeration)});
+  } else if (!columns[Quantity::VertScale]) {
+    given[InputPlace(Quantity::VertScale)] = 1;  // no exaggeration
+    source.told.push_back({Quantity::VertScale, From::Default, 0, "1"});
   }
   if (options.sectionAzimuth) {
     given[InputPlace(Quantity::SectionAzimuth)] = options.sectionAzimuth;
@@ -174,7 +174,7 @@ struct FirstRows {
 
 FirstRows LookAt(const std::vector<Record>& rows, const RowSource& source) {
   constexpr Quantity kAngles[] = {Quantity::Attitude, Quantity::DipDirection, Quantity::Strike,
-                                  Quantity::Dip};
+                                  Quantity::TrueDip};
   std::array<Notations, kQuantities> seen{};
   bool comma = false;
   bool point = false;
@@ -414,7 +414,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   // A drawing has one exaggeration, given or 1: a column of them is refused.
   if (section && section->plan().drawing() &&
-      !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::Exaggeration)], errors)) {
+      !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::VertScale)], errors)) {
     return kTableUnusable;
   }
   if (!ground.WriteFiles({reader.separator(), reader.lineEnding(), source.dialect.commaMark},

@@ -20,19 +20,19 @@ TEST(HeaderNames, ForgiveWhatPeopleWrite) {
   for (const Case& c : {
            Case{"section azimuth", Quantity::SectionAzimuth},
            Case{"Section_Azimuth", Quantity::SectionAzimuth},
-           Case{"vertical exaggeration", Quantity::Exaggeration},
-           Case{"VE", Quantity::Exaggeration},
-           Case{"放大倍率", Quantity::Exaggeration},
-           Case{"true dip", Quantity::Dip},
-           Case{"True-Dip", Quantity::Dip},
+           Case{"vertical exaggeration", Quantity::VertScale},
+           Case{"VE", Quantity::VertScale},
+           Case{"放大倍率", Quantity::VertScale},
+           Case{"true dip", Quantity::TrueDip},
+           Case{"True-Dip", Quantity::TrueDip},
            Case{"dip_dir", Quantity::DipDirection},
            Case{"DipDir", Quantity::DipDirection},
            Case{"dip azimuth", Quantity::DipDirection},
            Case{"倾向方位", Quantity::DipDirection},
-           Case{" 倾角(°) ", Quantity::Dip},
-           Case{"倾角（°）", Quantity::Dip},
-           Case{"dip (deg)", Quantity::Dip},
-           Case{"Dip [°]", Quantity::Dip},
+           Case{" 倾角(°) ", Quantity::TrueDip},
+           Case{"倾角（°）", Quantity::TrueDip},
+           Case{"dip (deg)", Quantity::TrueDip},
+           Case{"Dip [°]", Quantity::TrueDip},
            Case{"dip direction (°)", Quantity::DipDirection},
            // Not every word is a quantity, nor is a unit alone.
            Case{"azimuth", std::nullopt},
@@ -64,11 +64,11 @@ TEST(HeaderNames, EveryListedNameIsRecognisedAndInTheHelpAndTheManual) {
 
 TEST(HeaderNames, GiveEachInputOfTheComputationByTheQuantityThatHoldsIt) {
   using enum InputQuantity;
-  EXPECT_EQ(QuantityOfInput(VertScale, false), Quantity::Exaggeration);
+  EXPECT_EQ(QuantityOfInput(VertScale, false), Quantity::VertScale);
   EXPECT_EQ(QuantityOfInput(SectionAzimuth, true), Quantity::SectionAzimuth);
   EXPECT_EQ(QuantityOfInput(DipDirection, false), Quantity::DipDirection);
   EXPECT_EQ(QuantityOfInput(DipDirection, true), Quantity::Strike);
-  EXPECT_EQ(QuantityOfInput(TrueDip, true), Quantity::Dip);
+  EXPECT_EQ(QuantityOfInput(TrueDip, true), Quantity::TrueDip);
   // And back: what a quantity gives is the input it was chosen for.
   for (const Input& input : kInputs) {
     for (const bool strike : {false, true}) {

@@ -302,7 +302,7 @@ TEST(AttitudeNotation, ReadsDipDirectionAndDipFromOneField) {
     return AttitudeProblem{p, part};
   };
   constexpr auto kDirection = Quantity::DipDirection;
-  constexpr auto kDip = Quantity::Dip;
+  constexpr auto kDip = Quantity::TrueDip;
   for (const AttitudeCase& c : {
            AttitudeCase{"135∠45", false, Attitude(135, 45)},
            AttitudeCase{"135/45", false, Attitude(135, 45)},

@@ -143,12 +143,12 @@ TEST(RowComputation, RefusesTheFirstFieldInTheWindowsOrder) {
     RowError::Kind kind;
   };
   for (const Case& c : {
-           Case{{"-1", "x", "", "95"}, Quantity::Exaggeration, RowError::Kind::OutOfRange},
-           Case{{"x", "400", "", "95"}, Quantity::Exaggeration, RowError::Kind::NotANumber},
+           Case{{"-1", "x", "", "95"}, Quantity::VertScale, RowError::Kind::OutOfRange},
+           Case{{"x", "400", "", "95"}, Quantity::VertScale, RowError::Kind::NotANumber},
            Case{{"1", "400", "", "95"}, Quantity::SectionAzimuth, RowError::Kind::OutOfRange},
            Case{{"1", "360", "", "95"}, Quantity::DipDirection, RowError::Kind::Blank},
-           Case{{"1", "360", "0", "90"}, Quantity::Dip, RowError::Kind::OutOfRange},
-           Case{{"1", "360", "0", " "}, Quantity::Dip, RowError::Kind::Blank},
+           Case{{"1", "360", "0", "90"}, Quantity::TrueDip, RowError::Kind::OutOfRange},
+           Case{{"1", "360", "0", " "}, Quantity::TrueDip, RowError::Kind::Blank},
        }) {
     const RowOutcome outcome = ComputeRow(c.texts, {});
     ASSERT_TRUE(std::holds_alternative<RowError>(outcome));
