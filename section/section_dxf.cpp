@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "section/number_text.h"
+#include "unicode/utf8_character.h"
 
 namespace quillomar {
 namespace {
@@ -135,12 +136,10 @@ std::string DxfText(const std::string& utf8, const DxfCodePage* codePage) {
       out += utf8[i++];
       continue;
     }
-    const std::size_t extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
-    std::uint32_t code = byte & (0x3Fu >> extra);
-    for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    }
-    i += extra + 1;
+    // The drawing's texts are the table's, UTF-8 throughout.
+    const Utf8Character character = FirstUtf8Character(std::string_view(utf8).substr(i));
+    std::uint32_t code = character.code;
+    i += character.length > 0 ? character.length : 1;
     if (codePage) {
       if (const auto bytes = codePage->bytesOf(code)) {
         out += *bytes;

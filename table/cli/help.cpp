@@ -1,10 +1,12 @@
 #include "table/cli/help.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "table/options/option_table.h"
 #include "table/rows/header_names.h"
+#include "unicode/utf8_character.h"
 
 namespace quillomar {
 namespace {
@@ -57,13 +59,14 @@ constexpr std::size_t kNameWidth = 23;
 constexpr std::size_t kOptionWidth = 25;
 constexpr std::size_t kLineWidth = 79;
 
-// The width of UTF-8 text in a terminal: two columns for a CJK character
-// (whose UTF-8 forms begin with E3 to E9), one for any other.
+// The width of UTF-8 text in a terminal: two columns for a wide character,
+// one for any other.
 std::size_t Columns(std::string_view text) {
   std::size_t columns = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte & 0xC0) != 0x80) columns += byte >= 0xE3 && byte <= 0xE9 ? 2 : 1;
+  while (!text.empty()) {
+    const Utf8Character character = FirstUtf8Character(text);
+    columns += IsWide(character.code) ? 2 : 1;
+    text.remove_prefix(std::max<std::size_t>(character.length, 1));
   }
   return columns;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "unicode/utf8_character.h"
+
 namespace quillomar {
 namespace {
 
@@ -28,49 +30,7 @@ void AppendUtf8(char32_t c, std::string& text) {
   }
 }
 
-namespace {
-
-// The length of the character that `p` (n > 0 bytes, the first not ASCII)
-// begins with, or 0 when it begins with none; `cut` when the bytes end in
-// the middle of one.
-std::size_t SequenceLength(const unsigned char* p, std::size_t n, bool& cut) {
-  cut = false;
-  const unsigned char c = p[0];
-  std::size_t length = 0;
-  // The allowed range of the second byte keeps out overlong forms,
-  // surrogates and code points beyond U+10FFFF.
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if (k == n) {
-      cut = true;
-      return 0;
-    }
-    const unsigned char next = p[k];
-    if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return 0;
-  }
-  return length;
-}
-
-}  // namespace
-
-std::size_t Utf8CharacterLength(std::string_view bytes) {
-  bool cut = false;
-  return SequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), cut);
-}
+std::size_t Utf8CharacterLength(std::string_view bytes) { return FirstUtf8Character(bytes).length; }
 
 Utf8Extent MeasureUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -91,10 +51,9 @@ Utf8Extent MeasureUtf8(std::string_view bytes) {
       ++i;
       continue;
     }
-    bool cut = false;
-    const std::size_t length = SequenceLength(p + i, n - i, cut);
-    if (length == 0) return {i, cut};
-    i += length;
+    const Utf8Character character = FirstUtf8Character(bytes.substr(i));
+    if (character.length == 0) return {i, character.cut};
+    i += character.length;
   }
   return {n, false};
 }

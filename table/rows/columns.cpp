@@ -1,19 +1,21 @@
 #include "table/rows/columns.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "table/csv/trimmed.h"
 #include "table/rows/header_names.h"
+#include "unicode/utf8_character.h"
 
 namespace quillomar {
 namespace {
 
-// Whether a header holds a letter of the CJK Unified Ideographs, U+4E00 to
-// U+9FFF, whose UTF-8 forms begin with the bytes E4 to E9.
+// Whether a header holds a CJK ideograph.
 bool IsChinese(std::string_view header) {
-  for (const char c : header) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xE4 && byte <= 0xE9) return true;
+  while (!header.empty()) {
+    const Utf8Character character = FirstUtf8Character(header);
+    if (IsCjkIdeograph(character.code)) return true;
+    header.remove_prefix(std::max<std::size_t>(character.length, 1));
   }
   return false;
 }
