@@ -225,9 +225,15 @@ waited debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootst
 cp "$work/debootstrap.log" "$root/root/fresh-machine-debootstrap.log"
 say "debootstrap: $(($(now) - start)) s, $(installed_packages | wc -l) packages, $(disk_used) MiB"
 
-# What an installed machine has and a bare root lacks: the name servers, and
-# the machine id that systemd writes at installation and D-Bus programs read.
+# What an installed machine has and a bare root lacks: the name servers, the
+# certificate authorities its network adds to Debian's (which the
+# ca-certificates package takes in when it is installed), and the machine id
+# that systemd writes at installation and D-Bus programs read.
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp -R /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
 od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
 echo >>"$root/etc/machine-id"
 mount_system
