@@ -34,7 +34,9 @@ AngleOutcome ReadBearing(std::string_view text, bool commaToo) {
   const int sign = north == east ? 1 : -1;
   Notations notations = Notation::QuadrantBearing;
   if (angle.sexagesimal) notations.Add(Notation::DegreesMinutesSeconds);
-  return AngleReading{WholeDegreesPlus(base, sign, angle), notations};
+  const double degrees = WholeDegreesPlus(base, sign, angle);
+  // N a W for an `a` so small that 360 - a rounds to 360 is north itself.
+  return AngleReading{degrees == 360 ? 0.0 : degrees, notations};
 }
 
 bool BeginsWithALetter(std::string_view text) {

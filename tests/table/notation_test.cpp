@@ -147,6 +147,8 @@ TEST(BearingNotation, ReadsQuadrantBearingsAsAzimuths) {
            AngleCase{"W", false, Reads(270, kBearing)},
            AngleCase{"N0E", false, Reads(0, kBearing)},
            AngleCase{"N0W", false, Reads(0, kBearing)},
+           // So small a west of north that the direction rounds to north itself.
+           AngleCase{"N931E-45W", false, Reads(0, kBearing)},
            AngleCase{"S0W", false, Reads(180, kBearing)},
            AngleCase{"N90E", false, Reads(90, kBearing)},
            AngleCase{"N90W", false, Reads(270, kBearing)},
