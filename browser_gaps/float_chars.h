@@ -32,12 +32,18 @@ inline char* Printed(char* out, std::size_t room, const char* format, int precis
 }
 
 // The decimal digits of `n`, at least `least` of them, zeros in front.
+// A division of 128 bits is a call in WebAssembly: the digits below 10^19
+// are taken in 64 bits.
 inline char* WriteDigits(char* out, UInt128 n, int least = 1) {
+  constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000u;
   char reversed[40];
   int count = 0;
-  while (n != 0 || count < least) {
-    reversed[count++] = static_cast<char>('0' + static_cast<int>(n % 10));
-    n /= 10;
+  for (; n > UINT64_MAX; n /= kTenToThe19) {
+    auto low = static_cast<std::uint64_t>(n % kTenToThe19);
+    for (int i = 0; i < 19; ++i, low /= 10) reversed[count++] = static_cast<char>('0' + low % 10);
+  }
+  for (auto rest = static_cast<std::uint64_t>(n); rest != 0 || count < least; rest /= 10) {
+    reversed[count++] = static_cast<char>('0' + rest % 10);
   }
   while (count > 0) *out++ = reversed[--count];
   return out;
@@ -110,16 +116,14 @@ inline char* WriteFixed(char* out, double value, Decimal decimal) {
   return out + (count - whole);
 }
 
-// value × 10^places rounded to an integer, ties to even, exactly, where it
-// fits in 128 bits: value = m × 2^-s with m < 2^53 and places <= 17 keeps
-// m × 10^places below 2^110. False where it does not.
-inline bool ScaledAndRounded(double magnitude, int places, UInt128& rounded) {
-  int binaryExponent;
-  const double fraction = std::frexp(magnitude, &binaryExponent);
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int s = 53 - binaryExponent;  // magnitude = m × 2^-s
+// |value| × 10^places rounded to an integer, ties to even, exactly, where it
+// fits in 128 bits: |value| = c × 2^-s with c < 2^53 and places <= 17 keeps
+// c × 10^places below 2^110. False where it does not.
+inline bool ScaledAndRounded(double value, int places, UInt128& rounded) {
+  const Binary binary = BinaryOf(value);
+  const int s = -binary.q;  // |value| = c × 2^-s
   if (places < 0 || places > 17 || s < 0) return false;
-  UInt128 product = m;
+  UInt128 product = binary.c;
   for (int i = 0; i < places; ++i) product *= 10;
   if (s >= 128) {
     rounded = 0;  // below a half, as product < 2^110 <= 2^(s-1)
@@ -136,7 +140,7 @@ inline bool ScaledAndRounded(double magnitude, int places, UInt128& rounded) {
 // -125.50 for places 2.
 inline char* WriteFixedPlaces(char* out, std::size_t room, double value, int places) {
   UInt128 rounded;
-  if (!ScaledAndRounded(std::fabs(value), places, rounded)) {
+  if (!ScaledAndRounded(value, places, rounded)) {
     return Printed(out, room, "%.*f", places, value);
   }
   if (std::signbit(value)) *out++ = '-';

@@ -46,18 +46,29 @@ inline Decimal WithoutTrailingZeros(std::uint64_t digits, int exponent) {
   return {digits, exponent};
 }
 
-// `value` finite and not zero; its sign is ignored.
-inline Decimal ShortestDecimal(double value) {
+// A finite double's magnitude as c × 2^q, c below 2^53.
+struct Binary {
+  std::uint64_t c;
+  int q;
+  bool powerOfTwo;  // of a normal double's, fraction bits all zero
+};
+
+inline Binary BinaryOf(double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   const int biased = static_cast<int>(bits >> 52 & 0x7FF);
-  // value = c × 2^q.
-  const std::uint64_t c = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-  const int q = biased == 0 ? -1074 : biased - 1075;
+  if (biased == 0) return {fraction, -1074, false};
+  return {fraction | std::uint64_t{1} << 52, biased - 1075, fraction == 0};
+}
+
+// `value` finite and not zero; its sign is ignored.
+inline Decimal ShortestDecimal(double value) {
+  const auto [c, q, powerOfTwo] = BinaryOf(value);
   // At a power of two the doubles below are twice as close as those above,
-  // so the interval reaches a quarter of 2^q below and a half above.
-  const bool closerBelow = fraction == 0 && biased > 1;
+  // so the interval reaches a quarter of 2^q below and a half above; but not
+  // at the least normal power, whose neighbour below is as close as above.
+  const bool closerBelow = powerOfTwo && q > -1074;
   // The interval's ends and middle in units of 2^(q-2).
   const std::uint64_t middle = c << 2;
   const std::uint64_t upper = middle + 2;
