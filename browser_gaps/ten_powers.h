@@ -5,6 +5,7 @@
 // product with g a little above the exact one, by less than the bits that
 // the digits' rounding to odd leaves out. Worked out once, exactly, with
 // long numbers of 32-bit limbs.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
