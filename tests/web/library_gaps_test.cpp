@@ -1,14 +1,14 @@
 // The browser build's to_chars of doubles writes what the standard's does:
 // the expected texts are those of GCC's library on the desktop, where the
-// table program writes its numbers with it.
+// table program writes its numbers with it. Natively these tests check the
+// expectations against GCC's library; in the browser build, the gaps.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
-
-#include "browser_gaps/library_gaps.h"
 
 namespace {
 

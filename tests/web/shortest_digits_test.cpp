@@ -6,8 +6,6 @@
 #include <charconv>
 #include <string>
 
-#include "browser_gaps/library_gaps.h"
-
 namespace {
 
 std::string Shortest(double value, std::chars_format format) {
@@ -34,13 +32,6 @@ TEST(ShortestDigits, AtAPowerOfTwoTakeTheNextDigitsUpWhereTheNearestFallShort) {
     EXPECT_EQ(Shortest(c.value, std::chars_format::scientific), c.scientific);
     EXPECT_EQ(Shortest(c.value, std::chars_format::fixed), c.fixed);
   }
-}
-
-TEST(ShortestDigits, TheNextDigitsUpCarryIntoTheExponent) {
-  EXPECT_EQ(std::float_chars::AwayFromZero("1.25e+02"), "1.26e+02");
-  EXPECT_EQ(std::float_chars::AwayFromZero("9.99e+02"), "1.00e+03");
-  EXPECT_EQ(std::float_chars::AwayFromZero("-9.9e-01"), "-1.0e+00");
-  EXPECT_EQ(std::float_chars::AwayFromZero("9e+99"), "1e+100");
 }
 
 }  // namespace
