@@ -1,6 +1,7 @@
 #include "table/drawing/section_rows.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "section/drawing_scale.h"
 #include "section/number_text.h"
@@ -10,6 +11,7 @@
 #include "table/csv/trimmed.h"
 #include "table/drawing/gbk_code_page.h"
 #include "table/drawing/section_messages.h"
+#include "table/drawing/zone_number.h"
 #include "table/files/output_file.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
@@ -101,6 +103,9 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool 
     if (!directionIsStrike) strike -= 90;
   }
   const StationPlace place = frame_.Place(station, plan_.projection, strike);
+  if (!nearest_ || std::fabs(place.offset) < std::fabs(nearest_->offset)) {
+    nearest_ = Nearest{record.line, station, place.offset};
+  }
   row.offset = Metres(place.offset);
   if (place.distance) row.distance = Metres(*place.distance);
   if (!place.distance) row.error = StrikeAlongSectionError(language_);
@@ -143,6 +148,22 @@ std::string SectionRows::Attitude(const Record& record, const RowResult& result,
           ? ShortestText(std::fmod(result.direction + 90.0, 360.0), commaMark_ ? ',' : '.')
           : std::string(Trimmed(record.field(*direction_.index)));
   return direction + "\u2220" + std::string(Trimmed(record.field(*dip_.index)));
+}
+
+std::optional<std::string> SectionRows::FarFromLine() const {
+  if (!nearest_ || !(std::fabs(nearest_->offset) > plan_.length)) return std::nullopt;
+  std::optional<ZoneNumberMismatch> mismatch;
+  for (const auto& [column, axis, inTable, onLine] :
+       {std::tuple{&easting_, "easting", nearest_->place.east, plan_.line.left.east},
+        std::tuple{&northing_, "northing", nearest_->place.north, plan_.line.left.north}}) {
+    if (const auto zone = ZoneNumberOnlyIn(inTable, onLine)) {
+      mismatch = ZoneNumberMismatch{column->header, axis, *zone, true};
+    } else if (const auto lineZone = ZoneNumberOnlyIn(onLine, inTable)) {
+      mismatch = ZoneNumberMismatch{column->header, axis, *lineZone, false};
+    }
+  }
+  return FarFromLineError(plan_.length, nearest_->line, Metres(nearest_->offset), mismatch,
+                          language_);
 }
 
 bool SectionRows::LeaveOut() { return ++leftOut_ <= kLeftOutNamed; }

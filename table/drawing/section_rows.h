@@ -52,6 +52,10 @@ class SectionRows {
   // its sheet out of bounds) or a file cannot be written.
   bool WriteDrawing(double exaggeration, std::ostream& errors);
 
+  // Why the line seems to be in other coordinates than the table: no
+  // station placed lies within the section's length of it. None otherwise.
+  std::optional<std::string> FarFromLine() const;
+
   const SectionPlan& plan() const { return plan_; }
 
  private:
@@ -79,6 +83,13 @@ class SectionRows {
   bool commaMark_;
   Language language_;
   std::vector<DrawnStation> drawn_;
+  // The station placed nearest the line: its line, its place, its offset.
+  struct Nearest {
+    long line = 0;
+    MapPoint place;
+    double offset = 0.0;
+  };
+  std::optional<Nearest> nearest_;
   long leftOut_ = 0;  // rows left out of the drawing
 };
 

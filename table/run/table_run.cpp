@@ -110,8 +110,7 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
   auto& given = source.dialect.given;
   if (options.exaggeration) {
     given[InputPlace(Quantity::VertScale)] = options.exaggeration;
-    source.told.push_back(
-        {Quantity::VertScale, From::Option, 0, Written(*options.exaggeration)});
+    source.told.push_back({Quantity::VertScale, From::Option, 0, Written(*options.exaggeration)});
   } else if (!columns[Quantity::VertScale]) {
     given[InputPlace(Quantity::VertScale)] = 1;  // no exaggeration
     source.told.push_back({Quantity::VertScale, From::Default, 0, "1"});
@@ -412,6 +411,10 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     if (!writeRow(record)) return refuseTooLong(record);
   }
   if (input.failed() || !writer.Flush()) return kTableUnusable;
+  if (const auto far = section ? section->FarFromLine() : std::nullopt) {
+    errors << "quillomar-table: " << *far << '\n';
+    status = kSomeRowsFailed;
+  }
   // A drawing has one exaggeration, given or 1: a column of them is refused.
   if (section && section->plan().drawing() &&
       !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::VertScale)], errors)) {
