@@ -12,7 +12,7 @@
 #include "table/drawing/gbk_code_page.h"
 #include "table/drawing/section_messages.h"
 #include "table/drawing/zone_number.h"
-#include "table/files/output_file.h"
+#include "table/files/output_files.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
 
@@ -195,7 +195,7 @@ std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) c
   return std::nullopt;
 }
 
-bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
+bool SectionRows::WriteDrawing(double exaggeration, OutputFiles& files, std::ostream& errors) {
   if (leftOut_ > kLeftOutNamed) {
     errors << "quillomar-table: " << MoreLeftOutNote(leftOut_ - kLeftOutNamed, language_) << '\n';
   }
@@ -214,30 +214,17 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
   }
   const PaperLayout layout = LayOut(drawing);
   std::vector<DrawnStation>().swap(drawing.stations);  // the layout holds what is drawn
-  // Both files are written to their new files beside their targets before
-  // either takes its target's place, so that a drawing that cannot be
-  // opened leaves the other's old file as it was; only a failure in the
-  // last step, one file's flush and rename, can still part them. The SVG
-  // is made and written before the DXF, which is written as it is made.
-  OutputFile outputs[2];
-  const auto fail = [&](const NamedFile& file, const std::string& error) {
-    errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
-    return false;
-  };
-  std::string error;
-  for (std::size_t i = 0; i < 2; ++i) {
-    const auto& file = i == 0 ? plan_.svg : plan_.dxf;
-    if (!file) continue;
-    if (!outputs[i].Open(file->path, error)) return fail(*file, error);
-    if (i == 0) {
-      outputs[i].stream() << SectionSvg(layout, drawing.chinese);
+  // The SVG is made and written before the DXF, which is written as it is
+  // made; `files` puts them in place with the run's other files.
+  for (const auto* file : {&plan_.svg, &plan_.dxf}) {
+    if (!*file) continue;
+    OutputFile* output = files.Open((*file)->path, (*file)->name, errors);
+    if (!output) return false;
+    if (file == &plan_.svg) {
+      output->stream() << SectionSvg(layout, drawing.chinese);
     } else {
-      WriteSectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr, outputs[i].stream());
+      WriteSectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr, output->stream());
     }
-  }
-  for (std::size_t i = 0; i < 2; ++i) {
-    const auto& file = i == 0 ? plan_.svg : plan_.dxf;
-    if (file && !outputs[i].Commit(error)) return fail(*file, error);
   }
   return true;
 }

@@ -332,7 +332,25 @@ constexpr std::array kOptions{
            "is the same file; a regular\n"
            ".I OUTPUT\n"
            "is replaced only after the whole table is read, so the table is not lost,\n"
-           "but it is replaced by the results.",
+           "but it is replaced by the results.\n"
+           "The table and the files of\n"
+           ".BR \\-\\-svg ,\n"
+           ".BR \\-\\-dxf ,\n"
+           ".B \\-\\-profile\n"
+           "and\n"
+           ".B \\-\\-crossings\n"
+           "are put in place together: none takes its file's place until all are\n"
+           "written and closed, so that one that cannot be written leaves every file\n"
+           "as it was.\n"
+           "They then take their places one after another, which no system does in\n"
+           "one step: only a rename failing at that last step, as when a folder is\n"
+           "made read-only meanwhile, leaves the files before it replaced and those\n"
+           "after it as they were.\n"
+           "No two of these options may name one file, and none but\n"
+           ".B \\-o\n"
+           "takes\n"
+           ".BR \\- :\n"
+           "standard output carries the table alone.",
            SectionUse::Either,
            [](const Option&, std::string_view text, CommandLine& line) {
              if (text != "-") line.output = FileOf(text);

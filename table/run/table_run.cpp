@@ -253,7 +253,7 @@ ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language la
 }  // namespace
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
-                    const TableOptions& options, std::string_view tableName) {
+                    const TableOptions& options, std::string_view tableName, OutputFiles* files) {
   TableInput input(in, options.encoding);
   if (input.format() != TableFormat::Text) {
     const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
@@ -415,13 +415,20 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     errors << "quillomar-table: " << *far << '\n';
     status = kSomeRowsFailed;
   }
+  OutputFiles ownFiles;
+  OutputFiles& outputs = files ? *files : ownFiles;
   // A drawing has one exaggeration, given or 1: a column of them is refused.
   if (section && section->plan().drawing() &&
-      !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::VertScale)], errors)) {
+      !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::VertScale)], outputs,
+                             errors)) {
     return kTableUnusable;
   }
   if (!ground.WriteFiles({reader.separator(), reader.lineEnding(), source.dialect.commaMark},
-                         errors)) {
+                         outputs, errors)) {
+    return kTableUnusable;
+  }
+  if (std::string error; !files && !ownFiles.Commit(error)) {
+    errors << "quillomar-table: " << error << '\n';
     return kTableUnusable;
   }
   return status;
