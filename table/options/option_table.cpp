@@ -216,7 +216,17 @@ constexpr std::array kOptions{
            "The same drawing as DXF (AutoCAD 2000) in metres of the ground: x is the\n"
            "distance along the section, y the elevation times the exaggeration, so that\n"
            "it plots at its scale; the ticks on layer DIP_TICKS, the section line and\n"
-           "scales on SECTION, the texts on TEXT.",
+           "scales on SECTION, the texts on TEXT.\n"
+           "The texts are in the text style Standard, whose font is AutoCAD's\n"
+           ".BR txt.shx .\n"
+           "Under Chinese headers the file is in the GBK code page\n"
+           ".RB ( ANSI_936 ),\n"
+           "its Chinese texts in it, and the style names the big font\n"
+           ".BR gbcbig.shx ,\n"
+           "the simplified Chinese one that AutoCAD and the Chinese CAD programs\n"
+           "have; a program without it, as LibreCAD, shows its own font or none in\n"
+           "its place.\n"
+           "A character beyond the code page is written as \\fB\\eU+\\fIXXXX\\fR.",
            SectionUse::With,
            [](const Option&, std::string_view text, CommandLine& line) {
              line.options.section.dxf = FileOf(text);
