@@ -169,7 +169,12 @@ constexpr std::array kOptions{
            "positive on the side the section is seen from (right of the walk from the\n"
            "left end to the right end).\n"
            "The station is read from the easting and northing columns; a blank or wrong\n"
-           "coordinate is the row's error.",
+           "coordinate is the row's error.\n"
+           "When no station lies within the section's length of the line, one line on\n"
+           "standard error asks whether the line and the table use the same\n"
+           "coordinates, naming the zone number that one of them writes before its\n"
+           "eastings (38500000 for 500000 in zone 38) and the other does not, and the\n"
+           "exit status is 1.",
            SectionUse::Line, ReadSectionLine},
     Option{"--projection", "", "perpendicular|strike",
            "carry a station onto the line at right angles (the\n"
