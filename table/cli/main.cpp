@@ -64,6 +64,36 @@ bool NameOneFile(const quillomar::NamedFile& first, const quillomar::NamedFile& 
   return resolved(first.path) == resolved(second.path);
 }
 
+// Why the outputs of `line` cannot be written: one of them is the table
+// itself, two name one file, or a file but the table's is "-".
+std::optional<std::string> OutputsProblem(const quillomar::CommandLine& line) {
+  const quillomar::SectionOptions& section = line.options.section;
+  const quillomar::GroundOptions& ground = line.options.ground;
+  const std::pair<std::string_view, const std::optional<quillomar::NamedFile>*> outputs[] = {
+      {"-o", &line.output},
+      {"--svg", &section.svg},
+      {"--dxf", &section.dxf},
+      {"--profile", &ground.profile},
+      {"--crossings", &ground.crossings}};
+  for (auto output = std::begin(outputs); output != std::end(outputs); ++output) {
+    const auto& [option, file] = *output;
+    if (!*file) continue;
+    // Standard output carries the table; "-" is read as a file's name by -o only.
+    if ((*file)->name == "-")
+      return std::string(option) + " -: only the table goes to standard output";
+    if (line.input && IsSameFile(*line.input, **file)) {
+      return "the output " + (*file)->name + " is the table " + line.input->name + " itself";
+    }
+    for (auto other = std::begin(outputs); other != output; ++other) {
+      if (*other->second && NameOneFile(**other->second, **file)) {
+        return std::string(other->first) + " and " + std::string(option) + " name one file, " +
+               (*file)->name + ": each output needs its own";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 int Refuse(std::ostream& errors, const std::string& message) {
   errors << "quillomar-table: " << message << '\n';
   return quillomar::kTableUnusable;
@@ -133,33 +163,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  const quillomar::SectionOptions& section = line.options.section;
-  const quillomar::GroundOptions& ground = line.options.ground;
-  const std::pair<std::string_view, const std::optional<quillomar::NamedFile>*> outputs[] = {
-      {"-o", &line.output},
-      {"--svg", &section.svg},
-      {"--dxf", &section.dxf},
-      {"--profile", &ground.profile},
-      {"--crossings", &ground.crossings}};
-  for (auto output = std::begin(outputs); output != std::end(outputs); ++output) {
-    const auto& [option, file] = *output;
-    if (!*file) continue;
-    // Standard output carries the table; "-" is read as a file's name by -o only.
-    if ((*file)->name == "-") {
-      return Refuse(errors, std::string(option) + " -: only the table goes to standard output");
-    }
-    if (line.input && IsSameFile(*line.input, **file)) {
-      return Refuse(
-          errors, "the output " + (*file)->name + " is the table " + line.input->name + " itself");
-    }
-    for (auto other = std::begin(outputs); other != output; ++other) {
-      if (*other->second && NameOneFile(**other->second, **file)) {
-        return Refuse(errors, std::string(other->first) + " and " + std::string(option) +
-                                  " name one file, " + (*file)->name +
-                                  ": each output needs its own");
-      }
-    }
-  }
+  if (const auto problem = OutputsProblem(line)) return Refuse(errors, *problem);
 
   const std::string inputName = line.input ? line.input->name : "standard input";
   if (!line.input && ReadsATerminal()) {
