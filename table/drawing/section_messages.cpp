@@ -126,4 +126,33 @@ std::string OverflowingElevationError(const DrawnStation& station, double exagge
                    ratio + " is beyond any coordinate of a drawing";
 }
 
+std::string FarFromLineError(double length, long line, std::string_view offset,
+                             const std::optional<ZoneNumberMismatch>& mismatch, Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string metres = FixedText(length, 2);
+  const std::string row = std::to_string(line);
+  std::string message =
+      chinese ? "--section-line：没有测点在剖面长 " + metres + " 米之内：最近的第 " + row +
+                    " 行偏离剖面 " + std::string(offset) + " 米。剖面线与表格用的是同一坐标吗？"
+              : "--section-line: no station lies within the section's length, " + metres +
+                    " m, of the line; the nearest, line " + row + ", is " + std::string(offset) +
+                    " m off it. Do the line and the table use the same coordinates?";
+  if (!mismatch) return message;
+  const std::string zone = std::to_string(mismatch->zone);
+  const std::string& header = mismatch->header;
+  const std::string axis(mismatch->axis);
+  if (chinese) {
+    const std::string lineAxis = mismatch->axis == "easting" ? "东坐标" : "北坐标";
+    return message +
+           (mismatch->inTable
+                ? "表格的 " + header + " 前带有带号 " + zone + "，剖面线的" + lineAxis + "没有。"
+                : "剖面线的" + lineAxis + "前带有带号 " + zone + "，表格的 " + header + " 没有。");
+  }
+  return message + (mismatch->inTable
+                        ? " The table's " + header + " carries the zone number " + zone +
+                              " before its values and the line's " + axis + " does not."
+                        : " The line's " + axis + " carries the zone number " + zone +
+                              " before its value and the table's " + header + " does not.");
+}
+
 }  // namespace quillomar

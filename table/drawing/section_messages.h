@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,22 @@ std::string SheetTooHighError(double height, const DrawnStation& lowest,
 // ... or a station's elevation times the `exaggeration` beyond any number.
 std::string OverflowingElevationError(const DrawnStation& station, double exaggeration,
                                       Language language);
+
+// A zone number that one side writes before its coordinates and the other
+// does not: the table's column `header` of the line's `axis` ("easting" or
+// "northing"), and whether it is the table that carries it.
+struct ZoneNumberMismatch {
+  std::string header;
+  std::string_view axis;
+  int zone = 0;
+  bool inTable = false;
+};
+
+// Why a section line is far from every station of its table: none lies
+// within the section's `length` (metres) of it, the nearest, on line `line`,
+// `offset` off it (metres, as the table writes them); asks whether the two
+// use the same coordinates, naming the zone number of `mismatch`.
+std::string FarFromLineError(double length, long line, std::string_view offset,
+                             const std::optional<ZoneNumberMismatch>& mismatch, Language language);
 
 }  // namespace quillomar

@@ -1,6 +1,7 @@
 #include "table/drawing/section_rows.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "section/drawing_scale.h"
 #include "section/number_text.h"
@@ -10,7 +11,8 @@
 #include "table/csv/trimmed.h"
 #include "table/drawing/gbk_code_page.h"
 #include "table/drawing/section_messages.h"
-#include "table/files/output_file.h"
+#include "table/drawing/zone_number.h"
+#include "table/files/output_files.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/header_names.h"
 
@@ -101,6 +103,9 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool 
     if (!directionIsStrike) strike -= 90;
   }
   const StationPlace place = frame_.Place(station, plan_.projection, strike);
+  if (!nearest_ || std::fabs(place.offset) < std::fabs(nearest_->offset)) {
+    nearest_ = Nearest{record.line, station, place.offset};
+  }
   row.offset = Metres(place.offset);
   if (place.distance) row.distance = Metres(*place.distance);
   if (!place.distance) row.error = StrikeAlongSectionError(language_);
@@ -145,6 +150,22 @@ std::string SectionRows::Attitude(const Record& record, const RowResult& result,
   return direction + "\u2220" + std::string(Trimmed(record.field(*dip_.index)));
 }
 
+std::optional<std::string> SectionRows::FarFromLine() const {
+  if (!nearest_ || !(std::fabs(nearest_->offset) > plan_.length)) return std::nullopt;
+  std::optional<ZoneNumberMismatch> mismatch;
+  for (const auto& [column, axis, inTable, onLine] :
+       {std::tuple{&easting_, "easting", nearest_->place.east, plan_.line.left.east},
+        std::tuple{&northing_, "northing", nearest_->place.north, plan_.line.left.north}}) {
+    if (const auto zone = ZoneNumberOnlyIn(inTable, onLine)) {
+      mismatch = ZoneNumberMismatch{column->header, axis, *zone, true};
+    } else if (const auto lineZone = ZoneNumberOnlyIn(onLine, inTable)) {
+      mismatch = ZoneNumberMismatch{column->header, axis, *lineZone, false};
+    }
+  }
+  return FarFromLineError(plan_.length, nearest_->line, Metres(nearest_->offset), mismatch,
+                          language_);
+}
+
 bool SectionRows::LeaveOut() { return ++leftOut_ <= kLeftOutNamed; }
 
 std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) const {
@@ -174,7 +195,7 @@ std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) c
   return std::nullopt;
 }
 
-bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
+bool SectionRows::WriteDrawing(double exaggeration, OutputFiles& files, std::ostream& errors) {
   if (leftOut_ > kLeftOutNamed) {
     errors << "quillomar-table: " << MoreLeftOutNote(leftOut_ - kLeftOutNamed, language_) << '\n';
   }
@@ -193,30 +214,17 @@ bool SectionRows::WriteDrawing(double exaggeration, std::ostream& errors) {
   }
   const PaperLayout layout = LayOut(drawing);
   std::vector<DrawnStation>().swap(drawing.stations);  // the layout holds what is drawn
-  // Both files are written to their new files beside their targets before
-  // either takes its target's place, so that a drawing that cannot be
-  // opened leaves the other's old file as it was; only a failure in the
-  // last step, one file's flush and rename, can still part them. The SVG
-  // is made and written before the DXF, which is written as it is made.
-  OutputFile outputs[2];
-  const auto fail = [&](const NamedFile& file, const std::string& error) {
-    errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
-    return false;
-  };
-  std::string error;
-  for (std::size_t i = 0; i < 2; ++i) {
-    const auto& file = i == 0 ? plan_.svg : plan_.dxf;
-    if (!file) continue;
-    if (!outputs[i].Open(file->path, error)) return fail(*file, error);
-    if (i == 0) {
-      outputs[i].stream() << SectionSvg(layout, drawing.chinese);
+  // The SVG is made and written before the DXF, which is written as it is
+  // made; `files` puts them in place with the run's other files.
+  for (const auto* file : {&plan_.svg, &plan_.dxf}) {
+    if (!*file) continue;
+    OutputFile* output = files.Open((*file)->path, (*file)->name, errors);
+    if (!output) return false;
+    if (file == &plan_.svg) {
+      output->stream() << SectionSvg(layout, drawing.chinese);
     } else {
-      WriteSectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr, outputs[i].stream());
+      WriteSectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr, output->stream());
     }
-  }
-  for (std::size_t i = 0; i < 2; ++i) {
-    const auto& file = i == 0 ? plan_.svg : plan_.dxf;
-    if (file && !outputs[i].Commit(error)) return fail(*file, error);
   }
   return true;
 }

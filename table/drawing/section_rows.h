@@ -10,6 +10,7 @@
 #include "section/station_place.h"
 #include "table/csv/record.h"
 #include "table/drawing/section_plan.h"
+#include "table/files/output_files.h"
 #include "table/options/table_options.h"
 #include "table/rows/columns.h"
 #include "table/rows/language.h"
@@ -47,10 +48,15 @@ class SectionRows {
   SectionRow Place(const Record& record, const RowOutcome& dip, bool directionIsStrike,
                    std::ostream& errors);
 
-  // Writes the drawing's files, if any; false, with the reason on `errors`,
-  // when the drawing is refused (its scale, its length, its exaggeration or
-  // its sheet out of bounds) or a file cannot be written.
-  bool WriteDrawing(double exaggeration, std::ostream& errors);
+  // Writes the drawing's files, if any, among `files`, which puts them in
+  // place; false, with the reason on `errors`, when the drawing is refused
+  // (its scale, its length, its exaggeration or its sheet out of bounds) or
+  // a file cannot be opened.
+  bool WriteDrawing(double exaggeration, OutputFiles& files, std::ostream& errors);
+
+  // Why the line seems to be in other coordinates than the table: no
+  // station placed lies within the section's length of it. None otherwise.
+  std::optional<std::string> FarFromLine() const;
 
   const SectionPlan& plan() const { return plan_; }
 
@@ -79,6 +85,13 @@ class SectionRows {
   bool commaMark_;
   Language language_;
   std::vector<DrawnStation> drawn_;
+  // The station placed nearest the line: its line, its place, its offset.
+  struct Nearest {
+    long line = 0;
+    MapPoint place;
+    double offset = 0.0;
+  };
+  std::optional<Nearest> nearest_;
   long leftOut_ = 0;  // rows left out of the drawing
 };
 

@@ -65,12 +65,14 @@ bool OutputFile::Open(const std::filesystem::path& path, std::string& error) {
   return false;
 }
 
-bool OutputFile::Commit(std::string& error) {
+bool OutputFile::Close(std::string& error) {
   stream_->flush();
-  if (!buffer_->Close()) {
-    error = buffer_->error();
-    return false;
-  }
+  if (buffer_->Close()) return true;
+  error = buffer_->error();
+  return false;
+}
+
+bool OutputFile::PutInPlace(std::string& error) {
   if (temporary_.empty()) return true;
   std::error_code failure;
   std::filesystem::rename(temporary_, target_, failure);

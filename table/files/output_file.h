@@ -36,9 +36,13 @@ class OutputFile {
   // when the target is written directly.
   const std::filesystem::path& temporaryPath() const { return temporary_; }
 
-  // Writes out what is buffered, closes the file and puts it in the place of
-  // `path`; on failure returns false and says why in `error`.
-  bool Commit(std::string& error);
+  // Writes out what is buffered and closes the file; on failure returns
+  // false and says why in `error`.
+  bool Close(std::string& error);
+
+  // Puts the closed file in the place of `path`; on failure returns false
+  // and says why in `error`.
+  bool PutInPlace(std::string& error);
 
  private:
   void Take(std::FILE* file);

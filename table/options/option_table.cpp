@@ -169,7 +169,12 @@ constexpr std::array kOptions{
            "positive on the side the section is seen from (right of the walk from the\n"
            "left end to the right end).\n"
            "The station is read from the easting and northing columns; a blank or wrong\n"
-           "coordinate is the row's error.",
+           "coordinate is the row's error.\n"
+           "When no station lies within the section's length of the line, one line on\n"
+           "standard error asks whether the line and the table use the same\n"
+           "coordinates, naming the zone number that one of them writes before its\n"
+           "eastings (38500000 for 500000 in zone 38) and the other does not, and the\n"
+           "exit status is 1.",
            SectionUse::Line, ReadSectionLine},
     Option{"--projection", "", "perpendicular|strike",
            "carry a station onto the line at right angles (the\n"
@@ -216,7 +221,17 @@ constexpr std::array kOptions{
            "The same drawing as DXF (AutoCAD 2000) in metres of the ground: x is the\n"
            "distance along the section, y the elevation times the exaggeration, so that\n"
            "it plots at its scale; the ticks on layer DIP_TICKS, the section line and\n"
-           "scales on SECTION, the texts on TEXT.",
+           "scales on SECTION, the texts on TEXT.\n"
+           "The texts are in the text style Standard, whose font is AutoCAD's\n"
+           ".BR txt.shx .\n"
+           "Under Chinese headers the file is in the GBK code page\n"
+           ".RB ( ANSI_936 ),\n"
+           "its Chinese texts in it, and the style names the big font\n"
+           ".BR gbcbig.shx ,\n"
+           "the simplified Chinese one that AutoCAD and the Chinese CAD programs\n"
+           "have; a program without it, as LibreCAD, shows its own font or none in\n"
+           "its place.\n"
+           "A character beyond the code page is written as \\fB\\eU+\\fIXXXX\\fR.",
            SectionUse::With,
            [](const Option&, std::string_view text, CommandLine& line) {
              line.options.section.dxf = FileOf(text);
@@ -332,7 +347,25 @@ constexpr std::array kOptions{
            "is the same file; a regular\n"
            ".I OUTPUT\n"
            "is replaced only after the whole table is read, so the table is not lost,\n"
-           "but it is replaced by the results.",
+           "but it is replaced by the results.\n"
+           "The table and the files of\n"
+           ".BR \\-\\-svg ,\n"
+           ".BR \\-\\-dxf ,\n"
+           ".B \\-\\-profile\n"
+           "and\n"
+           ".B \\-\\-crossings\n"
+           "are put in place together: none takes its file's place until all are\n"
+           "written and closed, so that one that cannot be written leaves every file\n"
+           "as it was.\n"
+           "They then take their places one after another, which no system does in\n"
+           "one step: only a rename failing at that last step, as when a folder is\n"
+           "made read-only meanwhile, leaves the files before it replaced and those\n"
+           "after it as they were.\n"
+           "No two of these options may name one file, and none but\n"
+           ".B \\-o\n"
+           "takes\n"
+           ".BR \\- :\n"
+           "standard output carries the table alone.",
            SectionUse::Either,
            [](const Option&, std::string_view text, CommandLine& line) {
              if (text != "-") line.output = FileOf(text);

@@ -1,8 +1,5 @@
 #include "table/run/ground_run.h"
 
-#include <array>
-
-#include "table/files/output_file.h"
 #include "table/rows/field_reading.h"
 
 #ifdef QUILLOMAR_TABLE_GROUND
@@ -73,25 +70,15 @@ std::string GroundRun::StationElevation(const Record& record, const Columns& col
   return MetresText(along_.dem->ElevationAt({place[0], place[1]}), dialect);
 }
 
-bool GroundRun::WriteFiles(const TableDialect& dialect, std::ostream& errors) const {
-  const std::array files = {&options_.profile, &options_.crossings};
-  // Every file opened before any is written, so that one that cannot be
-  // made leaves the others unwritten too.
-  std::array<OutputFile, files.size()> outputs;
-  std::string error;
-  const auto refuse = [&](const NamedFile& file) {
-    errors << "quillomar-table: cannot write " << file.name << ": " << error << '\n';
-    return false;
-  };
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (*files[i] && !outputs[i].Open((*files[i])->path, error)) return refuse(**files[i]);
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!*files[i]) continue;
-    outputs[i].stream() << (i == 0 ? ProfileTable(along_.profile, dialect)
-                                   : CrossingsTable(line_, along_.crossings, along_.dem.get(),
-                                                    dialect));
-    if (!outputs[i].Commit(error)) return refuse(**files[i]);
+bool GroundRun::WriteFiles(const TableDialect& dialect, OutputFiles& files,
+                           std::ostream& errors) const {
+  for (const auto* file : {&options_.profile, &options_.crossings}) {
+    if (!*file) continue;
+    OutputFile* output = files.Open((*file)->path, (*file)->name, errors);
+    if (!output) return false;
+    output->stream() << (file == &options_.profile
+                             ? ProfileTable(along_.profile, dialect)
+                             : CrossingsTable(line_, along_.crossings, along_.dem.get(), dialect));
   }
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "section/section_line.h"
 #include "table/csv/record.h"
+#include "table/files/output_files.h"
 #include "table/ground/ground_along_line.h"
 #include "table/ground/ground_tables.h"
 #include "table/options/table_options.h"
@@ -28,9 +29,10 @@ class GroundRun {
   // empty where its coordinates are not numbers or the DEM has none.
   std::string StationElevation(const Record& record, const Columns& columns, bool commaMark) const;
 
-  // Writes the profile and crossings files the options name, each whole or
-  // not at all; false, with the reason on `errors`, when one cannot be.
-  bool WriteFiles(const TableDialect& dialect, std::ostream& errors) const;
+  // Writes the profile and crossings files the options name among `files`,
+  // which puts them in place; false, with the reason on `errors`, when one
+  // cannot be opened.
+  bool WriteFiles(const TableDialect& dialect, OutputFiles& files, std::ostream& errors) const;
 
  private:
   GroundOptions options_;

@@ -110,8 +110,7 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
   auto& given = source.dialect.given;
   if (options.exaggeration) {
     given[InputPlace(Quantity::VertScale)] = options.exaggeration;
-    source.told.push_back(
-        {Quantity::VertScale, From::Option, 0, Written(*options.exaggeration)});
+    source.told.push_back({Quantity::VertScale, From::Option, 0, Written(*options.exaggeration)});
   } else if (!columns[Quantity::VertScale]) {
     given[InputPlace(Quantity::VertScale)] = 1;  // no exaggeration
     source.told.push_back({Quantity::VertScale, From::Default, 0, "1"});
@@ -254,7 +253,7 @@ ExitStatus Refuse(std::ostream& errors, const TableProblem& problem, Language la
 }  // namespace
 
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
-                    const TableOptions& options, std::string_view tableName) {
+                    const TableOptions& options, std::string_view tableName, OutputFiles* files) {
   TableInput input(in, options.encoding);
   if (input.format() != TableFormat::Text) {
     const Problem kind = input.format() == TableFormat::Workbook         ? Problem::Workbook
@@ -412,13 +411,24 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     if (!writeRow(record)) return refuseTooLong(record);
   }
   if (input.failed() || !writer.Flush()) return kTableUnusable;
+  if (const auto far = section ? section->FarFromLine() : std::nullopt) {
+    errors << "quillomar-table: " << *far << '\n';
+    status = kSomeRowsFailed;
+  }
+  OutputFiles ownFiles;
+  OutputFiles& outputs = files ? *files : ownFiles;
   // A drawing has one exaggeration, given or 1: a column of them is refused.
   if (section && section->plan().drawing() &&
-      !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::VertScale)], errors)) {
+      !section->WriteDrawing(*source.dialect.given[InputPlace(Quantity::VertScale)], outputs,
+                             errors)) {
     return kTableUnusable;
   }
   if (!ground.WriteFiles({reader.separator(), reader.lineEnding(), source.dialect.commaMark},
-                         errors)) {
+                         outputs, errors)) {
+    return kTableUnusable;
+  }
+  if (std::string error; !files && !ownFiles.Commit(error)) {
+    errors << "quillomar-table: " << error << '\n';
     return kTableUnusable;
   }
   return status;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "table/files/output_files.h"
 #include "table/options/table_options.h"
 
 namespace quillomar {
@@ -21,7 +22,11 @@ enum ExitStatus { kAllRowsComputed = 0, kSomeRowsFailed = 1, kTableUnusable = 2 
 // A message that refuses the table names it by `tableName`, if given.
 // When `in` or `out` fails, the run stops with kTableUnusable and says
 // nothing: the caller knows the file and the reason.
+// The drawings and ground tables the options name are opened among
+// `files`, for the caller to put in place with `out`'s file once the run
+// has succeeded; without it, the run puts them in place itself at its end.
 ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
-                    const TableOptions& options, std::string_view tableName = {});
+                    const TableOptions& options, std::string_view tableName = {},
+                    OutputFiles* files = nullptr);
 
 }  // namespace quillomar

@@ -53,15 +53,50 @@ refused --section-line "$line" --exaggeration 0
 refused --section-line 500000,3000000,500000.5,3000000.5
 refused --section-line 0,0,1e12,0 --scale 100000
 refused --section-line 0,0,1e300,0
-# A DXF that cannot be written keeps the SVG from replacing its file.
-echo old >"$work/kept.svg"
-"$program" --section-line "$line" --svg "$work/kept.svg" --dxf "$work/no/such/folder/s.dxf" \
-  -o "$work/out.csv" "$fixtures/six_stations.csv" 2>"$work/errors"
-status=$?
-[ "$status" -eq 2 ] || fail "an unwritable DXF: exit $status, not 2"
-[ "$(cat "$work/kept.svg")" = old ] || fail "an unwritable DXF: the SVG was replaced"
-[ "$(ls -A "$work" | grep -c 'kept.svg.')" -eq 0 ] || fail "an unwritable DXF: a temporary file left"
+# Outputs that would overwrite one another, or a drawing to standard output:
+# refused before anything is written.
+clashing() {
+  rm -rf "$work/out"
+  mkdir "$work/out"
+  (cd "$work/out" && timeout 2 "$program" --section-line "$line" "$@" "$table" >../stdout 2>../errors)
+  status=$?
+  [ "$status" -eq 2 ] || fail "$*: exit $status, not 2"
+  [ -z "$(ls -A "$work/out")" ] || fail "$*: wrote $(ls -A "$work/out")"
+  [ -s "$work/stdout" ] && fail "$*: wrote the table"
+  grep -q -e "$1" "$work/errors" || fail "$*: $1 not named: $(cat "$work/errors")"
+}
+clashing --svg x --dxf x
+clashing --svg o.csv -o o.csv
+clashing --dxf o.csv -o ./o.csv
+clashing -o x --dxf ../out/x
+clashing --svg -
+clashing --dxf -
+clashing --svg x --dxf y --profile x
+
+# All outputs or none: one that cannot be written, opened or closed, leaves
+# every other file as it was, and no temporary file beside it.
+all_or_none() {
+  what=$1
+  shift
+  for file in out.csv kept.svg kept.dxf; do echo old >"$work/$file"; done
+  "$program" --section-line "$line" "$@" "$fixtures/six_stations.csv" 2>"$work/errors"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$what: exit $status, not 2"
+  for file in out.csv kept.svg kept.dxf; do
+    [ "$(cat "$work/$file")" = old ] || fail "$what: $file was replaced"
+  done
+  [ "$(ls -A "$work" | grep -c '\.tmp-')" -eq 0 ] || fail "$what: a temporary file left"
+  grep -q "cannot write" "$work/errors" || fail "$what: not said"
+}
+all_or_none "an unwritable DXF" --svg "$work/kept.svg" --dxf "$work/no/such/folder/s.dxf" \
+  -o "$work/out.csv"
 grep -q "cannot write $work/no/such/folder/s.dxf" "$work/errors" || fail "an unwritable DXF: not named"
+all_or_none "an unwritable SVG" --svg "$work/no/such/folder/s.svg" --dxf "$work/kept.dxf" \
+  -o "$work/out.csv"
+all_or_none "a full output" --svg "$work/kept.svg" --dxf "$work/kept.dxf" -o /dev/full
+grep -q "cannot write /dev/full" "$work/errors" || fail "a full output: not named"
+all_or_none "a full standard output" --svg "$work/kept.svg" --dxf "$work/kept.dxf" >/dev/full
+grep -q "cannot write standard output" "$work/errors" || fail "a full standard output: not named"
 
 # Elevations no sheet can hold: a GIS's no-data value, and far beyond it.
 table=$work/absurd.csv

@@ -86,6 +86,57 @@ INSTANTIATE_TEST_SUITE_P(
                     // Y with its zone number in front, on every row and the line.
                     Naming{"Y坐标", "X坐标", "38"}, Naming{"Y坐标", "X坐标", ""}));
 
+// A line in other coordinates than its table: the table's eastings with or
+// without a zone number in front, and the line's.
+struct FarLine {
+  const char* station;
+  const char* east;
+  const char* north;
+  const char* tablePrefix;
+  const char* line;
+  std::vector<std::string> said;  // what the one message says
+  const char* unsaid;             // and does not
+};
+
+class LineFarFromTheTable : public testing::TestWithParam<FarLine> {};
+
+TEST_P(LineFarFromTheTable, ExitsWithOneAndAsksAboutTheCoordinates) {
+  const FarLine& f = GetParam();
+  std::string table = std::string(f.station) + "," + f.north + "," + f.east + ",dipdir,dip\n";
+  for (const MapPoint& station : kStations) {
+    table += "P," + std::to_string(station.north) + "," + f.tablePrefix +
+             std::to_string(station.east) + ",120,35\n";
+  }
+  const TableRunCapture run = RunOn(table, Along(f.line));
+  EXPECT_EQ(run.status, kSomeRowsFailed) << run.errors;
+  EXPECT_EQ(Rows(run.output).size(), std::size(kStations) + 1);
+  for (const std::string& said : f.said) {
+    EXPECT_NE(run.errors.find(said), std::string::npos) << said << "\n" << run.errors;
+  }
+  EXPECT_EQ(run.errors.find(f.unsaid), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionTable, LineFarFromTheTable,
+    testing::Values(
+        FarLine{"点号", "Y坐标", "X坐标", "38", "500000,3000000,502500,3001000",
+                {"没有测点在剖面长 2692.58 米之内：最近的第 ", "剖面线与表格用的是同一坐标吗",
+                 "表格的 Y坐标 前带有带号 38，剖面线的东坐标没有"},
+                "zone"},
+        FarLine{"station", "easting", "northing", "", "38500000,3000000,38502500,3001000",
+                {"no station lies within the section's length, 2692.58 m, of the line",
+                 "Do the line and the table use the same coordinates?",
+                 "The line's easting carries the zone number 38 before its value and the "
+                 "table's easting does not."},
+                "带号"},
+        // Far, but written alike: a zone is not guessed.
+        FarLine{"station", "easting", "northing", "", "600000,3000000,602500,3001000",
+                {"the nearest, line 6, is", "Do the line and the table use the same coordinates?"},
+                "zone"},
+        // Northings carry no zone number: seven digits against six.
+        FarLine{"station", "easting", "northing", "", "500000,300000,502500,301000",
+                {"Do the line and the table use the same coordinates?"}, "zone"}));
+
 TEST(SectionTable, TheSectionAzimuthIsTheLinesAndTheDipTheWindows) {
   const std::string table = "station,easting,northing,dipdir,dip\nS1,500120,3000300,60,45\n";
   const TableRunCapture run = RunOn(table, Along(kLineText));

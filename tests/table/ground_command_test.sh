@@ -104,8 +104,10 @@ mawk 'BEGIN {
 gdal_translate -q -a_srs EPSG:4326 geo.asc geo.tif || fail "gdal_translate cannot make the geographic DEM"
 geoline=$(printf '117.002 27.002\n117.016 27.013\n' | gdaltransform -s_srs EPSG:4326 -t_srs EPSG:32650 |
   mawk '{ printf "%s%.2f,%.2f", (NR > 1 ? "," : ""), $1, $2 }')
+# The stations lie 10 km off this line, which exit status 1 and its message say.
 "$program" --section-line "$geoline" --crs EPSG:32650 --dem geo.tif --profile geo.csv stations.csv \
-  >/dev/null 2>errors || fail "the geographic DEM: exit $?: $(cat errors)"
+  >/dev/null 2>errors
+[ $? -eq 1 ] && grep -q 'no station lies within' errors || fail "the geographic DEM: $(cat errors)"
 tail -n +2 geo.csv | mawk -F, '{ print $2, $3 }' | gdaltransform -s_srs EPSG:32650 -t_srs EPSG:4326 >places
 $python "$reference" profile geo.tif geo.csv places || fail "the geographic DEM's profile is not the raw cells'"
 [ "$(grep -c ',$' geo.csv)" -eq 0 ] || fail "gaps inside the geographic DEM"

@@ -505,8 +505,8 @@ void PanelOffline(Page& page, StaticServer& server, const std::string& table) {
 void TablePanel(Page& page, const std::string& program, const std::string& table,
                 const std::filesystem::path& work, const std::string& axe) {
   const std::string line = "500000,3000500,502500,3000500";
-  RunTableProgram(program, table, "--section-line " + line + " --band 300 --exaggeration 2", true,
-                  work / "native");
+  RunTableProgram(program, table, "--section-line " + line + " --band 300 --exaggeration 2 --name A",
+                  true, work / "native");
   const std::filesystem::path downloads = work / "downloads";
   page.Call("Browser.setDownloadBehavior",
             R"({"behavior":"allow","downloadPath":")" + downloads.string() + R"("})");
@@ -531,6 +531,7 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   TypeInto(page, "table-line", line);
   TypeInto(page, "table-band", "300");
   TypeInto(page, "table-exaggeration", "2");
+  TypeInto(page, "table-name", "A");
   DropTable(page, table);
   page.WaitFor("the drawing",
                "(() => { const drawing = document.getElementById('table-drawing');"
