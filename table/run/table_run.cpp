@@ -110,8 +110,7 @@ std::variant<RowSource, TableProblem> PlanRows(const Columns& columns, const Rec
   auto& given = source.dialect.given;
   if (options.exaggeration) {
     given[InputPlace(Quantity::VertScale)] = options.exaggeration;
-    source.told.push_back(
-        {Quantity::VertScale, From::Option, 0, Written(*options.exaggeration)});
+    source.told.push_back({Quantity::VertScale, From::Option, 0, Written(*options.exaggeration)});
   } else if (!columns[Quantity::VertScale]) {
     given[InputPlace(Quantity::VertScale)] = 1;  // no exaggeration
     source.told.push_back({Quantity::VertScale, From::Default, 0, "1"});
@@ -331,7 +330,8 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   errors << "quillomar-table: " << told << '\n';
   std::optional<SectionRows> section;
   if (sectionLine) {
-    section.emplace(*sectionLine, columns, header, source.dialect.commaMark, language);
+    section.emplace(*sectionLine, columns, header, source.dialect.commaMark, language,
+                    ground.along());
     errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
   }
 
