@@ -276,7 +276,7 @@ PaperMarks CrossingMarks(const Sheet& sheet, const DrawnCrossing& crossing) {
 
 // A unit's stretch: a band kUnitBand deep under the ground, through the
 // samples within it and broken at its gaps, or under the section line where
-// the stretch has no ground at all; its name under the band's middle.
+// the stretch has no ground at all; its name under the band.
 PaperMarks UnitMarks(const Sheet& sheet, const DrawnCrossing& unit) {
   PaperMarks marks;
   marks.crossing = unit;
@@ -313,8 +313,17 @@ PaperMarks UnitMarks(const Sheet& sheet, const DrawnCrossing& unit) {
            {sheet.At(unit.to, 0).x, sheet.layout.origin.y}};
     band();
   }
-  const double middle = (unit.from + unit.to) / 2;
-  marks.at = {sheet.At(middle, 0).x, GroundY(sheet, middle)};
+  // The name under the middle of the widest piece of the band, whose top
+  // edge is the first half of its outline.
+  const auto width = [](const PaperPath& path) {
+    return path.points[path.points.size() / 2 - 1].x - path.points.front().x;
+  };
+  const PaperPath& widest = *std::max_element(
+      marks.paths.begin(), marks.paths.end(),
+      [&](const PaperPath& a, const PaperPath& b) { return width(a) < width(b); });
+  const PaperPoint left = widest.points.front();
+  const PaperPoint right = widest.points[widest.points.size() / 2 - 1];
+  marks.at = {(left.x + right.x) / 2, (left.y + right.y) / 2};
   marks.texts.push_back({{marks.at.x, marks.at.y - kUnitBand - 0.6 - 0.8 * kTextHeight},
                          unit.name,
                          kTextHeight,

@@ -164,7 +164,7 @@ std::string SectionSvg(const PaperLayout& layout, bool chinese) {
   out += "\">\n";
   out +=
       "<style>line,polyline,polygon{stroke:#000;stroke-linecap:round;stroke-linejoin:round}"
-      "polyline{fill:none}";
+      "polyline{fill:none}polygon.hatch{stroke:none}";
   for (const SheetLayerStyle& style : kSheetLayers) {
     const std::string name = style.svgClass;
     out += "line." + name + ",polyline." + name + ",polygon." + name + "{stroke-width:";
@@ -200,8 +200,7 @@ std::string SectionSvg(const PaperLayout& layout, bool chinese) {
         writer.Path(path, style.svgClass, std::string(" fill=\"") + unit.fill + '"');
         if (unit.hatch != UnitStyle::Hatch::None) {
           writer.Path(path, "hatch",
-                      " fill=\"url(#hatch-" + std::to_string(static_cast<int>(unit.hatch)) +
-                          ")\" stroke=\"none\"");
+                      " fill=\"url(#hatch-" + std::to_string(static_cast<int>(unit.hatch)) + ")\"");
         }
       }
       for (const PaperLine& line : marks.lines) writer.Line(line, style.svgClass);
