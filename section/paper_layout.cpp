@@ -355,7 +355,11 @@ SheetExtent ExtentOf(const SectionDrawing& drawing) {
   }
   if (extent.elevations) {
     extent.step = RoundStep(kElevationStep / Vertical(drawing));
-    extent.bottom = std::floor(extent.lowestElevation / extent.step) * extent.step;
+    // Room under the ground for the units' bands.
+    const bool bands = std::any_of(drawing.crossings.begin(), drawing.crossings.end(),
+                                   [](const DrawnCrossing& crossing) { return crossing.unit; });
+    const double lowest = extent.lowestElevation - (bands ? kUnitBand / Vertical(drawing) : 0.0);
+    extent.bottom = std::floor(lowest / extent.step) * extent.step;
     extent.top = std::ceil(extent.highestElevation / extent.step) * extent.step;
     if (!(extent.top > extent.bottom)) extent.top = extent.bottom + extent.step;
   }
