@@ -6,7 +6,10 @@
 #   sh doc/section_example.sh QUILLOMAR-TABLE SHEET.svg
 set -eu
 
-program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+case $1 in
+  */*) program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") ;;
+  *) program=$(command -v "$1") ;;
+esac
 sheet=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
