@@ -189,14 +189,24 @@ CSV
 $python "$drawing_check" d.svg d.dxf dp.csv dc.csv || fail "the sheet with a DEM"
 grep -q "^line 4: left out of the drawing: it has no elevation, nor has the DEM at its place" errors ||
   fail "the station in the hole not left out: $(cat errors)"
-# Each tick's midpoint at its elevation times the exaggeration (metres).
-$python - d.dxf "$(sed -n 2p d.csv | cut -d, -f7)" 240 <<'PY' || fail "the stations' ticks not at their elevations"
+# Each tick's midpoint in FILE at its elevation times the exaggeration X
+# (metres), for the ELEVATIONS given.
+ticks_at() {
+  $python - "$@" <<'PY'
 import sys, ezdxf
 ticks = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE[layer=="STATIONS"]')
-drawn = sorted((l.dxf.start.y + l.dxf.end.y) / 2 / 5 for l in ticks)
-expected = sorted(float(e) for e in sys.argv[2:])
-sys.exit(0 if len(drawn) == 2 and all(abs(d - e) < 0.01 for d, e in zip(drawn, expected)) else 1)
+drawn = sorted((l.dxf.start.y + l.dxf.end.y) / 2 / float(sys.argv[2]) for l in ticks)
+expected = sorted(float(e) for e in sys.argv[3:])
+sys.exit(0 if len(drawn) == len(expected) and all(abs(d - e) < 0.01 for d, e in zip(drawn, expected)) else 1)
 PY
+}
+ticks_at d.dxf 5 "$(sed -n 2p d.csv | cut -d, -f7)" 240 || fail "the stations' ticks not at their elevations"
+# Without an elevation column, every station at the DEM's.
+cut -d, -f1-3,5- blank.csv >noelevation.csv
+"$program" --section-line "$line" --dem plane.tif --dxf e.dxf -o e.csv noelevation.csv 2>errors ||
+  fail "no elevation column: exit $?: $(cat errors)"
+ticks_at e.dxf 1 "$(sed -n 2p e.csv | cut -d, -f6)" "$(sed -n 3p e.csv | cut -d, -f6)" ||
+  fail "without an elevation column, the ticks not at the DEM's elevations: $(cat e.csv)"
 ogrinfo -ro -al d.dxf >ogr.txt 2>&1 || fail "ogrinfo cannot read the DXF: $(head -n 3 ogr.txt)"
 for layer in GROUND:2 MAP_LINES:6 MAP_UNITS:7; do
   count=$(grep -c "Layer (String) = ${layer%:*}\$" ogr.txt)
