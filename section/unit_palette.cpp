@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace quillomar {
 namespace {
@@ -9,14 +10,16 @@ namespace {
 using Hatch = UnitStyle::Hatch;
 
 // Light to dark, alternating warm and cool hues, so that neighbours in the
-// list differ in grey as well as in colour.
-constexpr std::array kPalette = {
-    UnitStyle{"#f6e27a", 51, Hatch::None, 0},     UnitStyle{"#a6d8f0", 131, Hatch::Rising, 1},
-    UnitStyle{"#f2a65a", 30, Hatch::Falling, 2},  UnitStyle{"#9ccf7a", 92, Hatch::Level, 3},
-    UnitStyle{"#d98cb3", 221, Hatch::Upright, 4}, UnitStyle{"#c9a36b", 42, Hatch::Crossed, 5},
-    UnitStyle{"#6f9fd8", 152, Hatch::Falling, 6}, UnitStyle{"#b5654a", 22, Hatch::Rising, 7},
-    UnitStyle{"#5f8f5a", 94, Hatch::Crossed, 8},  UnitStyle{"#8a6fa8", 192, Hatch::Level, 9},
+// list differ in grey as well as in colour; each with AutoCAD's nearest
+// colour index.
+constexpr std::array kFills = {
+    std::pair{"#f6e27a", 51},  std::pair{"#a6d8f0", 131}, std::pair{"#f2a65a", 30},
+    std::pair{"#9ccf7a", 92},  std::pair{"#d98cb3", 221}, std::pair{"#c9a36b", 42},
+    std::pair{"#6f9fd8", 152}, std::pair{"#b5654a", 22},  std::pair{"#5f8f5a", 94},
+    std::pair{"#8a6fa8", 192},
 };
+constexpr std::array kHatches = {Hatch::None,  Hatch::Rising,  Hatch::Falling,
+                                 Hatch::Level, Hatch::Upright, Hatch::Crossed};
 
 // FNV-1a, 32 bits: the same on every platform and build.
 std::uint32_t HashOf(std::string_view text) {
@@ -30,6 +33,12 @@ std::uint32_t HashOf(std::string_view text) {
 
 }  // namespace
 
-UnitStyle UnitStyleOf(std::string_view name) { return kPalette[HashOf(name) % kPalette.size()]; }
+// The colour and the hatch from different parts of the hash, so that two
+// names share both only once in sixty.
+UnitStyle UnitStyleOf(std::string_view name) {
+  const std::uint32_t hash = HashOf(name);
+  const auto& [fill, dxfColour] = kFills[hash % kFills.size()];
+  return {fill, dxfColour, kHatches[(hash / kFills.size()) % kHatches.size()]};
+}
 
 }  // namespace quillomar

@@ -12,10 +12,10 @@ struct UnitStyle {
   const char* fill;  // SVG's #rrggbb
   int dxfColour;     // AutoCAD's colour index nearest to it
   enum class Hatch { None, Rising, Falling, Level, Upright, Crossed } hatch;
-  int index;  // its place in the palette, which names its SVG pattern
 };
 
-// The style of the unit named `name`, chosen by a hash of its UTF-8 bytes.
+// The style of the unit named `name`, chosen by a hash of its UTF-8 bytes
+// among ten colours and six hatches.
 UnitStyle UnitStyleOf(std::string_view name);
 
 }  // namespace quillomar

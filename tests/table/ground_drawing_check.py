@@ -76,15 +76,26 @@ def runs_of(profile):
     return [r for r in runs if len(r) >= 2]
 
 
-def ground_at(runs, distance):
-    for run in runs:
-        for (d0, e0), (d1, e1) in zip(run, run[1:]):
+class Ground:
+    """The profile's elevation at a distance, within `within` metres of a
+    sample or between two; None in a gap."""
+
+    def __init__(self, profile, within):
+        self.samples = [(float(r["distance"]), None if r["elevation"] == "" else float(r["elevation"]))
+                        for r in profile]
+        self.within = within
+
+    def at(self, distance):
+        for d, e in self.samples:
+            if near(d, distance, self.within):
+                return e
+        for (d0, e0), (d1, e1) in zip(self.samples, self.samples[1:]):
             if d0 <= distance <= d1:
-                return e0 + (distance - d0) / (d1 - d0) * (e1 - e0)
-    return None
+                return None if e0 is None or e1 is None else e0 + (distance - d0) / (d1 - d0) * (e1 - e0)
+        return None
 
 
-def compare_runs(what, drawn, runs):
+def compare_runs(what, drawn, runs, within, within_up):
     if len(drawn) != len(runs):
         fail(f"{what}: {len(drawn)} runs of the ground, the profile has {len(runs)}")
         return
@@ -93,18 +104,28 @@ def compare_runs(what, drawn, runs):
             fail(f"{what}: run {k} has {len(points)} points, the profile {len(run)}")
             continue
         for (d, e), (pd, pe) in zip(points, run):
-            # The profile's centimetres and the drawing's rounding.
-            if not (near(d, pd, 0.01) and near(e, pe, 0.01)):
+            if not (near(d, pd, within) and near(e, pe, within_up)):
                 fail(f"{what}: ({d:.3f}, {e:.3f}) where the profile has ({pd}, {pe})")
                 break
 
 
-def check_svg(path, runs, lines, units):
+def check_svg(path, profile, lines, units):
     root = ElementTree.parse(path).getroot()
     frame = Frame(root)
+    # The profile's centimetres, and the SVG's tenth of a micrometre on the
+    # sheet, in metres of the ground and of elevation.
+    within = 0.006 + 1e-4 / frame.horizontal
+    within_up = 0.006 + 1e-4 / frame.vertical
+    runs = runs_of(profile)
+    ground = Ground(profile, within)
     drawn = [[(frame.distance(x), frame.elevation(y)) for x, y in points_of(p)]
              for p in root.iter(SVG + "polyline") if p.attrib["class"] == "ground"]
-    compare_runs("the SVG", drawn, runs)
+    compare_runs("the SVG", drawn, runs, within, within_up)
+
+    def y_of(distance):
+        elevation = ground.at(distance)
+        return frame.base_y if elevation is None else frame.base_y - (elevation - frame.base) * frame.vertical
+
     groups = [g for g in root.iter(SVG + "g") if g.attrib.get("class") in ("crossing", "unit")]
     crossings = [g for g in groups if g.attrib["class"] == "crossing"]
     if [(g.attrib["data-name"], round(float(g.attrib["data-distance"]), 2)) for g in crossings] != \
@@ -113,8 +134,7 @@ def check_svg(path, runs, lines, units):
     for g in crossings:
         mark = g.find(SVG + "line")
         middle = (float(mark.attrib["y1"]) + float(mark.attrib["y2"])) / 2
-        ground = ground_at(runs, float(g.attrib["data-distance"]))
-        expected = frame.base_y if ground is None else frame.base_y - (ground - frame.base) * frame.vertical
+        expected = y_of(float(g.attrib["data-distance"]))
         if not near(middle, expected, 0.01):
             fail(f"the crossing {g.attrib['data-name']}'s mark at {middle}, not at {expected}")
     stretches = [g for g in groups if g.attrib["class"] == "unit"]
@@ -131,21 +151,18 @@ def check_svg(path, runs, lines, units):
             fills.setdefault(g.attrib["data-name"], set()).add(band.attrib["fill"])
             # Its top edge at the ground, or along the section line.
             for x, y in points_of(band)[: len(points_of(band)) // 2]:
-                ground = ground_at(runs, frame.distance(x))
-                expected = frame.base_y if ground is None else \
-                    frame.base_y - (ground - frame.base) * frame.vertical
+                expected = y_of(frame.distance(x))
                 if not near(y, expected, 0.01):
                     fail(f"the unit {g.attrib['data-name']}'s band at {x},{y}, not at {expected}")
                     break
     for name, colours in fills.items():
         if len(colours) != 1:
             fail(f"the unit {name} in {colours}")
-    if len(fills) > 1 and len({min(c) for c in fills.values()}) != len(fills):
-        fail(f"units share a colour: {fills}")
-    return frame, len(drawn), sum(1 for p in root.iter(SVG + "polygon") if p.attrib["class"] == "unit")
+    bands = sum(1 for p in root.iter(SVG + "polygon") if p.attrib["class"] == "unit")
+    return frame, within, within_up, ground, bands
 
 
-def check_dxf(path, frame, runs, lines, units, svg_bands):
+def check_dxf(path, frame, within, within_up, ground, runs, lines, units, svg_bands):
     document = ezdxf.readfile(path)
     auditor = document.audit()
     if auditor.has_errors or auditor.has_fixes:
@@ -157,15 +174,15 @@ def check_dxf(path, frame, runs, lines, units, svg_bands):
     e = frame.exaggeration
     drawn = [[(x, y / e) for x, y in p.get_points("xy")]
              for p in space.query('LWPOLYLINE[layer=="GROUND"]')]
-    compare_runs("the DXF", drawn, runs)
+    compare_runs("the DXF", drawn, runs, within, within_up)
     marks = sorted(space.query('LINE[layer=="MAP_LINES"]'), key=lambda l: l.dxf.start.x)
     if [round(m.dxf.start.x, 2) for m in marks] != [float(r["from"]) for r in lines]:
         fail(f"the DXF's crossings at {[m.dxf.start.x for m in marks]}")
     for m in marks:
-        ground = ground_at(runs, m.dxf.start.x)
+        elevation = ground.at(m.dxf.start.x)
         middle = (m.dxf.start.y + m.dxf.end.y) / 2
-        if ground is not None and not near(middle / e, ground, 0.01):
-            fail(f"the DXF's crossing at {m.dxf.start.x} stands at {middle / e}, the ground at {ground}")
+        if elevation is not None and not near(middle / e, elevation, within_up):
+            fail(f"the DXF's crossing at {m.dxf.start.x} stands at {middle / e}, the ground at {elevation}")
     bands = list(space.query('LWPOLYLINE[layer=="MAP_UNITS"]'))
     if len(bands) != svg_bands:
         fail(f"the DXF has {len(bands)} bands, the SVG {svg_bands}")
@@ -185,13 +202,13 @@ def check_dxf(path, frame, runs, lines, units, svg_bands):
 def main():
     svg, dxf, profile_path, crossings_path = sys.argv[1:5]
     with open(profile_path, newline="") as f:
-        runs = runs_of(list(csv.DictReader(f)))
+        profile = list(csv.DictReader(f))
     with open(crossings_path, newline="") as f:
         rows = list(csv.DictReader(f))
     lines = [r for r in rows if r["kind"] == "line"]
     units = [r for r in rows if r["kind"] == "unit"]
-    frame, _, svg_bands = check_svg(svg, runs, lines, units)
-    check_dxf(dxf, frame, runs, lines, units, svg_bands)
+    frame, within, within_up, ground, svg_bands = check_svg(svg, profile, lines, units)
+    check_dxf(dxf, frame, within, within_up, ground, runs_of(profile), lines, units, svg_bands)
     for message in failures:
         print("FAIL:", message)
     sys.exit(1 if failures else 0)
