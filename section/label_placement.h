@@ -23,7 +23,8 @@ PaperBox BoxOf(const PaperText& text);
 
 // Places stations' labels on a sheet, one station at a time: each block of
 // them goes to the nearest place within the sheet where none of them
-// overlaps another text or a line (a tick, the section line, a scale),
+// overlaps another text or a line (a tick, the section line, a scale,
+// the ground, a unit's band),
 // tried ring by ring around its first
 // place; a cell of the sheet crowded with marks counts as taken. A block
 // with no free place within reach, or once a crowded sheet has had its

@@ -28,6 +28,8 @@ constexpr double kTextHeight = 2.5;
 constexpr double kTitleHeight = 3.5;       // the title, the ends' names and azimuths
 constexpr double kTitleLine = 4.5;         // the title's line above the note
 constexpr double kStationTextRight = 6.5;  // past the tick's half length
+constexpr double kCrossingMark = 5.0;      // a mapped line's mark across the ground
+constexpr double kUnitBand = 2.0;          // a unit's band under the ground
 // Scale marks no closer than this on the sheet (mm).
 constexpr double kDistanceStep = 20.0;
 constexpr double kElevationStep = 8.0;
@@ -217,23 +219,152 @@ std::vector<PaperText> StationLabels(const DrawnStation& station, PaperPoint mid
   return texts;
 }
 
+// The ground's elevation `distance` metres along, between the samples
+// either side; none beyond them or in a gap.
+std::optional<double> GroundAt(const std::vector<DrawnGround>& ground, double distance) {
+  const auto after =
+      std::lower_bound(ground.begin(), ground.end(), distance,
+                       [](const DrawnGround& sample, double d) { return sample.distance < d; });
+  if (after == ground.end() || !after->elevation) return std::nullopt;
+  if (after->distance == distance) return after->elevation;
+  if (after == ground.begin()) return std::nullopt;
+  const DrawnGround& before = *(after - 1);
+  if (!before.elevation) return std::nullopt;
+  const double t = (distance - before.distance) / (after->distance - before.distance);
+  return *before.elevation + t * (*after->elevation - *before.elevation);
+}
+
+// The ground as one line for each unbroken run of two samples or more.
+void DrawGround(Sheet& sheet) {
+  PaperPath run;
+  const auto end = [&] {
+    if (run.points.size() >= 2) sheet.Marks(SheetLayer::Ground).paths.push_back(run);
+    run.points.clear();
+  };
+  for (const DrawnGround& sample : sheet.drawing.ground) {
+    if (!sample.elevation) {
+      end();
+      continue;
+    }
+    run.points.push_back(sheet.At(sample.distance, *sample.elevation));
+  }
+  end();
+}
+
+// The height of the place on the sheet `distance` metres along: the
+// ground's where it is known, else the section line's.
+double GroundY(const Sheet& sheet, double distance) {
+  const auto elevation = GroundAt(sheet.drawing.ground, distance);
+  return elevation ? sheet.At(distance, *elevation).y : sheet.layout.origin.y;
+}
+
+// A mapped line's crossing: a short upright mark at the ground, and its name
+// above it.
+PaperMarks CrossingMarks(const Sheet& sheet, const DrawnCrossing& crossing) {
+  PaperMarks marks;
+  marks.crossing = crossing;
+  marks.at = {sheet.At(crossing.from, 0).x, GroundY(sheet, crossing.from)};
+  const PaperPoint at = marks.at;
+  marks.lines.push_back({{at.x, at.y - kCrossingMark / 2}, {at.x, at.y + kCrossingMark / 2}});
+  marks.texts.push_back({{at.x, at.y + kCrossingMark / 2 + 0.8},
+                         crossing.name,
+                         kTextHeight,
+                         PaperText::Anchor::Middle,
+                         PaperText::Kind::CrossingName});
+  return marks;
+}
+
+// A unit's stretch: a band kUnitBand deep under the ground, through the
+// samples within it and broken at its gaps, or under the section line where
+// the stretch has no ground at all; its name under the band.
+PaperMarks UnitMarks(const Sheet& sheet, const DrawnCrossing& unit) {
+  PaperMarks marks;
+  marks.crossing = unit;
+  const auto& ground = sheet.drawing.ground;
+  std::vector<double> distances{unit.from};
+  for (const DrawnGround& sample : ground) {
+    if (sample.distance > unit.from && sample.distance < unit.to) {
+      distances.push_back(sample.distance);
+    }
+  }
+  distances.push_back(unit.to);
+  std::vector<PaperPoint> top;
+  const auto band = [&] {
+    if (top.size() >= 2) {
+      PaperPath path{top, true};
+      for (auto point = top.rbegin(); point != top.rend(); ++point) {
+        path.points.push_back({point->x, point->y - kUnitBand});
+      }
+      marks.paths.push_back(std::move(path));
+    }
+    top.clear();
+  };
+  for (const double distance : distances) {
+    const auto elevation = GroundAt(ground, distance);
+    if (!elevation) {
+      band();
+      continue;
+    }
+    top.push_back(sheet.At(distance, *elevation));
+  }
+  band();
+  if (marks.paths.empty()) {
+    top = {{sheet.At(unit.from, 0).x, sheet.layout.origin.y},
+           {sheet.At(unit.to, 0).x, sheet.layout.origin.y}};
+    band();
+  }
+  // The name under the middle of the widest piece of the band, whose top
+  // edge is the first half of its outline.
+  const auto width = [](const PaperPath& path) {
+    return path.points[path.points.size() / 2 - 1].x - path.points.front().x;
+  };
+  const PaperPath& widest = *std::max_element(
+      marks.paths.begin(), marks.paths.end(),
+      [&](const PaperPath& a, const PaperPath& b) { return width(a) < width(b); });
+  const PaperPoint left = widest.points.front();
+  const PaperPoint right = widest.points[widest.points.size() / 2 - 1];
+  marks.at = {(left.x + right.x) / 2, (left.y + right.y) / 2};
+  marks.texts.push_back({{marks.at.x, marks.at.y - kUnitBand - 0.6 - 0.8 * kTextHeight},
+                         unit.name,
+                         kTextHeight,
+                         PaperText::Anchor::Middle,
+                         PaperText::Kind::UnitName});
+  return marks;
+}
+
 }  // namespace
 
 SheetExtent ExtentOf(const SectionDrawing& drawing) {
   SheetExtent extent;
-  if (!drawing.stations.empty() && drawing.stations.front().elevation) {
-    const auto [lowest, highest] = std::minmax_element(
-        drawing.stations.begin(), drawing.stations.end(),
-        [](const DrawnStation& a, const DrawnStation& b) { return *a.elevation < *b.elevation; });
-    extent.lowest = &*lowest;
-    extent.highest = &*highest;
+  const auto take = [&extent](double elevation, const DrawnStation* station) {
+    if (!extent.elevations || elevation < extent.lowestElevation) {
+      extent.lowestElevation = elevation;
+      extent.lowest = station;
+    }
+    if (!extent.elevations || elevation > extent.highestElevation) {
+      extent.highestElevation = elevation;
+      extent.highest = station;
+    }
+    extent.elevations = true;
+  };
+  for (const DrawnStation& station : drawing.stations) {
+    if (station.elevation) take(*station.elevation, &station);
+  }
+  for (const DrawnGround& sample : drawing.ground) {
+    if (sample.elevation) take(*sample.elevation, nullptr);
+  }
+  if (extent.elevations) {
     extent.step = RoundStep(kElevationStep / Vertical(drawing));
-    extent.bottom = std::floor(*lowest->elevation / extent.step) * extent.step;
-    extent.top = std::ceil(*highest->elevation / extent.step) * extent.step;
+    // Room under the ground for the units' bands.
+    const bool bands = std::any_of(drawing.crossings.begin(), drawing.crossings.end(),
+                                   [](const DrawnCrossing& crossing) { return crossing.unit; });
+    const double lowest = extent.lowestElevation - (bands ? kUnitBand / Vertical(drawing) : 0.0);
+    extent.bottom = std::floor(lowest / extent.step) * extent.step;
+    extent.top = std::ceil(extent.highestElevation / extent.step) * extent.step;
     if (!(extent.top > extent.bottom)) extent.top = extent.bottom + extent.step;
   }
   const double rise = (extent.top - extent.bottom) * Vertical(drawing);
-  const double left = extent.lowest ? kMarginLeftWithElevations : kMarginLeft;
+  const double left = extent.elevations ? kMarginLeftWithElevations : kMarginLeft;
   extent.width = std::max(left + SectionLength(drawing.line) * Horizontal(drawing) + kMarginRight,
                           left + TextWidth(NoteOf(drawing), kTextHeight) + kMarginLeft);
   extent.height =
@@ -248,7 +379,7 @@ PaperLayout LayOut(const SectionDrawing& drawing) {
   Sheet sheet{drawing, layout, Horizontal(drawing), Vertical(drawing)};
 
   const SheetExtent extent = ExtentOf(drawing);
-  const bool elevations = extent.lowest != nullptr;
+  const bool elevations = extent.elevations;
   layout.baseElevation = extent.bottom;
   const double length = SectionLength(drawing.line);
   const double lengthOnSheet = length * sheet.horizontal;
@@ -293,18 +424,39 @@ PaperLayout LayOut(const SectionDrawing& drawing) {
   for (const DrawnStation& station : drawing.stations) {
     stations.push_back(StationMarks(sheet, station));
   }
+  DrawGround(sheet);
+  std::vector<std::vector<PaperText>> mapLabels;
+  for (const DrawnCrossing& crossing : drawing.crossings) {
+    auto& layer = layout[crossing.unit ? SheetLayer::Units : SheetLayer::Crossings];
+    layer.push_back(crossing.unit ? UnitMarks(sheet, crossing) : CrossingMarks(sheet, crossing));
+    mapLabels.push_back(std::move(layer.back().texts));
+    layer.back().texts.clear();
+  }
   // The labels once every other mark is made, each made only when it has a
-  // place: on a crowded sheet of many stations, most have none.
+  // place: on a crowded sheet of many stations, most have none. The
+  // stations' first, then the map's.
   LabelPlacer placer(layout);
   std::vector<PaperLine> leaders;
-  for (std::size_t i = 0; i < stations.size(); ++i) {
-    std::vector<PaperText> texts = StationLabels(drawing.stations[i], stations[i].at);
+  const auto label = [&](PaperMarks& marks, std::vector<PaperText> texts) {
     std::optional<PaperLine> leader;
-    if (!placer.Place(texts, stations[i].at, leader)) continue;
-    stations[i].texts = std::move(texts);
+    if (!placer.Place(texts, marks.at, leader)) return;
+    marks.texts = std::move(texts);
     if (leader) leaders.push_back(*leader);
+  };
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    label(stations[i], StationLabels(drawing.stations[i], stations[i].at));
   }
-  if (!leaders.empty()) layout[SheetLayer::Leaders].push_back({0, {}, std::move(leaders), {}});
+  std::size_t next[2] = {0, 0};  // the next of the crossings' marks and the units'
+  for (std::size_t i = 0; i < drawing.crossings.size(); ++i) {
+    const bool unit = drawing.crossings[i].unit;
+    auto& layer = layout[unit ? SheetLayer::Units : SheetLayer::Crossings];
+    label(layer[next[unit]++], std::move(mapLabels[i]));
+  }
+  if (!leaders.empty()) {
+    PaperMarks marks;
+    marks.lines = std::move(leaders);
+    layout[SheetLayer::Leaders].push_back(std::move(marks));
+  }
   return layout;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct PaperLine {
   PaperPoint to;
 };
 
+// An unbroken line through points on the paper, or with `closed` the
+// outline of an area, filled.
+struct PaperPath {
+  std::vector<PaperPoint> points;
+  bool closed = false;
+};
+
 struct PaperText {
   enum class Anchor { Start, Middle, End };  // where `at` lies on the baseline
   enum class Kind {
@@ -30,7 +38,9 @@ struct PaperText {
     ScaleLabel,
     StationName,
     Attitude,
-    ApparentDip
+    ApparentDip,
+    CrossingName,
+    UnitName
   };
   PaperPoint at;
   std::string text;     // UTF-8
@@ -40,12 +50,15 @@ struct PaperText {
 };
 
 // Marks that belong together on a layer: a station's tick and its labels,
-// or a scale's lines and figures.
+// a crossing's mark or a unit's band and its name, or a scale's lines and
+// figures.
 struct PaperMarks {
   long station = 0;  // the line number of the station's row in the table; 0 for none
   PaperPoint at;     // the station's place on the sheet
   std::vector<PaperLine> lines;
   std::vector<PaperText> texts;
+  std::vector<PaperPath> paths;
+  std::optional<DrawnCrossing> crossing;  // the crossing or unit the marks show
 };
 
 // A section drawing laid out on a sheet at its scale.
@@ -80,8 +93,13 @@ inline constexpr double kLargestSheet = 10000.0;
 struct SheetExtent {
   double width = 0.0;   // mm; infinite or not a number for an absurd drawing
   double height = 0.0;  // mm
-  // The stations of the lowest and the highest elevation; none without
-  // elevations.
+  // Whether the sheet has an elevation axis: its stations or its ground
+  // have elevations.
+  bool elevations = false;
+  // The lowest and the highest elevation drawn (metres), and the stations
+  // that have them; none where the ground is lower or higher than any.
+  double lowestElevation = 0.0;
+  double highestElevation = 0.0;
   const DrawnStation* lowest = nullptr;
   const DrawnStation* highest = nullptr;
   // The elevation axis (metres): its round figures at the section line and
@@ -102,7 +120,10 @@ SheetExtent ExtentOf(const SectionDrawing& drawing);
 // name and, with a dip, its tick, falling towards the right end for '\\', towards the left end for
 // '/', level for
 // '-', with its attitude and apparent dip beside it, where no other text or
-// tick is.
+// tick is; the ground as a line through its samples, broken at its gaps, a
+// short mark where a mapped line crosses the section and a band in each
+// unit's colour along its stretch, at the ground (at the section line where
+// the ground is not known), each with its name where no other text is.
 // The drawing's sheet must be within kLargestSheet either way.
 PaperLayout LayOut(const SectionDrawing& drawing);
 

@@ -29,6 +29,22 @@ struct DrawnStation {
   std::optional<DrawnDip> dip;      // none when its row gives no dip
 };
 
+// A sample of the ground along the section.
+struct DrawnGround {
+  double distance = 0.0;            // metres from the left end
+  std::optional<double> elevation;  // metres; none in a gap, which breaks the profile
+};
+
+// Where the section meets the geological map: a mapped line (a fault, a
+// contact) crossing it at `from` = `to`, or a unit's stretch from `from` to
+// `to` (metres from the left end).
+struct DrawnCrossing {
+  bool unit = false;
+  std::string name;
+  double from = 0.0;
+  double to = 0.0;
+};
+
 // Everything a section drawing is made of.
 struct SectionDrawing {
   SectionLine line;
@@ -44,6 +60,9 @@ struct SectionDrawing {
   char decimalMark = '.';
   // Every station has an elevation, or none has.
   std::vector<DrawnStation> stations;
+  // The ground from a DEM, in order of distance; empty without one.
+  std::vector<DrawnGround> ground;
+  std::vector<DrawnCrossing> crossings;
 };
 
 }  // namespace quillomar

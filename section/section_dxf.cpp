@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "section/number_text.h"
+#include "section/unit_palette.h"
 #include "unicode/utf8_character.h"
 
 namespace quillomar {
@@ -189,6 +190,19 @@ void WriteText(DL_Dxf& dxf, StreamWriter& writer, const Ground& ground, const Pa
                 DL_Attributes(layer, 256, -1, "BYLAYER", 1.0));
 }
 
+// A path as an LWPOLYLINE, closed for a unit's band, in `colour` (256:
+// the layer's).
+void WritePath(DL_Dxf& dxf, StreamWriter& writer, const Ground& ground, const PaperPath& path,
+               const char* layer, int colour) {
+  dxf.writePolyline(
+      writer, DL_PolylineData(static_cast<int>(path.points.size()), 0, 0, path.closed ? 1 : 0),
+      DL_Attributes(layer, colour, -1, "BYLAYER", 1.0));
+  for (const PaperPoint& point : path.points) {
+    dxf.writeVertex(writer, DL_VertexData(ground.X(point), ground.Y(point), 0.0, 0.0));
+  }
+  dxf.writePolylineEnd(writer);
+}
+
 }  // namespace
 
 void WriteSectionDxf(const PaperLayout& layout, const DxfCodePage* codePage, std::ostream& out) {
@@ -262,6 +276,12 @@ void WriteSectionDxf(const PaperLayout& layout, const DxfCodePage* codePage, std
   writer.sectionEntities();
   for (const SheetLayerStyle& style : kSheetLayers) {
     for (const PaperMarks& marks : layout[style.layer]) {
+      const int colour = marks.crossing && marks.crossing->unit
+                             ? UnitStyleOf(marks.crossing->name).dxfColour
+                             : 256;
+      for (const PaperPath& path : marks.paths) {
+        WritePath(dxf, writer, ground, path, style.dxfName, colour);
+      }
       for (const PaperLine& line : marks.lines) WriteLine(dxf, writer, ground, line, style.dxfName);
       for (const PaperText& text : marks.texts)
         WriteText(dxf, writer, ground, text, style.dxfName, codePage);

@@ -25,7 +25,9 @@ struct DxfCodePage {
 // vertical exaggeration (0 without elevations), so that a station's tick
 // has its midpoint at (distance, elevation x exaggeration) and the sheet
 // comes out at its size when plotted at 1:N. Each of kSheetLayers is a DXF
-// layer of its name, holding its marks: LINE entities and TEXT entities.
+// layer of its name, holding its marks: LINE entities and TEXT entities,
+// and LWPOLYLINE entities for the ground and, closed and in the unit's
+// colour, the units' bands.
 // The header's extents are the sheet's corners, and the *Active viewport
 // shows the sheet whole, so that a CAD program opens on the drawing.
 // Without a code page, or for a character it lacks, each character beyond

@@ -1,6 +1,9 @@
 #include "section/section_svg.h"
 
+#include <utility>
+
 #include "section/number_text.h"
+#include "section/unit_palette.h"
 
 namespace quillomar {
 namespace {
@@ -36,6 +39,8 @@ const char* ClassOf(PaperText::Kind kind) {
     case PaperText::Kind::StationName: return "name";
     case PaperText::Kind::Attitude: return "attitude";
     case PaperText::Kind::ApparentDip: return "apparent-dip";
+    case PaperText::Kind::CrossingName: return "crossing-name";
+    case PaperText::Kind::UnitName: return "unit-name";
   }
   return "";
 }
@@ -73,6 +78,21 @@ struct Writer {
     Point("x2", "y2", line.to);
     out += "/>\n";
   }
+  // `path` as a polyline, or closed as a polygon, with `attributes`.
+  void Path(const PaperPath& path, const char* className, const std::string& attributes) {
+    out += path.closed ? "<polygon class=\"" : "<polyline class=\"";
+    out += className;
+    out += "\" points=\"";
+    for (std::size_t i = 0; i < path.points.size(); ++i) {
+      if (i > 0) out += ' ';
+      AppendMillimetres(out, path.points[i].x);
+      out += ',';
+      AppendMillimetres(out, height - path.points[i].y);
+    }
+    out += '"';
+    out += attributes;
+    out += "/>\n";
+  }
   void Text(const PaperText& text) {
     out += "<text class=\"";
     out += ClassOf(text.kind);
@@ -87,6 +107,41 @@ struct Writer {
     out += "</text>\n";
   }
 };
+
+// The hatches of the units' bands, one pattern each, drawn over the band's
+// colour: the lines of a 1.6 mm square at their angle.
+void AppendHatches(std::string& out) {
+  using Hatch = UnitStyle::Hatch;
+  out += "<defs>";
+  for (const auto& [hatch, lines] :
+       {std::pair{Hatch::Rising, "M0,1.6L1.6,0"}, std::pair{Hatch::Falling, "M0,0L1.6,1.6"},
+        std::pair{Hatch::Level, "M0,0.8H1.6"}, std::pair{Hatch::Upright, "M0.8,0V1.6"},
+        std::pair{Hatch::Crossed, "M0,1.6L1.6,0M0,0L1.6,1.6"}}) {
+    out += "<pattern id=\"hatch-";
+    out += std::to_string(static_cast<int>(hatch));
+    out += "\" width=\"1.6\" height=\"1.6\" patternUnits=\"userSpaceOnUse\"><path d=\"";
+    out += lines;
+    out += "\" stroke=\"#000\" stroke-width=\"0.12\"/></pattern>";
+  }
+  out += "</defs>\n";
+}
+
+// The group that holds a crossing's or a unit's marks, with its place
+// along the section (metres) and its name.
+void OpenGroup(std::string& out, const DrawnCrossing& crossing) {
+  if (crossing.unit) {
+    out += "<g class=\"unit\" data-from=\"";
+    out += ShortestText(crossing.from);
+    out += "\" data-to=\"";
+    out += ShortestText(crossing.to);
+  } else {
+    out += "<g class=\"crossing\" data-distance=\"";
+    out += ShortestText(crossing.from);
+  }
+  out += "\" data-name=\"";
+  AppendEscaped(out, crossing.name);
+  out += "\">\n";
+}
 
 }  // namespace
 
@@ -107,11 +162,12 @@ std::string SectionSvg(const PaperLayout& layout, bool chinese) {
   out += ' ';
   AppendMillimetres(out, layout.height);
   out += "\">\n";
-  out += "<style>line{stroke:#000;stroke-linecap:round}";
+  out +=
+      "<style>line,polyline,polygon{stroke:#000;stroke-linecap:round;stroke-linejoin:round}"
+      "polyline{fill:none}polygon.hatch{stroke:none}";
   for (const SheetLayerStyle& style : kSheetLayers) {
-    out += "line.";
-    out += style.svgClass;
-    out += "{stroke-width:";
+    const std::string name = style.svgClass;
+    out += "line." + name + ",polyline." + name + ",polygon." + name + "{stroke-width:";
     AppendMillimetres(out, style.lineWidth);
     out += '}';
   }
@@ -119,20 +175,37 @@ std::string SectionSvg(const PaperLayout& layout, bool chinese) {
       "text{font-family:'Noto Sans CJK SC','WenQuanYi Zen Hei','AR PL UMing CN',sans-serif;"
       "fill:#000}</style>\n";
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  if (!layout[SheetLayer::Units].empty()) AppendHatches(out);
   // Each layer a layer of Inkscape's too, named as the DXF names it.
   for (const SheetLayerStyle& style : kSheetLayers) {
     out += "<g inkscape:groupmode=\"layer\" inkscape:label=\"";
     out += style.dxfName;
     out += "\">\n";
     for (const PaperMarks& marks : layout[style.layer]) {
+      const bool grouped = marks.station != 0 || marks.crossing;
       if (marks.station != 0) {
         out += "<g class=\"station\" data-line=\"";
         out += std::to_string(marks.station);
         out += "\">\n";
+      } else if (marks.crossing) {
+        OpenGroup(out, *marks.crossing);
+      }
+      for (const PaperPath& path : marks.paths) {
+        if (!path.closed) {
+          writer.Path(path, style.svgClass, {});
+          continue;
+        }
+        // A unit's band in its colour, its hatch over it.
+        const UnitStyle unit = UnitStyleOf(marks.crossing ? marks.crossing->name : "");
+        writer.Path(path, style.svgClass, std::string(" fill=\"") + unit.fill + '"');
+        if (unit.hatch != UnitStyle::Hatch::None) {
+          writer.Path(path, "hatch",
+                      " fill=\"url(#hatch-" + std::to_string(static_cast<int>(unit.hatch)) + ")\"");
+        }
       }
       for (const PaperLine& line : marks.lines) writer.Line(line, style.svgClass);
       for (const PaperText& text : marks.texts) writer.Text(text);
-      if (marks.station != 0) out += "</g>\n";
+      if (grouped) out += "</g>\n";
     }
     out += "</g>\n";
   }

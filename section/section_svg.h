@@ -10,7 +10,11 @@ namespace quillomar {
 // at its scale. Each of kSheetLayers is a group, a layer for Inkscape, whose
 // lines have the layer's class; each station is <g class="station"
 // data-line="N"> holding its <line class="dip"> and its texts, for a
-// drawing program to select and a script to read.
+// drawing program to select and a script to read. The ground is a
+// <polyline class="ground"> for each unbroken run; each crossing a
+// <g class="crossing" data-distance="D" data-name="NAME"> and each unit's
+// stretch a <g class="unit" data-from="D1" data-to="D2" data-name="NAME">,
+// in metres along the section, holding its mark or its band and its name.
 std::string SectionSvg(const PaperLayout& layout, bool chinese);
 
 }  // namespace quillomar

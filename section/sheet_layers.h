@@ -13,9 +13,9 @@ enum class SheetLayer {
   SeaLevel,        // across the section, where 0 m falls on the sheet
   DistanceScale,   // under the section line, with its figures
   ElevationScale,  // on the left, with its figures
-  Ground,          // the ground's profile through the stations' elevations
+  Units,           // the map's units, each a band along the ground in its colour
+  Ground,          // the ground's profile from a DEM
   Crossings,       // where the section crosses mapped contacts and faults
-  Bands,           // the band the stations were gathered from
   Leaders,         // from a station to its labels where they had to move
   Stations,        // each station's apparent-dip tick and its labels
   Titles,          // the ends' azimuths, the note of the scale and the projection
@@ -37,9 +37,9 @@ inline constexpr std::array kSheetLayers = {
     SheetLayerStyle{SheetLayer::SeaLevel, "sea-level", "SEA_LEVEL", 5, 0.18},
     SheetLayerStyle{SheetLayer::DistanceScale, "distance-scale", "DISTANCE_SCALE", 7, 0.25},
     SheetLayerStyle{SheetLayer::ElevationScale, "elevation-scale", "ELEVATION_SCALE", 7, 0.25},
+    SheetLayerStyle{SheetLayer::Units, "unit", "MAP_UNITS", 7, 0.13},
     SheetLayerStyle{SheetLayer::Ground, "ground", "GROUND", 7, 0.35},
-    SheetLayerStyle{SheetLayer::Crossings, "crossing", "CROSSINGS", 7, 0.35},
-    SheetLayerStyle{SheetLayer::Bands, "band", "BANDS", 7, 0.18},
+    SheetLayerStyle{SheetLayer::Crossings, "crossing", "MAP_LINES", 1, 0.35},
     SheetLayerStyle{SheetLayer::Leaders, "leader", "LEADERS", 7, 0.13},
     SheetLayerStyle{SheetLayer::Stations, "dip", "STATIONS", 1, 0.5},
     SheetLayerStyle{SheetLayer::Titles, "title", "TITLES", 7, 0.25},

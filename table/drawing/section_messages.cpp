@@ -97,33 +97,52 @@ std::string SheetTooWideError(double width, double length, long scale, bool scal
                        " mm wide even at 1:" + n + ", more than " + largest + " mm";
 }
 
-std::string SheetTooHighError(double height, const DrawnStation& lowest,
-                              const DrawnStation& highest, double exaggeration, Language language) {
-  const bool chinese = language == Language::Chinese;
-  const std::string mm = Millimetres(height);
-  const std::string largest = Millimetres(kLargestSheet);
-  const std::string low = ShortestText(lowest.elevation.value_or(0.0));
-  const std::string high = ShortestText(highest.elevation.value_or(0.0));
-  const std::string ratio = ShortestText(exaggeration);
-  return chinese ? "图幅将高 " + mm + " 毫米，超过 " + largest + " 毫米：高程从 " + low +
-                       " 米（第 " + std::to_string(lowest.line) + " 行）到 " + high + " 米（第 " +
-                       std::to_string(highest.line) + " 行），竖轴放大倍率 " + ratio
-                 : "the sheet would be " + mm + " mm high, more than " + largest +
-                       " mm: the elevations run from " + low + " m (line " +
-                       std::to_string(lowest.line) + ") to " + high + " m (line " +
-                       std::to_string(highest.line) + ") at an exaggeration of " + ratio;
+namespace {
+
+// Where an elevation of the drawing comes from: a station's line, or the
+// ground's profile.
+std::string WhoseElevation(const DrawnStation* station, Language language) {
+  if (language == Language::Chinese) {
+    return station ? "（第 " + std::to_string(station->line) + " 行）" : "（地面）";
+  }
+  return station ? " (line " + std::to_string(station->line) + ")" : " (the ground)";
 }
 
-std::string OverflowingElevationError(const DrawnStation& station, double exaggeration,
-                                      Language language) {
-  const std::string elevation = ShortestText(station.elevation.value_or(0.0));
+}  // namespace
+
+std::string SheetTooHighError(const SheetExtent& extent, double exaggeration, Language language) {
+  const bool chinese = language == Language::Chinese;
+  const std::string mm = Millimetres(extent.height);
+  const std::string largest = Millimetres(kLargestSheet);
+  const std::string low = ShortestText(extent.lowestElevation) + (chinese ? " 米" : " m") +
+                          WhoseElevation(extent.lowest, language);
+  const std::string high = ShortestText(extent.highestElevation) + (chinese ? " 米" : " m") +
+                           WhoseElevation(extent.highest, language);
   const std::string ratio = ShortestText(exaggeration);
-  const std::string line = std::to_string(station.line);
-  return language == Language::Chinese
-             ? "第 " + line + " 行的高程 " + elevation + " 米乘以竖轴放大倍率 " + ratio +
-                   "，超出图中坐标所能表示的范围"
-             : "the elevation " + elevation + " m of line " + line + " times the exaggeration " +
-                   ratio + " is beyond any coordinate of a drawing";
+  return chinese ? "图幅将高 " + mm + " 毫米，超过 " + largest + " 毫米：高程从 " + low + "到 " +
+                       high + "，竖轴放大倍率 " + ratio
+                 : "the sheet would be " + mm + " mm high, more than " + largest +
+                       " mm: the elevations run from " + low + " to " + high +
+                       " at an exaggeration of " + ratio;
+}
+
+std::string OverflowingElevationError(double elevation, const DrawnStation* station,
+                                      double exaggeration, Language language) {
+  const std::string value = ShortestText(elevation);
+  const std::string ratio = ShortestText(exaggeration);
+  if (language == Language::Chinese) {
+    return (station ? "第 " + std::to_string(station->line) + " 行的高程 " : "地面高程 ") + value +
+           " 米乘以竖轴放大倍率 " + ratio + "，超出图中坐标所能表示的范围";
+  }
+  return (station ? "the elevation " + value + " m of line " + std::to_string(station->line)
+                  : "the ground's elevation " + value + " m") +
+         " times the exaggeration " + ratio + " is beyond any coordinate of a drawing";
+}
+
+std::string NoElevationNote(Language language) {
+  return language == Language::Chinese ? "未画入剖面图：没有高程，DEM 在其位置也没有高程"
+                                       : "left out of the drawing: it has no elevation, nor "
+                                         "has the DEM at its place";
 }
 
 std::string FarFromLineError(double length, long line, std::string_view offset,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "section/paper_layout.h"
 #include "section/section_drawing.h"
 #include "table/drawing/section_plan.h"
 #include "table/rows/language.h"
@@ -34,11 +35,15 @@ std::string SectionTooShortError(double length, Language language);
 std::string FlatDrawingError(double exaggeration, Language language);
 std::string SheetTooWideError(double width, double length, long scale, bool scaleGiven,
                               Language language);
-std::string SheetTooHighError(double height, const DrawnStation& lowest,
-                              const DrawnStation& highest, double exaggeration, Language language);
-// ... or a station's elevation times the `exaggeration` beyond any number.
-std::string OverflowingElevationError(const DrawnStation& station, double exaggeration,
-                                      Language language);
+std::string SheetTooHighError(const SheetExtent& extent, double exaggeration, Language language);
+// ... or an `elevation` of a station or, with none, of the ground, times the
+// `exaggeration` beyond any number.
+std::string OverflowingElevationError(double elevation, const DrawnStation* station,
+                                      double exaggeration, Language language);
+
+// Why a station is left out of the drawing: it has no elevation of its own,
+// and the DEM none at its place.
+std::string NoElevationNote(Language language);
 
 // A zone number that one side writes before its coordinates and the other
 // does not: the table's column `header` of the line's `axis` ("easting" or

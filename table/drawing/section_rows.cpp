@@ -50,8 +50,12 @@ std::variant<std::monostate, SectionPlan, TableProblem> PlanSection(const TableO
 }
 
 SectionRows::SectionRows(SectionPlan plan, const Columns& columns, const Record& header,
-                         bool commaMark, Language language)
-    : plan_(std::move(plan)), frame_(plan_.line), commaMark_(commaMark), language_(language) {
+                         bool commaMark, Language language, const GroundAlongLine& ground)
+    : plan_(std::move(plan)),
+      frame_(plan_.line),
+      commaMark_(commaMark),
+      language_(language),
+      ground_(ground) {
   for (const auto& [column, quantity] :
        {std::pair{&easting_, Quantity::Easting}, std::pair{&northing_, Quantity::Northing},
         std::pair{&elevation_, Quantity::Elevation}, std::pair{&station_, Quantity::Station},
@@ -86,8 +90,14 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool 
   const std::size_t count = elevation_.index ? 3 : 2;
   const Quantity quantities[3] = {Quantity::Easting, Quantity::Northing, Quantity::Elevation};
   const Column* columns[3] = {&easting_, &northing_, &elevation_};
+  bool ownElevation = elevation_.index.has_value();
   for (std::size_t i = 0; i < count; ++i) {
     if (const auto error = Read(record, *columns[i], quantities[i], coordinates[i])) {
+      // A blank elevation is the DEM's, where there is one.
+      if (i == 2 && ground_.dem && error->kind == RowError::Kind::Blank) {
+        ownElevation = false;
+        continue;
+      }
       row.error = Describe(*error, {columns[i]->header, Trimmed(record.field(*columns[i]->index))},
                            {}, language_);
       return row;
@@ -130,7 +140,16 @@ SectionRow SectionRows::Place(const Record& record, const RowOutcome& dip, bool 
   std::string name = station_.index ? std::string(Trimmed(record.field(*station_.index))) : "";
   if (name.empty()) name = std::to_string(record.line);
   std::optional<double> elevation;
-  if (elevation_.index) elevation = coordinates[2];
+  if (ownElevation) {
+    elevation = coordinates[2];
+  } else if (ground_.dem) {
+    elevation = ground_.dem->ElevationAt(station);
+    if (!elevation) {
+      if (LeaveOut())
+        errors << LinePrefix(record.line, language_) << NoElevationNote(language_) << '\n';
+      return row;
+    }
+  }
   std::optional<DrawnDip> drawnDip;
   if (result) {
     drawnDip = DrawnDip{result->apparentDipValue, result->apparentDip, result->symbol,
@@ -179,9 +198,10 @@ std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) c
   // Checked before the layout, whose marks and texts grow with the sheet.
   const SheetExtent extent = ExtentOf(drawing);
   // The DXF's y is the elevation times the exaggeration.
-  for (const DrawnStation* station : {extent.lowest, extent.highest}) {
-    if (station && !std::isfinite(*station->elevation * drawing.exaggeration)) {
-      return OverflowingElevationError(*station, drawing.exaggeration, language_);
+  for (const auto& [elevation, station] : {std::pair{extent.lowestElevation, extent.lowest},
+                                           std::pair{extent.highestElevation, extent.highest}}) {
+    if (!std::isfinite(elevation * drawing.exaggeration)) {
+      return OverflowingElevationError(elevation, station, drawing.exaggeration, language_);
     }
   }
   if (!(extent.width <= kLargestSheet)) {
@@ -189,8 +209,7 @@ std::optional<std::string> SectionRows::Refusal(const SectionDrawing& drawing) c
                              language_);
   }
   if (!(extent.height <= kLargestSheet)) {
-    return SheetTooHighError(extent.height, *extent.lowest, *extent.highest, drawing.exaggeration,
-                             language_);
+    return SheetTooHighError(extent, drawing.exaggeration, language_);
   }
   return std::nullopt;
 }
@@ -207,7 +226,16 @@ bool SectionRows::WriteDrawing(double exaggeration, OutputFiles& files, std::ost
                          plan_.name,
                          language_ == Language::Chinese,
                          commaMark_ ? ',' : '.',
-                         std::move(drawn_)};
+                         std::move(drawn_),
+                         {},
+                         {}};
+  for (const GroundSample& sample : ground_.profile) {
+    drawing.ground.push_back({sample.distance, sample.elevation});
+  }
+  for (const Crossing& crossing : ground_.crossings) {
+    drawing.crossings.push_back(
+        {crossing.kind == Crossing::Kind::Unit, crossing.name, crossing.from, crossing.to});
+  }
   if (const auto refusal = Refusal(drawing)) {
     errors << "quillomar-table: " << *refusal << '\n';
     return false;

@@ -11,6 +11,7 @@
 #include "table/csv/record.h"
 #include "table/drawing/section_plan.h"
 #include "table/files/output_files.h"
+#include "table/ground/ground_along_line.h"
 #include "table/options/table_options.h"
 #include "table/rows/columns.h"
 #include "table/rows/language.h"
@@ -40,8 +41,10 @@ inline constexpr long kLeftOutNamed = 20;
 // every station that falls on it, and for those with a dip, their ticks.
 class SectionRows {
  public:
+  // With `ground`'s DEM, a station without an elevation of its own is drawn
+  // at the DEM's; its profile and crossings are drawn too.
   SectionRows(SectionPlan plan, const Columns& columns, const Record& header, bool commaMark,
-              Language language);
+              Language language, const GroundAlongLine& ground);
 
   // The row's place; `dip` is its outcome. A row left out of a drawing is
   // named on `errors`, up to kLeftOutNamed of them.
@@ -84,6 +87,7 @@ class SectionRows {
   Column direction_, dip_;  // the dip direction or strike, the dip
   bool commaMark_;
   Language language_;
+  const GroundAlongLine& ground_;
   std::vector<DrawnStation> drawn_;
   // The station placed nearest the line: its line, its place, its offset.
   struct Nearest {

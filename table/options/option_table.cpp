@@ -208,7 +208,9 @@ constexpr std::array kOptions{
            "Draw the section as seen to an SVG file in millimetres, at true scale: the\n"
            "section line, the elevation and distance scales, the ends' azimuths, and\n"
            "each station's 10\\ mm tick at the apparent dip as drawn, with its name and\n"
-           "apparent dip.\n"
+           "apparent dip; with \\fB--dem\\fR the ground, and with the map's layers each\n"
+           "crossing's mark and each unit's band along the ground, in the unit's colour\n"
+           "and hatch, each with its name.\n"
            "One exaggeration holds for the drawing: an exaggeration column is refused.",
            SectionUse::With,
            [](const Option&, std::string_view text, CommandLine& line) {
@@ -220,8 +222,9 @@ constexpr std::array kOptions{
            "(x along the section, y elevation times exaggeration)",
            "The same drawing as DXF (AutoCAD 2000) in metres of the ground: x is the\n"
            "distance along the section, y the elevation times the exaggeration, so that\n"
-           "it plots at its scale; the ticks on layer DIP_TICKS, the section line and\n"
-           "scales on SECTION, the texts on TEXT.\n"
+           "it plots at its scale; the ticks on layer STATIONS, the section line on\n"
+           "SECTION, the scales on \\%DISTANCE_SCALE and \\%ELEVATION_SCALE, the ground on\n"
+           "GROUND, the crossings on MAP_LINES and the units' bands on MAP_UNITS.\n"
            "The texts are in the text style Standard, whose font is AutoCAD's\n"
            ".BR txt.shx .\n"
            "Under Chinese headers the file is in the GBK code page\n"
@@ -269,6 +272,8 @@ constexpr std::array kOptions{
            "Each station gains a column, \\fBdem_elevation\\fR (\\fBDEM高程\\fR under Chinese\n"
            "headers), before its distance: the DEM's elevation at its place, empty in a\n"
            "gap.\n"
+           "A station without an elevation of its own (no column, or a blank field) is\n"
+           "drawn at the DEM's, and left out of the drawing where the DEM has none.\n"
            "Only the blocks of the raster that the line passes are read.",
            SectionUse::With, ReadGroundFile<&GroundOptions::dem>},
     Option{"--step", "", "METRES",

@@ -24,6 +24,8 @@ class GroundRun {
                                                    const SectionLine& line, std::ostream& errors);
 
   bool hasDem() const { return along_.dem != nullptr; }
+  // The ground and the map along the line, for the drawing.
+  const GroundAlongLine& along() const { return along_; }
 
   // The DEM's elevation at the station of `record`, in the table's mark;
   // empty where its coordinates are not numbers or the DEM has none.

@@ -330,7 +330,8 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   errors << "quillomar-table: " << told << '\n';
   std::optional<SectionRows> section;
   if (sectionLine) {
-    section.emplace(*sectionLine, columns, header, source.dialect.commaMark, language);
+    section.emplace(*sectionLine, columns, header, source.dialect.commaMark, language,
+                    ground.along());
     errors << "quillomar-table: " << DescribeSectionLine(*sectionLine, language) << '\n';
   }
 

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <random>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -174,6 +178,81 @@ TEST(LabelCollisionTest, TheRegionalSectionAndTheFixture) {
     drawing.name = "B";
     ExpectNoCollision(drawing);
   }
+}
+
+
+// The ground as each of its polylines' points.
+std::vector<std::vector<std::pair<double, double>>> GroundOf(const std::string& svg) {
+  const std::regex polyline("<polyline class=\"ground\" points=\"([^\"]*)\"");
+  std::vector<std::vector<std::pair<double, double>>> runs;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline);
+       it != std::sregex_iterator(); ++it) {
+    auto& run = runs.emplace_back();
+    std::istringstream points((*it)[1]);
+    double x = 0, y = 0;
+    char comma = 0;
+    while (points >> x >> comma >> y) run.emplace_back(x, y);
+  }
+  return runs;
+}
+
+TEST(LabelCollisionTest, TheMapsNamesJoinTheStationsLabelsClearOfTheGround) {
+  SectionDrawing drawing = Traverse(20, 6000, 25000, false);
+  // A ridge with a gap in its DEM between 2000 and 2300 m.
+  for (double d = 0; d <= 6000; d += 30) {
+    std::optional<double> elevation = 300 + 100 * std::sin(d / 800);
+    if (d > 2000 && d < 2300) elevation.reset();
+    drawing.ground.push_back({d, elevation});
+  }
+  const char* units[] = {"Sandstone", "Shale", "Limestone"};
+  for (int k = 0; k < 8; ++k) {
+    drawing.crossings.push_back({true, units[k % 3], k * 750.0, (k + 1) * 750.0});
+  }
+  for (int k = 0; k < 12; ++k) {
+    drawing.crossings.push_back({false, "F" + std::to_string(k + 1), 300 + 450.0 * k, 300 + 450.0 * k});
+  }
+  const std::string svg = ExpectNoCollision(drawing);
+  const std::vector<Box> texts = TextsOf(svg);
+  const auto runs = GroundOf(svg);
+  EXPECT_EQ(runs.size(), 2u) << "the gap breaks the ground";
+  for (const auto& run : runs) {
+    for (std::size_t i = 1; i < run.size(); ++i) {
+      for (const Box& box : texts) {
+        for (int k = 0; k <= 20; ++k) {
+          const double x = run[i - 1].first + (run[i].first - run[i - 1].first) * k / 20;
+          const double y = run[i - 1].second + (run[i].second - run[i - 1].second) * k / 20;
+          if (Inside(x, y, box)) {
+            ADD_FAILURE() << "\"" << box.text << "\" on the ground at " << x << "," << y;
+            break;
+          }
+        }
+      }
+    }
+  }
+  // Every fault named, and each unit at least once.
+  for (int k = 1; k <= 12; ++k) {
+    const std::string name = "F" + std::to_string(k);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const Box& b) { return b.text == name; }), 1)
+        << name;
+  }
+  for (const char* unit : units) {
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Box& b) { return b.text == unit; }))
+        << unit;
+  }
+  // One colour for each unit's name, and the three apart.
+  const std::regex band("<g class=\"unit\" data-from=\"[^\"]*\" data-to=\"[^\"]*\" data-name=\"([A-Za-z]+)\">\n"
+                        "<polygon class=\"unit\" points=\"[^\"]*\" fill=\"(#[0-9a-f]{6})\"");
+  std::map<std::string, std::set<std::string>> fills;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), band); it != std::sregex_iterator(); ++it) {
+    fills[(*it)[1]].insert((*it)[2]);
+  }
+  ASSERT_EQ(fills.size(), 3u);
+  std::set<std::string> colours;
+  for (const auto& [name, fill] : fills) {
+    EXPECT_EQ(fill.size(), 1u) << name;
+    colours.insert(*fill.begin());
+  }
+  EXPECT_EQ(colours.size(), 3u);
 }
 
 }  // namespace

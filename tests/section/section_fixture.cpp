@@ -10,7 +10,7 @@ namespace quillomar {
 
 SectionDrawing FixtureDrawing(bool chinese) {
   SectionDrawing drawing{kFixtureLine, kFixtureScale, kFixtureExaggeration,
-                         Projection::Perpendicular, 300.0, std::nullopt, chinese, '.', {}};
+                         Projection::Perpendicular, 300.0, std::nullopt, chinese, '.', {}, {}, {}};
   for (const FixtureStation& s : kFixtureStations) {
     const auto outcome = ComputeApparentDip(
         std::to_array({kFixtureExaggeration, SectionAzimuth(kFixtureLine), s.dipDirection, s.dip}));

@@ -4,13 +4,15 @@
 # independent bilinear interpolation of the raw cells (and a plane, on which
 # it is exact), a geographic DEM through gdaltransform's places, the
 # crossings and stretches against GEOS's intersections, the tables' dialect,
-# and every refusal writing nothing.
+# the section sheet's ground, crossings and units read back from its SVG and
+# DXF, and every refusal writing nothing.
 #
 #   sh ground_command_test.sh REFERENCE.py QUILLOMAR-TABLE
 set -u
 
 reference=$1
 program=$2
+drawing_check=$(dirname "$reference")/ground_drawing_check.py
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -172,6 +174,51 @@ ogr2ogr -f KML faults.kml faults_degrees.geojson || fail "ogr2ogr cannot make th
 "$program" --section-line "$line" --crs EPSG:32650 --map-lines faults.kml --label-field name \
   --crossings kml.csv stations.csv >/dev/null 2>errors || fail "the KML: exit $?: $(cat errors)"
 $python "$reference" crossings "$line" line faults.geojson name kml.csv || fail "the KML's crossings"
+
+# The sheet: its ground, crossings and units read back from the SVG and the
+# DXF against the profile and the crossings tables, at an exaggeration; a
+# station with a blank elevation stands at the DEM's, one in the DEM's hole
+# is left out; without a DEM, the marks stand on the section line.
+cat >blank.csv <<'CSV'
+station,easting,northing,elevation,dip_direction,dip
+S1,500500,3000400,,90,30
+S2,500800,3000600,240,270,40
+in the hole,500350,3000375,,90,30
+CSV
+"$program" --section-line "$line" --dem plane.tif --map-lines faults.geojson --label-field name \
+  --map-units units.shp --unit-field unit --exaggeration 5 --profile dp.csv --crossings dc.csv \
+  --svg d.svg --dxf d.dxf -o d.csv blank.csv 2>errors || fail "the sheet: exit $?: $(cat errors)"
+$python "$drawing_check" d.svg d.dxf dp.csv dc.csv || fail "the sheet with a DEM"
+grep -q "^line 4: left out of the drawing: it has no elevation, nor has the DEM at its place" errors ||
+  fail "the station in the hole not left out: $(cat errors)"
+# Each tick's midpoint in FILE at its elevation times the exaggeration X
+# (metres), for the ELEVATIONS given.
+ticks_at() {
+  $python - "$@" <<'PY'
+import sys, ezdxf
+ticks = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE[layer=="STATIONS"]')
+drawn = sorted((l.dxf.start.y + l.dxf.end.y) / 2 / float(sys.argv[2]) for l in ticks)
+expected = sorted(float(e) for e in sys.argv[3:])
+sys.exit(0 if len(drawn) == len(expected) and all(abs(d - e) < 0.01 for d, e in zip(drawn, expected)) else 1)
+PY
+}
+ticks_at d.dxf 5 "$(sed -n 2p d.csv | cut -d, -f7)" 240 || fail "the stations' ticks not at their elevations"
+# Without an elevation column, every station at the DEM's.
+cut -d, -f1-3,5- blank.csv >noelevation.csv
+"$program" --section-line "$line" --dem plane.tif --dxf e.dxf -o e.csv noelevation.csv 2>errors ||
+  fail "no elevation column: exit $?: $(cat errors)"
+ticks_at e.dxf 1 "$(sed -n 2p e.csv | cut -d, -f6)" "$(sed -n 3p e.csv | cut -d, -f6)" ||
+  fail "without an elevation column, the ticks not at the DEM's elevations: $(cat e.csv)"
+ogrinfo -ro -al d.dxf >ogr.txt 2>&1 || fail "ogrinfo cannot read the DXF: $(head -n 3 ogr.txt)"
+for layer in GROUND:2 MAP_LINES:6 MAP_UNITS:7; do
+  count=$(grep -c "Layer (String) = ${layer%:*}\$" ogr.txt)
+  [ "$count" -eq "${layer#*:}" ] || fail "ogrinfo reads $count features on ${layer%:*}, not ${layer#*:}"
+done
+echo "distance,easting,northing,elevation" >none.csv
+"$program" --section-line "$line" --map-lines faults.geojson --label-field name --map-units units.shp \
+  --unit-field unit --crossings nc.csv --svg n.svg --dxf n.dxf stations.csv >/dev/null 2>errors ||
+  fail "the sheet without a DEM: exit $?: $(cat errors)"
+$python "$drawing_check" n.svg n.dxf none.csv nc.csv || fail "the sheet without a DEM"
 
 # Refusals: exit 2, one line naming the file or option, and nothing written.
 printf '{"type": "FeatureCollection", "crs": {"type": "name", "properties": {"name": "EPSG:32650"}}, "features": []}\n' >empty.geojson

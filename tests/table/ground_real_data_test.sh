@@ -4,7 +4,8 @@
 # border, and its cantons as a Shapefile in longitude and latitude. A section
 # across the country in UTM zone 32: the profile against the raw cells at
 # gdaltransform's places, the cantons' stretches against GEOS's on ogr2ogr's
-# transformation of the layer.
+# transformation of the layer; the sheet's ground and cantons read back
+# from its SVG and DXF against the profile and the stretches.
 #
 #   sh ground_real_data_test.sh REFERENCE.py EXAMPLES QUILLOMAR-TABLE
 set -u
@@ -28,8 +29,10 @@ line=$(printf '5.80 49.55\n6.45 50.05\n' | gdaltransform -s_srs EPSG:4326 -t_srs
 [ $? -eq 2 ] && grep -q -- "--crs" errors || fail "the DEM in degrees without --crs: $(cat errors)"
 
 "$program" --section-line "$line" --crs EPSG:32632 --dem "$examples/elev.tif" --profile p.csv \
-  --map-units "$examples/lux.shp" --unit-field NAME_2 --crossings c.csv stations.csv \
-  >/dev/null 2>errors || fail "Luxembourg: exit $?: $(cat errors)"
+  --map-units "$examples/lux.shp" --unit-field NAME_2 --crossings c.csv --exaggeration 10 \
+  --svg d.svg --dxf d.dxf stations.csv >/dev/null 2>errors || fail "Luxembourg: exit $?: $(cat errors)"
+$python "$(dirname "$reference")/ground_drawing_check.py" d.svg d.dxf p.csv c.csv ||
+  fail "the sheet is not the profile and the stretches"
 tail -n +2 p.csv | mawk -F, '{ print $2, $3 }' | gdaltransform -s_srs EPSG:32632 -t_srs EPSG:4326 >places
 $python "$reference" profile "$examples/elev.tif" p.csv places || fail "the profile is not the raw cells'"
 known=$(tail -n +2 p.csv | grep -c -v ',$')
