@@ -6,6 +6,7 @@
 #include "calc/input_range.h"
 #include "calc/profile_symbol.h"
 #include "calc/read_numeral.h"
+#include "calc/remembered.h"
 #include "rounded_maths/rounded_maths.h"
 
 namespace quillomar {
@@ -26,9 +27,10 @@ DipResult ComputeResult(const InputValues& values, std::string_view decimalMark)
 
   // Every step in double precision, in the order written, with correctly
   // rounded functions; this library is built without fused multiply-add
-  // contraction, which would change the last bits.
-  const double c = RoundedCos((angleDiff * kPi) / 180);
-  const double t = RoundedTan((trueDip * kPi) / 180);
+  // contraction, which would change the last bits. The cosine and tangent
+  // take a reading each, which repeat down a table.
+  const double c = Remembered<RoundedCos>((angleDiff * kPi) / 180);
+  const double t = Remembered<RoundedTan>((trueDip * kPi) / 180);
   const double m = t * std::abs(c);
   const double apparentDip = (RoundedAtan(vertScale * m) * 180) / kPi;
 

@@ -223,7 +223,14 @@ double RoundedTan(double radians) {
 double RoundedAtan(double x) {
   if (std::isnan(x) || x == 0.0) return x;
   if (std::isinf(x)) return std::copysign(kHalfPi.hi, x);
-  return std::copysign(Rounded([=](bool accurate) { return AtanOfRatio(x, 1.0, accurate); }), x);
+  // Up to 1, the ratio is x itself, which AtanOfRatio's division would give
+  // exactly.
+  const double magnitude = std::abs(x);
+  return std::copysign(Rounded([=](bool accurate) {
+                         return magnitude <= 1.0 ? AtanOfFraction(DoubleDouble{magnitude}, accurate)
+                                                 : AtanOfRatio(x, 1.0, accurate);
+                       }),
+                       x);
 }
 
 double RoundedAtan2(double y, double x) {
