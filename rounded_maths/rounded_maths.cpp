@@ -10,11 +10,11 @@ namespace quillomar {
 namespace {
 
 // Each function is first evaluated quickly, to within 2^-62 of its value
-// (2^-63 the most seen over millions of arguments), which decides the
-// rounding but for about one argument in a hundred; those are evaluated
-// again by longer series, to about 2^-100. Both ways are the same operations
-// on every machine, so the bits are the same even if the quick way were
-// ever to decide wrongly.
+// (2^-63 the most seen over millions of arguments; 2^-69 for the arc
+// tangent), which decides the rounding but for about one argument in a
+// hundred; those are evaluated again by longer series, to about 2^-100.
+// Both ways are the same operations on every machine, so the bits are the
+// same even if the quick way were ever to decide wrongly.
 constexpr double kQuickError = 0x1p-60;  // the quick way's error bound, relative, with a margin
 
 // The quick value's rounding, when its error cannot change it.
