@@ -1,5 +1,7 @@
 #include "calc/display_text.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -33,26 +35,51 @@ std::string WholeDigits(std::uint64_t significand, int exponent) {
   return digits;
 }
 
-// The digits of magnitude * 100 rounded to a whole number, halves to the even
-// neighbour, from the magnitude's exact binary value.
-std::string HundredthsDigits(double magnitude) {
-  if (magnitude == 0) return "0";
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;  // magnitude == significand * 2^exponent exactly
-  if (exponent >= 0) return WholeDigits(significand, exponent) + "00";
+// The bits of a finite magnitude > 0: magnitude == significand * 2^exponent
+// exactly, the significand below 2^53.
+struct Binary {
+  std::uint64_t significand;
+  int exponent;
+};
 
+Binary BinaryOf(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);  // the sign bit is 0
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) return {fraction, -1074};  // subnormal
+  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+}
+
+// Magnitude * 100 rounded to a whole number, halves to the even neighbour,
+// from the exact binary value of a magnitude below 2^53 (a negative
+// exponent).
+std::uint64_t Hundredths(Binary binary) {
   // significand * 100 < 2^60, so that below 2^-61 it rounds to 0 and the
   // shifts stay within 64 bits.
-  const int shift = -exponent;
-  if (shift > 61) return "0";
-  const std::uint64_t scaled = significand * 100;
+  const int shift = -binary.exponent;
+  if (shift > 61) return 0;
+  const std::uint64_t scaled = binary.significand * 100;
   std::uint64_t hundredths = scaled >> shift;
   const std::uint64_t remainder = scaled - (hundredths << shift);
   const std::uint64_t half = std::uint64_t{1} << (shift - 1);
   if (remainder > half || (remainder == half && hundredths % 2 == 1)) ++hundredths;
-  return std::to_string(hundredths);
+  return hundredths;
+}
+
+// The text of a number of hundredths after `sign`: its whole part, then the
+// mark and the decimals but for trailing zeros.
+std::string HundredthsText(std::string_view sign, std::uint64_t hundredths,
+                           std::string_view decimalMark) {
+  char whole[24];
+  char* wholeEnd = std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr;
+  std::string text(sign);
+  text.append(whole, wholeEnd);
+  const auto decimals = static_cast<char>(hundredths % 100);
+  if (decimals != 0) {
+    text.append(decimalMark).push_back(static_cast<char>('0' + decimals / 10));
+    if (decimals % 10 != 0) text.push_back(static_cast<char>('0' + decimals % 10));
+  }
+  return text;
 }
 
 }  // namespace
@@ -61,15 +88,15 @@ std::string DisplayText(double degrees, std::string_view decimalMark) {
   // Rounded from the exact binary value, so a tie is a tie only when the
   // double lies exactly halfway, and goes to the even neighbour: 0.125 gives
   // 0.12, while 0.005, stored a trifle above the half, gives 0.01.
-  std::string digits = HundredthsDigits(std::fabs(degrees));
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');  // "5" -> "005"
-  std::string text = digits.substr(0, digits.size() - 2);
-  std::string decimals = digits.substr(digits.size() - 2);
-  decimals.erase(decimals.find_last_not_of('0') + 1);  // "50" -> "5", "00" -> ""
-  if (!decimals.empty()) text.append(decimalMark).append(decimals);
+  const double magnitude = std::fabs(degrees);
+  if (magnitude == 0) return "0";
+  const std::string_view sign = std::signbit(degrees) ? "-" : "";
+  const Binary binary = BinaryOf(magnitude);
+  if (binary.exponent >= 0)
+    return std::string(sign) + WholeDigits(binary.significand, binary.exponent);
   // Never a signed zero: a factor of "-0" gives -0 degrees.
-  if (std::signbit(degrees) && text != "0") text.insert(0, 1, '-');
-  return text;
+  const std::uint64_t hundredths = Hundredths(binary);
+  return HundredthsText(hundredths == 0 ? "" : sign, hundredths, decimalMark);
 }
 
 }  // namespace quillomar

@@ -10,11 +10,11 @@ namespace quillomar {
 namespace {
 
 // Each function is first evaluated quickly, to within 2^-62 of its value
-// (2^-63 the most seen over millions of arguments), which decides the
-// rounding but for about one argument in a hundred; those are evaluated
-// again by longer series, to about 2^-100. Both ways are the same operations
-// on every machine, so the bits are the same even if the quick way were
-// ever to decide wrongly.
+// (2^-63 the most seen over millions of arguments; 2^-69 for the arc
+// tangent), which decides the rounding but for about one argument in a
+// hundred; those are evaluated again by longer series, to about 2^-100.
+// Both ways are the same operations on every machine, so the bits are the
+// same even if the quick way were ever to decide wrongly.
 constexpr double kQuickError = 0x1p-60;  // the quick way's error bound, relative, with a margin
 
 // The quick value's rounding, when its error cannot change it.
@@ -146,23 +146,13 @@ constexpr std::array<DoubleDouble, 17> kAtanSixteenths = {{
     {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
 }};
 
-// atan a for 0 <= a <= 1: atan(c) of the nearest c = k/16, plus atan u,
-// u = (a - c) / (1 + a c), |u| <= 1/32, by its series: quickly, all but u
-// in double precision to u^13; else in full until negligible.
-DoubleDouble AtanOfFraction(DoubleDouble a, bool accurate) {
+// atan a for 0 <= a <= 1, to about 2^-100: atan(c) of the nearest c = k/16,
+// plus atan u, u = (a - c) / (1 + a c), |u| <= 1/32, by its series until
+// negligible.
+DoubleDouble AccurateAtanOfFraction(DoubleDouble a) {
   const double k = Nearest(a.hi * 16.0);
   const double c = k / 16.0;
   const DoubleDouble u = (a - DoubleDouble{c}) / (DoubleDouble{1.0} + a * DoubleDouble{c});
-  const DoubleDouble atanC = kAtanSixteenths[static_cast<std::size_t>(k)];
-  if (!accurate) {
-    const double square = u.hi * u.hi;
-    const double rest =
-        u.hi * square *
-        (-1.0 / 3 +
-         square * (1.0 / 5 +
-                   square * (-1.0 / 7 + square * (1.0 / 9 + square * (-1.0 / 11 + square / 13)))));
-    return atanC + u + DoubleDouble{rest};
-  }
   const DoubleDouble square = u * u;
   DoubleDouble sum = u;
   DoubleDouble power = u;
@@ -170,7 +160,63 @@ DoubleDouble AtanOfFraction(DoubleDouble a, bool accurate) {
     power = -(power * square);
     sum = sum + power / n;
   }
-  return atanC + sum;
+  return kAtanSixteenths[static_cast<std::size_t>(k)] + sum;
+}
+
+// The arc tangent about c = k/256, k = 0 to 256, as a series in t = a - c:
+// atan(c + t) = arg((1 + ic)(1 + tz)) = atan c + Im log(1 + tz), z = 1/(c - i),
+// whose terms are (-1)^(n+1) Im(z^n) t^n / n, |z| <= 1.
+constexpr int kAtanSteps = 256;
+constexpr std::size_t kAtanTerms = 8;  // |t| <= 1/512: the ninth is below 2^-80
+struct AtanStep {
+  DoubleDouble atan;                          // atan c, to about 2^-100
+  DoubleDouble slope;                         // Im z = 1 / (1 + c^2), the first term's factor
+  std::array<double, kAtanTerms - 1> higher;  // the factors of t^2 to t^8, about c
+};
+
+const std::array<AtanStep, kAtanSteps + 1>& AtanSteps() {
+  static const std::array<AtanStep, kAtanSteps + 1> table = [] {
+    std::array<AtanStep, kAtanSteps + 1> steps;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      const double c = static_cast<double>(k) / kAtanSteps;
+      const double square = 1.0 + c * c;  // exact: c has 9 bits at most
+      AtanStep& step = steps[k];
+      step.atan = AccurateAtanOfFraction(DoubleDouble{c});
+      step.slope = DoubleDouble{1.0} / square;
+      // z = (c + i) / (1 + c^2), its powers in double precision.
+      const double real = c / square;
+      const double imaginary = 1.0 / square;
+      double powerReal = real;
+      double powerImaginary = imaginary;
+      for (std::size_t n = 2; n <= kAtanTerms; ++n) {
+        const double nextReal = powerReal * real - powerImaginary * imaginary;
+        powerImaginary = powerReal * imaginary + powerImaginary * real;
+        powerReal = nextReal;
+        step.higher[n - 2] =
+            (n % 2 == 0 ? -powerImaginary : powerImaginary) / static_cast<double>(n);
+      }
+    }
+    return steps;
+  }();
+  return table;
+}
+
+// atan a for 0 <= a <= 1, to about 2^-70: the first term of the series in
+// double-double, the others, below 2^-18 of the value, in double precision.
+DoubleDouble QuickAtanOfFraction(DoubleDouble a) {
+  const double k = Nearest(a.hi * kAtanSteps);
+  const AtanStep& step = AtanSteps()[static_cast<std::size_t>(k)];
+  // a.hi - c is exact, a.hi lying between c/2 and 2c (or c being 0); it is 0
+  // or at least an ulp of a.hi, twice a.lo, so that adding a.lo is exact too.
+  const DoubleDouble t = QuickSum(a.hi - k / kAtanSteps, a.lo);
+  double rest = step.higher.back();
+  for (std::size_t n = step.higher.size() - 1; n-- > 0;) rest = rest * t.hi + step.higher[n];
+  rest *= t.hi * t.hi;
+  return step.atan + step.slope * t + DoubleDouble{rest};
+}
+
+DoubleDouble AtanOfFraction(DoubleDouble a, bool accurate) {
+  return accurate ? AccurateAtanOfFraction(a) : QuickAtanOfFraction(a);
 }
 
 // atan of |y| / |x| for finite, nonzero y and x, between 0 and pi/2.
@@ -223,7 +269,14 @@ double RoundedTan(double radians) {
 double RoundedAtan(double x) {
   if (std::isnan(x) || x == 0.0) return x;
   if (std::isinf(x)) return std::copysign(kHalfPi.hi, x);
-  return std::copysign(Rounded([=](bool accurate) { return AtanOfRatio(x, 1.0, accurate); }), x);
+  // Up to 1, the ratio is x itself, which AtanOfRatio's division would give
+  // exactly.
+  const double magnitude = std::abs(x);
+  return std::copysign(Rounded([=](bool accurate) {
+                         return magnitude <= 1.0 ? AtanOfFraction(DoubleDouble{magnitude}, accurate)
+                                                 : AtanOfRatio(x, 1.0, accurate);
+                       }),
+                       x);
 }
 
 double RoundedAtan2(double y, double x) {

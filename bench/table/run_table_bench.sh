@@ -1,13 +1,17 @@
 #!/bin/sh
 # Rows per second and peak memory of quillomar-table on generated tables of
-# 10 000 and 1 000 000 rows, beside mawk computing the same formula with
+# 10 000 and 1 000 000 rows, beside the floor (the same lines copied with
+# fixed appended fields, table_floor), mawk computing the same formula with
 # printf "%.2f" and Debian's python3 with its csv and math modules, on the
-# same file in the same run.
+# same file in the same run; then where the program's time goes on the
+# larger table (table_breakdown). Both helpers are built beside the program,
+# in bench/table of the same build.
 #
 #   sh bench/table/run_table_bench.sh build/dev/table/cli/quillomar-table
 set -eu
 
 program=$1
+helpers=$(dirname "$program")/../../bench/table
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -82,12 +86,12 @@ $(measure "$work/table.csv" "$repeat" "$program" --section-azimuth 30)
 EOF2
   ours_rate=$(calc "$rows / $ours")
   printf '%9d  %-16s %12.0f %10d\n' "$rows" quillomar-table "$ours_rate" "$ours_kib"
-  for reference in mawk python3; do
-    if [ "$reference" = mawk ]; then
-      set -- mawk -v azimuth=30 -f "$work/reference.awk"
-    else
-      set -- /usr/bin/python3 "$work/reference.py" 30
-    fi
+  for reference in floor mawk python3; do
+    case $reference in
+      floor) set -- "$helpers/table_floor" ;;
+      mawk) set -- mawk -v azimuth=30 -f "$work/reference.awk" ;;
+      *) set -- /usr/bin/python3 "$work/reference.py" 30 ;;
+    esac
     read -r theirs theirs_kib <<EOF2
 $(measure "$work/table.csv" "$repeat" "$@")
 EOF2
@@ -96,6 +100,8 @@ EOF2
       "$(calc "$ours_rate / $rate")"
   done
 done
+echo
+"$helpers/table_breakdown" "$work/table.csv"
 
 # With a section line: 1 000 000 stations with coordinates, their distance
 # and offset computed beside the apparent dip, against mawk computing the

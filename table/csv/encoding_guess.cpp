@@ -47,6 +47,7 @@ ByteCounts CountBytes(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   ByteCounts counts;
+  if (AsciiLength(bytes) == n) return counts;  // as most tables are
   // Byte by byte, as Windows-1252 reads them; ASCII eight bytes at a time.
   for (std::size_t i = 0; i < n; ++i) {
     if (i + 8 <= n && AsciiWord(p + i)) {

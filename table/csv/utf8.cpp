@@ -32,30 +32,29 @@ void AppendUtf8(char32_t c, std::string& text) {
 
 std::size_t Utf8CharacterLength(std::string_view bytes) { return FirstUtf8Character(bytes).length; }
 
-Utf8Extent MeasureUtf8(std::string_view bytes) {
+std::size_t AsciiLength(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
-  while (i < n) {
-    // Tables are mostly ASCII: eight bytes at a time while none has its top
-    // bit set.
-    if (i + 8 <= n) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, p + i, sizeof word);
-      if ((word & 0x8080808080808080u) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    if (p[i] < 0x80) {
-      ++i;
-      continue;
-    }
+  // Tables are mostly ASCII: 32 bytes at a time, their words ORed together,
+  // which the compiler turns into vector instructions.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  for (; i + 32 <= n; i += 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, p + i, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+  }
+  while (i < n && p[i] < 0x80) ++i;
+  return i;
+}
+
+Utf8Extent MeasureUtf8(std::string_view bytes) {
+  for (std::size_t i = AsciiLength(bytes); i < bytes.size(); i += AsciiLength(bytes.substr(i))) {
     const Utf8Character character = FirstUtf8Character(bytes.substr(i));
     if (character.length == 0) return {i, character.cut};
     i += character.length;
   }
-  return {n, false};
+  return {bytes.size(), false};
 }
 
 bool IsUtf8(std::string_view bytes) { return MeasureUtf8(bytes).valid == bytes.size(); }

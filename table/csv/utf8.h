@@ -10,6 +10,9 @@ namespace quillomar {
 // Appends the UTF-8 form of the code point `c` (below U+110000, no surrogate).
 void AppendUtf8(char32_t c, std::string& text);
 
+// The length of the start of `bytes` that is ASCII.
+std::size_t AsciiLength(std::string_view bytes);
+
 // How far `bytes` are UTF-8: the length of the longest start made of whole
 // characters (no stray, overlong or surrogate sequence, nothing beyond
 // U+10FFFF), and whether what follows is the start of a character that the
