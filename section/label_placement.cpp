@@ -182,7 +182,7 @@ LabelPlacer::LabelPlacer(const PaperLayout& layout)
     for (const PaperMarks& marks : layer) {
       for (const PaperText& text : marks.texts) obstacles_->Add(BoxOf(text));
       for (const PaperLine& line : marks.lines) obstacles_->Add(line);
-      for (const PaperPath& path : marks.paths) {
+      for (const PaperPath& path : marks.paths()) {
         const auto& points = path.points;
         for (std::size_t i = 1; i < points.size(); ++i) obstacles_->Add({points[i - 1], points[i]});
         if (path.closed && points.size() > 2) obstacles_->Add({points.back(), points.front()});

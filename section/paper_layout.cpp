@@ -238,7 +238,7 @@ std::optional<double> GroundAt(const std::vector<DrawnGround>& ground, double di
 void DrawGround(Sheet& sheet) {
   PaperPath run;
   const auto end = [&] {
-    if (run.points.size() >= 2) sheet.Marks(SheetLayer::Ground).paths.push_back(run);
+    if (run.points.size() >= 2) sheet.Marks(SheetLayer::Ground).Map().paths.push_back(run);
     run.points.clear();
   };
   for (const DrawnGround& sample : sheet.drawing.ground) {
@@ -262,7 +262,7 @@ double GroundY(const Sheet& sheet, double distance) {
 // above it.
 PaperMarks CrossingMarks(const Sheet& sheet, const DrawnCrossing& crossing) {
   PaperMarks marks;
-  marks.crossing = crossing;
+  marks.Map().crossing = crossing;
   marks.at = {sheet.At(crossing.from, 0).x, GroundY(sheet, crossing.from)};
   const PaperPoint at = marks.at;
   marks.lines.push_back({{at.x, at.y - kCrossingMark / 2}, {at.x, at.y + kCrossingMark / 2}});
@@ -279,7 +279,7 @@ PaperMarks CrossingMarks(const Sheet& sheet, const DrawnCrossing& crossing) {
 // the stretch has no ground at all; its name under the band.
 PaperMarks UnitMarks(const Sheet& sheet, const DrawnCrossing& unit) {
   PaperMarks marks;
-  marks.crossing = unit;
+  marks.Map().crossing = unit;
   const auto& ground = sheet.drawing.ground;
   std::vector<double> distances{unit.from};
   for (const DrawnGround& sample : ground) {
@@ -295,7 +295,7 @@ PaperMarks UnitMarks(const Sheet& sheet, const DrawnCrossing& unit) {
       for (auto point = top.rbegin(); point != top.rend(); ++point) {
         path.points.push_back({point->x, point->y - kUnitBand});
       }
-      marks.paths.push_back(std::move(path));
+      marks.Map().paths.push_back(std::move(path));
     }
     top.clear();
   };
@@ -308,7 +308,7 @@ PaperMarks UnitMarks(const Sheet& sheet, const DrawnCrossing& unit) {
     top.push_back(sheet.At(distance, *elevation));
   }
   band();
-  if (marks.paths.empty()) {
+  if (marks.paths().empty()) {
     top = {{sheet.At(unit.from, 0).x, sheet.layout.origin.y},
            {sheet.At(unit.to, 0).x, sheet.layout.origin.y}};
     band();
@@ -319,7 +319,7 @@ PaperMarks UnitMarks(const Sheet& sheet, const DrawnCrossing& unit) {
     return path.points[path.points.size() / 2 - 1].x - path.points.front().x;
   };
   const PaperPath& widest = *std::max_element(
-      marks.paths.begin(), marks.paths.end(),
+      marks.paths().begin(), marks.paths().end(),
       [&](const PaperPath& a, const PaperPath& b) { return width(a) < width(b); });
   const PaperPoint left = widest.points.front();
   const PaperPoint right = widest.points[widest.points.size() / 2 - 1];

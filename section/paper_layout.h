@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,8 +58,25 @@ struct PaperMarks {
   PaperPoint at;     // the station's place on the sheet
   std::vector<PaperLine> lines;
   std::vector<PaperText> texts;
-  std::vector<PaperPath> paths;
-  std::optional<DrawnCrossing> crossing;  // the crossing or unit the marks show
+
+  // What only the map's marks have: the ground's and the bands' outlines,
+  // and the crossing or unit they show. Held apart, so that a station's
+  // marks, a million of them on a long table, need no room for them.
+  struct MapPart {
+    std::vector<PaperPath> paths;
+    std::optional<DrawnCrossing> crossing;
+  };
+  std::shared_ptr<MapPart> map;
+
+  MapPart& Map() {
+    if (!map) map = std::make_shared<MapPart>();
+    return *map;
+  }
+  const std::vector<PaperPath>& paths() const {
+    static const std::vector<PaperPath> kNone;
+    return map ? map->paths : kNone;
+  }
+  const DrawnCrossing* crossing() const { return map && map->crossing ? &*map->crossing : nullptr; }
 };
 
 // A section drawing laid out on a sheet at its scale.

@@ -276,10 +276,10 @@ void WriteSectionDxf(const PaperLayout& layout, const DxfCodePage* codePage, std
   writer.sectionEntities();
   for (const SheetLayerStyle& style : kSheetLayers) {
     for (const PaperMarks& marks : layout[style.layer]) {
-      const int colour = marks.crossing && marks.crossing->unit
-                             ? UnitStyleOf(marks.crossing->name).dxfColour
+      const int colour = marks.crossing() && marks.crossing()->unit
+                             ? UnitStyleOf(marks.crossing()->name).dxfColour
                              : 256;
-      for (const PaperPath& path : marks.paths) {
+      for (const PaperPath& path : marks.paths()) {
         WritePath(dxf, writer, ground, path, style.dxfName, colour);
       }
       for (const PaperLine& line : marks.lines) WriteLine(dxf, writer, ground, line, style.dxfName);

@@ -1,5 +1,8 @@
 #include "section/section_svg.h"
 
+#include <ostream>
+#include <sstream>
+
 #include <utility>
 
 #include "section/number_text.h"
@@ -145,9 +148,16 @@ void OpenGroup(std::string& out, const DrawnCrossing& crossing) {
 
 }  // namespace
 
-std::string SectionSvg(const PaperLayout& layout, bool chinese) {
+void WriteSectionSvg(const PaperLayout& layout, bool chinese, std::ostream& stream) {
+  // Written a piece at a time, so that a drawing of a million stations is
+  // never held whole as text beside its layout.
+  constexpr std::size_t kPiece = 1 << 16;
   std::string out;
-  out.reserve(512 + layout[SheetLayer::Stations].size() * 300);
+  out.reserve(2 * kPiece);
+  const auto pass = [&] {
+    stream << out;
+    out.clear();
+  };
   Writer writer{out, layout.height};
   out +=
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\""
@@ -182,21 +192,21 @@ std::string SectionSvg(const PaperLayout& layout, bool chinese) {
     out += style.dxfName;
     out += "\">\n";
     for (const PaperMarks& marks : layout[style.layer]) {
-      const bool grouped = marks.station != 0 || marks.crossing;
+      const bool grouped = marks.station != 0 || marks.crossing();
       if (marks.station != 0) {
         out += "<g class=\"station\" data-line=\"";
         out += std::to_string(marks.station);
         out += "\">\n";
-      } else if (marks.crossing) {
-        OpenGroup(out, *marks.crossing);
+      } else if (marks.crossing()) {
+        OpenGroup(out, *marks.crossing());
       }
-      for (const PaperPath& path : marks.paths) {
+      for (const PaperPath& path : marks.paths()) {
         if (!path.closed) {
           writer.Path(path, style.svgClass, {});
           continue;
         }
         // A unit's band in its colour, its hatch over it.
-        const UnitStyle unit = UnitStyleOf(marks.crossing ? marks.crossing->name : "");
+        const UnitStyle unit = UnitStyleOf(marks.crossing() ? marks.crossing()->name : "");
         writer.Path(path, style.svgClass, std::string(" fill=\"") + unit.fill + '"');
         if (unit.hatch != UnitStyle::Hatch::None) {
           writer.Path(path, "hatch",
@@ -206,11 +216,18 @@ std::string SectionSvg(const PaperLayout& layout, bool chinese) {
       for (const PaperLine& line : marks.lines) writer.Line(line, style.svgClass);
       for (const PaperText& text : marks.texts) writer.Text(text);
       if (grouped) out += "</g>\n";
+      if (out.size() >= kPiece) pass();
     }
     out += "</g>\n";
   }
   out += "</svg>\n";
-  return out;
+  pass();
+}
+
+std::string SectionSvg(const PaperLayout& layout, bool chinese) {
+  std::ostringstream out;
+  WriteSectionSvg(layout, chinese, out);
+  return std::move(out).str();
 }
 
 }  // namespace quillomar

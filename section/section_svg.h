@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "section/paper_layout.h"
@@ -15,6 +16,9 @@ namespace quillomar {
 // <g class="crossing" data-distance="D" data-name="NAME"> and each unit's
 // stretch a <g class="unit" data-from="D1" data-to="D2" data-name="NAME">,
 // in metres along the section, holding its mark or its band and its name.
+void WriteSectionSvg(const PaperLayout& layout, bool chinese, std::ostream& out);
+
+// The same drawing as one text.
 std::string SectionSvg(const PaperLayout& layout, bool chinese);
 
 }  // namespace quillomar

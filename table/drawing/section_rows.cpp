@@ -249,7 +249,7 @@ bool SectionRows::WriteDrawing(double exaggeration, OutputFiles& files, std::ost
     OutputFile* output = files.Open((*file)->path, (*file)->name, errors);
     if (!output) return false;
     if (file == &plan_.svg) {
-      output->stream() << SectionSvg(layout, drawing.chinese);
+      WriteSectionSvg(layout, drawing.chinese, output->stream());
     } else {
       WriteSectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr, output->stream());
     }
