@@ -1,9 +1,9 @@
 #include "calc/display_text.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,7 +43,9 @@ struct Binary {
 };
 
 Binary BinaryOf(double magnitude) {
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  // memcpy rather than std::bit_cast, which the browser's C++ library lacks.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
   const auto biased = static_cast<int>(bits >> 52);  // the sign bit is 0
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased == 0) return {fraction, -1074};  // subnormal
