@@ -62,7 +62,11 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   bool quoteJustClosed = false;  // inside quotes, a quote that may be the first of two
   bool anything = false;
   crLf = false;
-  const char lineEnd = lineEnding_ == LineEnding::Cr ? '\r' : '\n';
+  // Lines end in LF, or in a table of CR endings in CR, and there in a stray
+  // LF too, which the table's output must not take for a character of its
+  // line: written back, it would end one.
+  const bool crOnly = lineEnding_ == LineEnding::Cr;
+  const auto endsLine = [crOnly](char c) { return c == '\n' || (crOnly && c == '\r'); };
   while (true) {
     if (pos_ == buffer_.size() && !Refill()) {
       // A quote that may have been the first of two closed the field.
@@ -81,11 +85,11 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
           quoted = false;
         } else {
           if (c == '"') quoteJustClosed = true;
-          if (c == lineEnd) ++line_;
+          if (endsLine(c)) ++line_;
           continue;
         }
       }
-      if (c == lineEnd) {
+      if (endsLine(c)) {
         ++line_;
         Take(record, start, pos_);
         text.append(buffer_, start, pos_ - 1 - start);
@@ -153,13 +157,15 @@ void CsvReader::Split(Record& record) const {
   }
 }
 
-// A table whose first line break is a CR with no LF after it is Excel for
-// Mac's: its lines end in CR alone.
+// A table whose first line break is a CR with no LF after it, and whose
+// first block holds no LF at all, is Excel for Mac's: its lines end in CR
+// alone. A CR beside LFs is a character of its line, wherever the block
+// happens to end.
 void CsvReader::DetectCrOnly() {
   if (pos_ == buffer_.size() && !Refill()) return;
-  const std::size_t at = buffer_.find_first_of("\r\n", pos_);
-  if (at != std::string::npos && at + 1 < buffer_.size() && buffer_[at] == '\r' &&
-      buffer_[at + 1] != '\n') {
+  const std::size_t at = buffer_.find('\r', pos_);
+  if (at != std::string::npos && at + 1 < buffer_.size() &&
+      buffer_.find('\n', pos_) == std::string::npos) {
     lineEnding_ = LineEnding::Cr;
   }
 }
