@@ -94,23 +94,22 @@ std::optional<TableProblem> ReadScale(const Option& option, std::string_view tex
 
 NamedFile FileOf(std::string_view text) { return {std::string(text), PathOf(std::string(text))}; }
 
+// An option that names a file, or whose text is kept as given (a name, a
+// field, a coordinate system for GDAL to read), in `member` of the options'
+// `part`.
+template <auto part, auto member>
+std::optional<TableProblem> KeepFile(const Option&, std::string_view text, CommandLine& line) {
+  (line.options.*part).*member = FileOf(text);
+  return std::nullopt;
+}
+
+template <auto part, auto member>
+std::optional<TableProblem> KeepText(const Option&, std::string_view text, CommandLine& line) {
+  (line.options.*part).*member = std::string(text);
+  return std::nullopt;
+}
+
 #ifdef QUILLOMAR_TABLE_GROUND
-// The ground's options that name a file, and those that name a field or a
-// coordinate system, kept as given for GDAL to read.
-template <std::optional<NamedFile> GroundOptions::*file>
-std::optional<TableProblem> ReadGroundFile(const Option&, std::string_view text,
-                                           CommandLine& line) {
-  line.options.ground.*file = FileOf(text);
-  return std::nullopt;
-}
-
-template <std::optional<std::string> GroundOptions::*name>
-std::optional<TableProblem> ReadGroundText(const Option&, std::string_view text,
-                                           CommandLine& line) {
-  line.options.ground.*name = std::string(text);
-  return std::nullopt;
-}
-
 std::optional<TableProblem> ReadStep(const Option& option, std::string_view text,
                                      CommandLine& line) {
   double step = 0;
@@ -197,11 +196,7 @@ constexpr std::array kOptions{
            "beside their azimuths, and is titled \\(lqSection\n"
            ".IR TEXT \\(en TEXT \\(fm\\(rq\n"
            "(\\(lq\\[u5256]\\[u9762] ...\\(rq under Chinese headers).",
-           SectionUse::With,
-           [](const Option&, std::string_view text, CommandLine& line) {
-             line.options.section.name = std::string(text);
-             return std::optional<TableProblem>();
-           }},
+           SectionUse::With, KeepText<&TableOptions::section, &SectionOptions::name>},
     Option{"--svg", "", "FILE",
            "draw the section as seen, each station's tick at the\n"
            "apparent dip as drawn",
@@ -212,11 +207,7 @@ constexpr std::array kOptions{
            "crossing's mark and each unit's band along the ground, in the unit's colour\n"
            "and hatch, each with its name.\n"
            "One exaggeration holds for the drawing: an exaggeration column is refused.",
-           SectionUse::With,
-           [](const Option&, std::string_view text, CommandLine& line) {
-             line.options.section.svg = FileOf(text);
-             return std::optional<TableProblem>();
-           }},
+           SectionUse::With, KeepFile<&TableOptions::section, &SectionOptions::svg>},
     Option{"--dxf", "", "FILE",
            "the same drawing as DXF, in metres of the ground\n"
            "(x along the section, y elevation times exaggeration)",
@@ -235,11 +226,7 @@ constexpr std::array kOptions{
            "have; a program without it, as LibreCAD, shows its own font or none in\n"
            "its place.\n"
            "A character beyond the code page is written as \\fB\\eU+\\fIXXXX\\fR.",
-           SectionUse::With,
-           [](const Option&, std::string_view text, CommandLine& line) {
-             line.options.section.dxf = FileOf(text);
-             return std::optional<TableProblem>();
-           }},
+           SectionUse::With, KeepFile<&TableOptions::section, &SectionOptions::dxf>},
     Option{"--scale", "", "N",
            "draw at 1:N; without it the first of 1:1000, 2000,\n"
            "5000, 10000, 25000, 50000, 100000 (then multiples of\n"
@@ -259,7 +246,7 @@ constexpr std::array kOptions{
            "A DEM or map layer in another system is transformed into it.\n"
            "Without it, a file in a projected system is taken to be in the table's, and a\n"
            "file in a geographic system is refused.",
-           SectionUse::With, ReadGroundText<&GroundOptions::crs>},
+           SectionUse::With, KeepText<&TableOptions::ground, &GroundOptions::crs>},
     Option{"--dem", "", "FILE",
            "sample the ground along the line from a DEM (band 1)\n"
            "and append each station's dem_elevation before its\n"
@@ -275,7 +262,7 @@ constexpr std::array kOptions{
            "A station without an elevation of its own (no column, or a blank field) is\n"
            "drawn at the DEM's, and left out of the drawing where the DEM has none.\n"
            "Only the blocks of the raster that the line passes are read.",
-           SectionUse::With, ReadGroundFile<&GroundOptions::dem>},
+           SectionUse::With, KeepFile<&TableOptions::ground, &GroundOptions::dem>},
     Option{"--step", "", "METRES",
            "sample the ground this often; about the DEM's cell on\n"
            "the ground without it",
@@ -289,30 +276,30 @@ constexpr std::array kOptions{
            "Write the ground as CSV, in the output table's separator and decimal mark:\n"
            "a header \\fBdistance,easting,northing,elevation\\fR and a row per sample in\n"
            "order, the elevation empty in a gap.",
-           SectionUse::With, ReadGroundFile<&GroundOptions::profile>},
+           SectionUse::With, KeepFile<&TableOptions::ground, &GroundOptions::profile>},
     Option{"--map-lines", "", "FILE",
            "faults and contacts from a layer GDAL reads; each\n"
            "crossing of the line is one of --crossings' rows",
            "The map's lines, faults and contacts, from a vector layer GDAL reads\n"
            "(GeoPackage, Shapefile, GeoJSON, KML): every place where one of its line\n"
            "features crosses the section line between its ends is a crossing.",
-           SectionUse::With, ReadGroundFile<&GroundOptions::mapLines>},
+           SectionUse::With, KeepFile<&TableOptions::ground, &GroundOptions::mapLines>},
     Option{"--label-field", "", "NAME",
            "the field that names a map line; its feature id\n"
            "without it",
            "The field of \\fB\\-\\-map\\-lines\\fR that names each crossing; without it, the\n"
            "feature's id.",
-           SectionUse::With, ReadGroundText<&GroundOptions::labelField>},
+           SectionUse::With, KeepText<&TableOptions::ground, &GroundOptions::labelField>},
     Option{"--map-units", "", "FILE",
            "the map's units, a polygon layer GDAL reads, which\n"
            "cut the line into stretches",
            "The map's geological units, from a polygon layer GDAL reads: the line\n"
            "between its ends is cut into stretches by the polygons it passes through,\n"
            "each carrying its unit's \\fB\\-\\-unit\\-field\\fR.",
-           SectionUse::With, ReadGroundFile<&GroundOptions::mapUnits>},
+           SectionUse::With, KeepFile<&TableOptions::ground, &GroundOptions::mapUnits>},
     Option{"--unit-field", "", "NAME", "the field that names a map unit",
            "The field of \\fB\\-\\-map\\-units\\fR that names each unit; needed with it.",
-           SectionUse::With, ReadGroundText<&GroundOptions::unitField>},
+           SectionUse::With, KeepText<&TableOptions::ground, &GroundOptions::unitField>},
     Option{"--crossings", "", "FILE",
            "write the crossings and stretches as CSV: kind, name,\n"
            "from, to, easting, northing, elevation",
@@ -322,7 +309,7 @@ constexpr std::array kOptions{
            "and per stretch (kind \\fBunit\\fR), ordered by \\fIfrom\\fR; the place and the\n"
            "ground's elevation at \\fIfrom\\fR, the elevation empty without a DEM or in a\n"
            "gap.",
-           SectionUse::With, ReadGroundFile<&GroundOptions::crossings>},
+           SectionUse::With, KeepFile<&TableOptions::ground, &GroundOptions::crossings>},
 #endif
     Option{"-o", "", "OUTPUT",
            "write to OUTPUT, whole or not at all; - is standard\n"
