@@ -2,7 +2,6 @@
 
 #include <ostream>
 #include <sstream>
-
 #include <utility>
 
 #include "section/number_text.h"
