@@ -203,6 +203,26 @@ void WritePath(DL_Dxf& dxf, StreamWriter& writer, const Ground& ground, const Pa
   dxf.writePolylineEnd(writer);
 }
 
+// A unit's band filled: a solid HATCH in `colour` whose one boundary is
+// the band's closed outline, an edge for each of its sides. Written before
+// the outline, so that a CAD program draws the outline over the fill.
+void WriteFill(DL_Dxf& dxf, StreamWriter& writer, const Ground& ground, const PaperPath& band,
+               const char* layer, int colour) {
+  const DL_HatchData hatch(1, true, 1.0, 0.0, "SOLID");
+  const DL_Attributes attributes(layer, colour, -1, "BYLAYER", 1.0);
+  const DL_HatchLoopData loop(static_cast<int>(band.points.size()));
+  dxf.writeHatch1(writer, hatch, attributes);
+  dxf.writeHatchLoop1(writer, loop);
+  for (std::size_t i = 0; i < band.points.size(); ++i) {
+    const PaperPoint from = band.points[i];
+    const PaperPoint to = band.points[(i + 1) % band.points.size()];
+    dxf.writeHatchEdge(
+        writer, DL_HatchEdgeData(ground.X(from), ground.Y(from), ground.X(to), ground.Y(to)));
+  }
+  dxf.writeHatchLoop2(writer, loop);
+  dxf.writeHatch2(writer, hatch, attributes);
+}
+
 }  // namespace
 
 void WriteSectionDxf(const PaperLayout& layout, const DxfCodePage* codePage, std::ostream& out) {
@@ -276,10 +296,10 @@ void WriteSectionDxf(const PaperLayout& layout, const DxfCodePage* codePage, std
   writer.sectionEntities();
   for (const SheetLayerStyle& style : kSheetLayers) {
     for (const PaperMarks& marks : layout[style.layer]) {
-      const int colour = marks.crossing() && marks.crossing()->unit
-                             ? UnitStyleOf(marks.crossing()->name).dxfColour
-                             : 256;
+      const bool unit = marks.crossing() && marks.crossing()->unit;
+      const int colour = unit ? UnitStyleOf(marks.crossing()->name).dxfColour : 256;
       for (const PaperPath& path : marks.paths()) {
+        if (unit && path.closed) WriteFill(dxf, writer, ground, path, style.dxfName, colour);
         WritePath(dxf, writer, ground, path, style.dxfName, colour);
       }
       for (const PaperLine& line : marks.lines) WriteLine(dxf, writer, ground, line, style.dxfName);

@@ -27,7 +27,8 @@ struct DxfCodePage {
 // comes out at its size when plotted at 1:N. Each of kSheetLayers is a DXF
 // layer of its name, holding its marks: LINE entities and TEXT entities,
 // and LWPOLYLINE entities for the ground and, closed and in the unit's
-// colour, the units' bands.
+// colour, the units' bands, each over a solid HATCH in the same colour
+// bounded by the same outline.
 // The header's extents are the sheet's corners, and the *Active viewport
 // shows the sheet whole, so that a CAD program opens on the drawing.
 // Without a code page, or for a character it lacks, each character beyond

@@ -210,10 +210,27 @@ cut -d, -f1-3,5- blank.csv >noelevation.csv
 ticks_at e.dxf 1 "$(sed -n 2p e.csv | cut -d, -f6)" "$(sed -n 3p e.csv | cut -d, -f6)" ||
   fail "without an elevation column, the ticks not at the DEM's elevations: $(cat e.csv)"
 ogrinfo -ro -al d.dxf >ogr.txt 2>&1 || fail "ogrinfo cannot read the DXF: $(head -n 3 ogr.txt)"
-for layer in GROUND:2 MAP_LINES:6 MAP_UNITS:7; do
+! grep -E "^(ERROR|Warning)" ogr.txt || fail "ogrinfo complains of the DXF"
+# MAP_UNITS: 3 names, and 4 bands, each an outline and a hatch.
+for layer in GROUND:2 MAP_LINES:6 MAP_UNITS:11; do
   count=$(grep -c "Layer (String) = ${layer%:*}\$" ogr.txt)
   [ "$count" -eq "${layer#*:}" ] || fail "ogrinfo reads $count features on ${layer%:*}, not ${layer#*:}"
 done
+# GDAL reads each hatch as a polygon filled in its unit's colour, the colour
+# its outline is drawn in.
+mawk '/^OGRFeature/ { layer = ""; kind = ""; style = "" }
+  /Layer \(String\) = / { layer = $NF }
+  /SubClasses \(String\) = / { kind = $NF }
+  /^  Style = / { style = $3; sub(/^(BRUSH\(fc|PEN\(c):/, "", style); sub(/[,)].*/, "", style) }
+  /^  (POLYGON|LINESTRING)/ && layer == "MAP_UNITS" { print (kind ~ /Hatch$/ ? "fill" : "outline"), $1, style }' \
+  ogr.txt >units.txt
+[ "$(grep -c '^fill POLYGON #' units.txt)" -eq 4 ] || fail "ogrinfo reads no 4 filled polygons: $(cat units.txt)"
+[ "$(grep '^fill' units.txt | cut -d' ' -f3)" = "$(grep '^outline' units.txt | cut -d' ' -f3)" ] ||
+  fail "the hatches not in their outlines' colours: $(cat units.txt)"
+# The same run writes the same bytes.
+"$program" --section-line "$line" --dem plane.tif --map-lines faults.geojson --label-field name \
+  --map-units units.shp --unit-field unit --exaggeration 5 --dxf again.dxf -o again.csv blank.csv 2>/dev/null
+cmp -s d.dxf again.dxf || fail "two runs wrote different DXF files"
 echo "distance,easting,northing,elevation" >none.csv
 "$program" --section-line "$line" --map-lines faults.geojson --label-field name --map-units units.shp \
   --unit-field unit --crossings nc.csv --svg n.svg --dxf n.dxf stations.csv >/dev/null 2>errors ||

@@ -4,7 +4,8 @@ polyline for each unbroken run; each crossing and unit stretch of the
 crossings table is a group with its place and name, its mark at the ground
 (at the section line where the ground is not known), each unit in one colour;
 and ezdxf finds the same ground, marks and bands on the DXF's GROUND,
-MAP_LINES and MAP_UNITS layers, in metres and exaggerated elevations.
+MAP_LINES and MAP_UNITS layers, in metres and exaggerated elevations, each
+band filled by a solid hatch of its colour within its outline.
 
 usage: python3 ground_drawing_check.py SVG DXF PROFILE CROSSINGS"""
 
@@ -197,6 +198,40 @@ def check_dxf(path, frame, within, within_up, ground, runs, lines, units, svg_ba
     for name, colour in colours.items():
         if len(colour) != 1 or 256 in colour:
             fail(f"the DXF's unit {name} in the colours {colour}")
+    check_fills(space, bands)
+
+
+def check_fills(space, bands):
+    """Each band is filled by a solid HATCH of its own on MAP_UNITS, in its
+    colour, whose one boundary runs through the band's corners in order."""
+    fills = list(space.query("HATCH"))
+    if any(f.dxf.layer != "MAP_UNITS" for f in fills):
+        fail(f"hatches on the layers {sorted({f.dxf.layer for f in fills})}, not only MAP_UNITS")
+    if len(fills) != len(bands):
+        fail(f"the DXF has {len(fills)} hatches for {len(bands)} bands")
+    unmatched = list(fills)
+    for band in bands:
+        corners = [(round(x, 6), round(y, 6)) for x, y in band.get_points("xy")]
+        found = None
+        for fill in unmatched:
+            paths = list(fill.paths)
+            edges = paths[0].edges if len(paths) == 1 and hasattr(paths[0], "edges") else []
+            if len(edges) == len(corners) and all(
+                    e.EDGE_TYPE == "LineEdge"
+                    and (round(e.start[0], 6), round(e.start[1], 6)) == corners[i]
+                    and (round(e.end[0], 6), round(e.end[1], 6)) == corners[(i + 1) % len(corners)]
+                    for i, e in enumerate(edges)):
+                found = fill
+                break
+        if found is None:
+            fail(f"no hatch bounded by the band from {corners[0]} through {len(corners)} corners")
+            continue
+        unmatched.remove(found)
+        if not found.dxf.solid_fill or found.dxf.pattern_name != "SOLID":
+            fail(f"the hatch of the band from {corners[0]} is not solid")
+        if found.dxf.color != band.dxf.color:
+            fail(f"the hatch of the band from {corners[0]} in {found.dxf.color}, "
+                 f"the band in {band.dxf.color}")
 
 
 def main():
