@@ -1,9 +1,10 @@
 #!/bin/sh
-# Builds the Debian package in build/release (or the folder given) from the
-# release preset. Two runs on one commit give the same bytes: every time in
-# the package is the last commit's (SOURCE_DATE_EPOCH, when not set already;
-# the latest changelog entry's outside a git checkout), and the build folder
-# leaves no trace in it.
+# Builds the Debian packages in build/release (or the folder given) from the
+# release preset: quillomar and, where GDAL is found, the table program's
+# GDAL module in a package of its own. Two runs on one commit give the same
+# bytes: every time in the packages is the last commit's (SOURCE_DATE_EPOCH,
+# when not set already; the latest changelog entry's outside a git checkout),
+# and the build folder leaves no trace in them.
 #
 #   sh scripts/package.sh [BUILD_DIR]
 set -eu
@@ -26,4 +27,4 @@ cmake --preset release -B "$build_dir" >/dev/null
 cmake --build "$build_dir"
 cd "$build_dir"
 cpack -G DEB >/dev/null
-ls "$build_dir"/quillomar_*.deb
+ls "$build_dir"/*.deb

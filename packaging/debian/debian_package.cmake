@@ -67,23 +67,57 @@ install(FILES ${debian_dir}/lintian-overrides
 
 # strip keeps the compilers' version notes in .comment; Debian's own
 # packaging tools drop them too.
-foreach(program quillomar quillomar-table)
+function(drop_comment target folder component)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${folder}/$<TARGET_FILE_NAME:${target}>\"
         COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
-endforeach()
+    endif()" COMPONENT ${component})
+endfunction()
+drop_comment(quillomar ${CMAKE_INSTALL_BINDIR} main)
+drop_comment(quillomar-table ${CMAKE_INSTALL_BINDIR} main)
+
+# The GDAL module's package: the module, and the changelog and copyright
+# file that every package carries in its own folder.
+set(geodata_package ${QUILLOMAR_GEODATA_PACKAGE_NAME})
+if(TARGET quillomar_table_geodata)
+  install(FILES ${changelog} ${written_dir}/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${geodata_package} COMPONENT geodata)
+  install(FILES ${debian_dir}/geodata-lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${geodata_package}
+    COMPONENT geodata)
+  drop_comment(quillomar_table_geodata ${QUILLOMAR_GEODATA_DIR} geodata)
+endif()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# Each package depends on the libraries its binaries link, as dpkg-shlibdeps
+# finds them: GDAL's for the module's.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# CPack heads every package's description with CPACK_PACKAGE_DESCRIPTION_SUMMARY
+# unless it is CPack's own default, which is this; each package's description
+# here begins with a summary of its own instead.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_DEBIAN_MAIN_PACKAGE_NAME ${QUILLOMAR_PACKAGE_NAME})
+set(CPACK_DEBIAN_MAIN_DESCRIPTION "${PROJECT_DESCRIPTION}\n${CPACK_PACKAGE_DESCRIPTION}")
 # Beyond the libraries the binary links: the faces its Song- and Hei-style
 # texts fall back on, and the Chinese translation of Qt's own texts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-wqy-zenhei, qt6-translations-l10n")
+set(CPACK_DEBIAN_MAIN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-wqy-zenhei, qt6-translations-l10n")
+# The module is the table program's of the same build.
+set(CPACK_DEBIAN_GEODATA_PACKAGE_NAME ${geodata_package})
+set(CPACK_DEBIAN_GEODATA_PACKAGE_DEPENDS "${QUILLOMAR_PACKAGE_NAME} (= ${debian_version})")
+set(CPACK_DEBIAN_GEODATA_DESCRIPTION [[
+DEMs and geological maps for quillomar-table, through GDAL
+The ground and the geological map for quillomar-table, read through GDAL:
+with this package, its options --dem, --map-lines, --map-units, --crs and
+the others that go with them sample a DEM along the section line, find
+where the line crosses the map's faults, contacts and units, and draw them
+on the section's sheet. Without it, the table program and the window need
+no part of GDAL.]])
 # Folders as Debian wants them, whatever the umask of the build.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -13,8 +13,9 @@ namespace quillomar {
 // The GDAL floor is a module of its own, which the table program loads only
 // when a ground or map option is given: GDAL's libraries take longer to load
 // than a small table to run, and a build or package without the module
-// keeps the program free of them. Its file, beside the program's, and its
-// one entry, which reads the files as ReadGroundAlongLine does into `read`.
+// keeps the program free of them. Its file, in the folder the build gives
+// from the program's, and its one entry, which reads the files as
+// ReadGroundAlongLine does into `read`.
 inline constexpr char kGeodataModuleFile[] = "quillomar-table-geodata.so";
 inline constexpr char kGeodataEntryName[] = "QuillomarReadGroundAlongLine";
 using GeodataEntry = void(const GroundOptions& options, const SectionLine& line,

@@ -245,7 +245,11 @@ constexpr std::array kOptions{
            "It must be projected, in metres: a geographic one is refused.\n"
            "A DEM or map layer in another system is transformed into it.\n"
            "Without it, a file in a projected system is taken to be in the table's, and a\n"
-           "file in a geographic system is refused.",
+           "file in a geographic system is refused.\n"
+           "This option and those after it up to \\fB\\-\\-crossings\\fR, the ground's and\n"
+           "the map's, are read through GDAL by a module of their own, which the package\n"
+           "\\fB" QUILLOMAR_GEODATA_PACKAGE "\\fR installs; without it, any of them ends the\n"
+           "run with exit status 2 and a message that names the package.",
            SectionUse::With, KeepText<&TableOptions::ground, &GroundOptions::crs>},
     Option{"--dem", "", "FILE",
            "sample the ground along the line from a DEM (band 1)\n"

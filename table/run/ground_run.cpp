@@ -14,18 +14,23 @@ namespace quillomar {
 #ifdef QUILLOMAR_TABLE_GROUND
 namespace {
 
-// The GDAL module's entry, loaded once from beside the program; the reason
+// The GDAL module's entry, loaded from its folder beside the program's (in
+// the build folder as installed); the reason, and the package to install,
 // when it cannot be.
 std::variant<GeodataEntry*, std::string> LoadGeodata() {
   std::error_code failure;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
-  const std::string path = (program.parent_path() / kGeodataModuleFile).string();
+  const std::string path =
+      (program.parent_path() / QUILLOMAR_GEODATA_FROM_PROGRAM / kGeodataModuleFile)
+          .lexically_normal()
+          .string();
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* entry = module ? dlsym(module, kGeodataEntryName) : nullptr;
   if (!entry) {
     const char* reason = dlerror();
     return std::string("the ground and map options need GDAL, through ") + kGeodataModuleFile +
-           ": " + (reason ? reason : "it has no entry");
+           ", which the package " QUILLOMAR_GEODATA_PACKAGE " installs: " +
+           (reason ? reason : "it has no entry");
   }
   return reinterpret_cast<GeodataEntry*>(entry);
 }

@@ -4,8 +4,12 @@
 # server of its own, finds its window, and removes again exactly what it
 # installed, dependencies included, also when a check fails. The package's
 # maintainer must be MAKER ("NAME <ADDRESS>"), the maker the build names.
+# Given GEODATA, the name of the table program's GDAL module's package, it
+# checks that quillomar alone refuses the ground's options, naming that
+# package, and needs no GDAL, and that with the module's package installed
+# beside it the installed table program samples a DEM.
 #
-#   debian_package_test.sh PACKAGE_DIR APP_ID MAKER
+#   debian_package_test.sh PACKAGE_DIR APP_ID MAKER [GEODATA]
 #
 # Before installing, it writes what it is about to install into a marker file
 # of its own; a run ended before its clean-up (killed by ctest's timeout, say)
@@ -21,6 +25,7 @@ set -eu
 package_dir=$1
 app_id=$2
 maker=$3
+geodata=${4:-}
 test_name=debian_package_test
 # apt's messages are read below, in English.
 export LC_ALL=C.UTF-8
@@ -127,22 +132,46 @@ if [ -f "$marker" ]; then
     */quillomar-package-test.*) rm -rf "$earlier_work" ;;
   esac
 fi
-case $(package_state quillomar) in
-  un | rc) ;;
-  *) skip "quillomar is installed on this machine already and would be removed" ;;
-esac
+for name in quillomar $geodata; do
+  case $(package_state "$name") in
+    un | rc) ;;
+    *) skip "$name is installed on this machine already and would be removed" ;;
+  esac
+done
 
-set -- "$package_dir"/quillomar_*.deb
-{ [ "$#" -eq 1 ] && [ -f "$1" ]; } || fail "no single quillomar_*.deb in $package_dir"
-cp "$1" "$work/"
-package=$work/$(basename "$1")
-maintainer=$(dpkg-deb -f "$package" Maintainer)
-[ "$maintainer" = "$maker" ] || fail "the package's maintainer is $maintainer, not $maker"
+# package_file NAME: the one NAME_*.deb of PACKAGE_DIR, copied into the
+# working folder, where apt's own user reads it.
+package_file() {
+  set -- "$package_dir/$1"_*.deb
+  { [ "$#" -eq 1 ] && [ -f "$1" ]; } || fail "no single $(basename "$1") in $package_dir"
+  cp "$1" "$work/"
+  echo "$work/$(basename "$1")"
+}
+main_deb=$(package_file quillomar)
+module_deb=""
+[ -z "$geodata" ] || module_deb=$(package_file "$geodata")
+for file in $main_deb $module_deb; do
+  maintainer=$(dpkg-deb -f "$file" Maintainer)
+  [ "$maintainer" = "$maker" ] || fail "$(basename "$file")'s maintainer is $maintainer, not $maker"
+done
+if [ -n "$geodata" ]; then
+  # The module's package goes with the quillomar of its own build, and GDAL's
+  # library comes with it alone.
+  depends=$(dpkg-deb -f "$module_deb" Depends)
+  version=$(dpkg-deb -f "$main_deb" Version)
+  case ", $depends," in
+    *", quillomar (= $version),"*) ;;
+    *) fail "$geodata depends on $depends, not on quillomar (= $version)" ;;
+  esac
+  echo "$depends" | grep -q "libgdal" || fail "$geodata does not depend on GDAL's library: $depends"
+  ! dpkg-deb -f "$main_deb" Depends | grep -q gdal || fail "quillomar depends on GDAL"
+fi
 
 # What apt would do, as "Inst PACKAGE (VERSION ...)" lines; an upgrade, shown as
 # "Inst PACKAGE [OLD] (NEW ...)", or a removal could not be undone.
-apt-get -s install --no-install-recommends "$package" >"$work/plan.log" 2>&1 ||
-  fail "apt-get cannot install $package"
+# shellcheck disable=SC2086 # module_deb is empty or one path without blanks
+apt-get -s install --no-install-recommends "$main_deb" $module_deb >"$work/plan.log" 2>&1 ||
+  fail "apt-get cannot install $main_deb $module_deb"
 if grep -Eq '^(Remv|Purg) |^Inst [^ ]+ \[' "$work/plan.log"; then
   fail "installing would upgrade or remove packages: $(grep -E '^(Remv|Purg|Inst) ' "$work/plan.log")"
 fi
@@ -153,12 +182,35 @@ for package_name in $(awk '/^Inst / { print $2 }' "$work/plan.log"); do
 done | $as_root tee "$marker" >/dev/null
 grep -qx "quillomar un\|quillomar rc" "$marker" || fail "apt would not install quillomar: $(cat "$work/plan.log")"
 installing=yes
-apt_get install --no-install-recommends "$package" || fail "apt-get install $package failed"
+apt_get install --no-install-recommends "$main_deb" || fail "apt-get install $main_deb failed"
+
+# A table with a place, and a DEM under it, for the ground's options.
+printf 'station,easting,northing,dip_direction,dip\nS1,500045,3000045,90,30\n' >"$work/stations.csv"
+ground_run() {
+  /usr/bin/quillomar-table --section-line 500000,3000000,500090,3000090 --dem "$work/dem.asc" \
+    -o "$work/ground.csv" "$work/stations.csv" 2>"$work/ground.log"
+}
+if [ -n "$geodata" ]; then
+  printf 'ncols 3\nnrows 3\nxllcorner 500000\nyllcorner 3000000\ncellsize 30\n' >"$work/dem.asc"
+  printf '100 100 100\n100 150 100\n100 100 100\n' >>"$work/dem.asc"
+  status=0
+  ground_run || status=$?
+  [ "$status" -eq 2 ] && grep -q "which the package $geodata installs" "$work/ground.log" ||
+    fail "without $geodata, --dem: exit $status: $(cat "$work/ground.log")"
+  apt_get install --no-install-recommends "$module_deb" ||
+    fail "apt-get install $module_deb failed"
+fi
 # Another apt may have installed some of the plan meanwhile; the marker keeps
 # only what this one unpacked ("Unpacking NAME:ARCH (VERSION) ...").
 sed -n 's/^Unpacking \([^ :]*\).*/\1/p' "$work/apt.log" >"$work/unpacked"
 awk 'NR == FNR { unpacked[$1] = 1; next } { name = $1; sub(/:.*/, "", name) } name in unpacked' "$work/unpacked" "$marker" >"$work/marker"
 $as_root cp "$work/marker" "$marker"
+if [ -n "$geodata" ]; then
+  # The station at the centre of the DEM's middle cell stands at its 150 m.
+  ground_run || fail "with $geodata, --dem: exit $?: $(cat "$work/ground.log")"
+  grep -q "^S1,500045,3000045,90,30,150.00," "$work/ground.csv" ||
+    fail "with $geodata, --dem wrote $(cat "$work/ground.csv")"
+fi
 
 entry=/usr/share/applications/$app_id.desktop
 for file in /usr/bin/quillomar /usr/bin/quillomar-table "$entry" \
@@ -195,4 +247,4 @@ installed=$(marker_packages)
 undo_install || fail "removing what it installed failed"
 installing=""
 [ ! -e /usr/bin/quillomar ] || fail "/usr/bin/quillomar is left after removing the package"
-echo "ok: $(basename "$package") installs with $installed, shows its window, and all of it is removed again"
+echo "ok: installing $(basename "$main_deb")${module_deb:+ and $(basename "$module_deb")} brings $installed; the window shows${geodata:+, the ground is sampled}, and all of it is removed again"

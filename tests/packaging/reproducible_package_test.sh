@@ -1,8 +1,8 @@
 #!/bin/sh
-# Builds the Debian package twice from copies of the source tree in two
-# folders, one after the other, and checks that the two are the same byte for
-# byte; when they differ, shows where. The package is left in OUTPUT_DIR for
-# the tests that check and install it.
+# Builds the Debian packages twice from copies of the source tree in two
+# folders, one after the other, and checks that each package is the same byte
+# for byte in both; when one differs, shows where. The packages are left in
+# OUTPUT_DIR for the tests that check and install them.
 #
 #   reproducible_package_test.sh SOURCE_DIR OUTPUT_DIR
 set -eu
@@ -35,29 +35,29 @@ second=$work/second-build/quillomar-copy
 build_copy "$first"
 build_copy "$second"
 
-set -- "$first"/build/release/quillomar_*.deb
-{ [ "$#" -eq 1 ] && [ -f "$1" ]; } || fail "the build made no quillomar_*.deb"
-name=$(basename "$1")
-a=$1
-b=$second/build/release/$name
-[ -f "$b" ] || fail "the second build made no $name"
-
-if ! cmp -s "$a" "$b"; then
-  echo "$test_name: two builds of $name differ" >&2
-  if command -v diffoscope >/dev/null 2>&1; then
-    diffoscope --no-progress "$a" "$b" >&2 || true
-  else
-    cmp "$a" "$b" >&2 || true
-    for member in $(ar t "$a"); do
-      mkdir -p "$work/members"
-      (cd "$work/members" && ar p "$a" "$member" >"a-$member" && ar p "$b" "$member" >"b-$member")
-      cmp -s "$work/members/a-$member" "$work/members/b-$member" || echo "differs: $member" >&2
-    done
-  fi
-  exit 1
-fi
-
+set -- "$first"/build/release/*.deb
+ls "$first"/build/release/quillomar_*.deb >/dev/null 2>&1 || fail "the build made no quillomar_*.deb"
 mkdir -p "$output_dir"
-rm -f "$output_dir"/quillomar_*.deb
-cp "$a" "$output_dir/"
-echo "ok: two builds of $name in different folders are the same, $(wc -c <"$a") bytes"
+rm -f "$output_dir"/*.deb
+for a in "$@"; do
+  name=$(basename "$a")
+  b=$second/build/release/$name
+  [ -f "$b" ] || fail "the second build made no $name"
+  if ! cmp -s "$a" "$b"; then
+    echo "$test_name: two builds of $name differ" >&2
+    if command -v diffoscope >/dev/null 2>&1; then
+      diffoscope --no-progress "$a" "$b" >&2 || true
+    else
+      cmp "$a" "$b" >&2 || true
+      rm -rf "$work/members"
+      mkdir -p "$work/members"
+      for member in $(ar t "$a"); do
+        (cd "$work/members" && ar p "$a" "$member" >"a-$member" && ar p "$b" "$member" >"b-$member")
+        cmp -s "$work/members/a-$member" "$work/members/b-$member" || echo "differs: $member" >&2
+      done
+    fi
+    exit 1
+  fi
+  cp "$a" "$output_dir/"
+  echo "ok: two builds of $name in different folders are the same, $(wc -c <"$a") bytes"
+done

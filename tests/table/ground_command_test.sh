@@ -287,13 +287,15 @@ status=$?
 [ "$status" -eq 2 ] && grep -q "cannot write no/such/folder.csv" errors || fail "an unwritable file: exit $status: $(cat errors)"
 [ ! -e pp.csv ] && [ ! -e oo.csv ] || fail "an unwritable file, yet the others written"
 
-# The program without its GDAL module beside it: the table alone runs, and
-# a ground option is refused with the module's and GDAL's name.
+# The program without its GDAL module where it looks for it: the table
+# alone runs, and a ground option is refused with the module's, GDAL's and
+# the module's package's name.
 mkdir alone
 cp "$program" alone/
 alone/quillomar-table --section-line "$line" stations.csv >/dev/null 2>&1 || fail "without the module, the table alone: exit $?"
 alone/quillomar-table --section-line "$line" --dem plane.tif stations.csv >/dev/null 2>errors
-[ $? -eq 2 ] && grep -q "need GDAL, through quillomar-table-geodata.so" errors ||
+[ $? -eq 2 ] &&
+  grep -q "need GDAL, through quillomar-table-geodata.so, which the package quillomar-table-geodata installs" errors ||
   fail "without the module: $(cat errors)"
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
