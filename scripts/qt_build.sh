@@ -29,7 +29,8 @@ archive_line() {
 }
 
 # download_source FOLDER PACKAGE VERSION unpacks Debian's source package
-# PACKAGE of VERSION in FOLDER and prints its source folder.
+# PACKAGE of VERSION (an empty one: the archive's own) in FOLDER and prints
+# its source folder.
 download_source() {
   (
     folder=$1
@@ -46,7 +47,7 @@ download_source() {
     # shellcheck disable=SC2086 # the options are split on purpose
     apt-get $apt_options update -qq >&2
     # shellcheck disable=SC2086
-    (cd "$folder/source" && apt-get $apt_options source -qq "$package=$version" >&2)
+    (cd "$folder/source" && apt-get $apt_options source -qq "$package${version:+=$version}" >&2)
     find "$folder/source" -mindepth 1 -maxdepth 1 -type d | head -n 1
   )
 }

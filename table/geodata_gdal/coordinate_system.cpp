@@ -4,6 +4,11 @@
 
 namespace quillomar {
 
+std::string GdalPath(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
 std::string GdalReason(const char* otherwise) {
   const char* message = CPLGetLastErrorMsg();
   return message && *message ? message : otherwise;

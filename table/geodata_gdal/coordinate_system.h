@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
@@ -25,6 +26,10 @@ std::variant<Transformation, std::string> FileTransformation(const OGRSpatialRef
                                                              const OGRSpatialReference* tableCrs,
                                                              bool intoFile,
                                                              const std::string& fileName);
+
+// A file's path as GDAL opens it: in UTF-8, on Windows too, whatever the
+// system's code page.
+std::string GdalPath(const std::filesystem::path& path);
 
 // GDAL's last error message, or `otherwise` when it has none.
 std::string GdalReason(const char* otherwise);

@@ -10,7 +10,7 @@ std::variant<std::unique_ptr<GdalDem>, std::string> GdalDem::Open(
   std::unique_ptr<GdalDem> dem(new GdalDem);
   CPLErrorReset();
   dem->dataset_.reset(
-      GDALDataset::Open(file.path.string().c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR));
+      GDALDataset::Open(GdalPath(file.path).c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR));
   if (!dem->dataset_) return file.name + ": " + GdalReason("not a raster GDAL reads");
   if (dem->dataset_->GetRasterCount() < 1) return file.name + ": has no raster band";
   if (dem->dataset_->GetGeoTransform(dem->grid_.transform.data()) != CE_None) {

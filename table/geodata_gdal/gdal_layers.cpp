@@ -27,7 +27,7 @@ std::optional<std::string> VisitFeatures(
     const std::function<void(const std::string&, const OGRGeometry&)>& visit) {
   CPLErrorReset();
   GDALDatasetUniquePtr dataset(
-      GDALDataset::Open(file.path.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR));
+      GDALDataset::Open(GdalPath(file.path).c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR));
   if (!dataset) return file.name + ": " + GdalReason("not a vector layer GDAL reads");
   for (OGRLayer* layer : dataset->GetLayers()) {
     const int index = field ? layer->GetLayerDefn()->GetFieldIndex(field->c_str()) : -1;

@@ -16,7 +16,11 @@ namespace quillomar {
 // keeps the program free of them. Its file, in the folder the build gives
 // from the program's, and its one entry, which reads the files as
 // ReadGroundAlongLine does into `read`.
+#ifdef _WIN32
+inline constexpr char kGeodataModuleFile[] = "quillomar-table-geodata.dll";
+#else
 inline constexpr char kGeodataModuleFile[] = "quillomar-table-geodata.so";
+#endif
 inline constexpr char kGeodataEntryName[] = "QuillomarReadGroundAlongLine";
 using GeodataEntry = void(const GroundOptions& options, const SectionLine& line,
                           std::ostream& errors, std::variant<GroundAlongLine, std::string>& read);

@@ -10,6 +10,7 @@
 #include "table/geodata_gdal/coordinate_system.h"
 #include "table/geodata_gdal/gdal_dem.h"
 #include "table/geodata_gdal/gdal_layers.h"
+#include "table/geodata_gdal/proj_data.h"
 #include "table/ground/ground_tables.h"
 
 namespace quillomar {
@@ -86,6 +87,9 @@ std::variant<GroundAlongLine, std::string> ReadGroundAlongLine(const GroundOptio
                                                                std::ostream& errors) {
   if (auto text = Unpartnered(options)) return *text;
   GDALAllRegister();
+#ifdef _WIN32
+  UseProjDataBesideModule();
+#endif
   // GDAL's reasons are told once, in the program's own message.
   CPLSetErrorHandler(CPLQuietErrorHandler);
   std::unique_ptr<OGRSpatialReference> tableCrs;

@@ -3,36 +3,33 @@
 #include "table/rows/field_reading.h"
 
 #ifdef QUILLOMAR_TABLE_GROUND
-#include <dlfcn.h>
-
-#include <filesystem>
-
 #include "table/geodata_gdal/geodata_module.h"
+#include "table/run/module_entry.h"
 #endif
 
 namespace quillomar {
 #ifdef QUILLOMAR_TABLE_GROUND
 namespace {
 
+// Where a program without the module gets it: the Windows zip file and
+// installer always bring it beside the program; on Linux, a package of its
+// own.
+#ifdef _WIN32
+constexpr char kGeodataSource[] = "";
+#else
+constexpr char kGeodataSource[] = ", which the package " QUILLOMAR_GEODATA_PACKAGE " installs";
+#endif
+
 // The GDAL module's entry, loaded from its folder beside the program's (in
 // the build folder as installed); the reason, and the package to install,
 // when it cannot be.
 std::variant<GeodataEntry*, std::string> LoadGeodata() {
-  std::error_code failure;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
-  const std::string path =
-      (program.parent_path() / QUILLOMAR_GEODATA_FROM_PROGRAM / kGeodataModuleFile)
-          .lexically_normal()
-          .string();
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  void* entry = module ? dlsym(module, kGeodataEntryName) : nullptr;
-  if (!entry) {
-    const char* reason = dlerror();
+  auto entry = ModuleEntry(QUILLOMAR_GEODATA_FROM_PROGRAM, kGeodataModuleFile, kGeodataEntryName);
+  if (const auto* reason = std::get_if<std::string>(&entry)) {
     return std::string("the ground and map options need GDAL, through ") + kGeodataModuleFile +
-           ", which the package " QUILLOMAR_GEODATA_PACKAGE " installs: " +
-           (reason ? reason : "it has no entry");
+           kGeodataSource + ": " + *reason;
   }
-  return reinterpret_cast<GeodataEntry*>(entry);
+  return reinterpret_cast<GeodataEntry*>(std::get<void*>(entry));
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 # the section sheet's ground, crossings and units read back from its SVG and
 # DXF, and every refusal writing nothing.
 #
-#   sh ground_command_test.sh REFERENCE.py QUILLOMAR-TABLE
+#   sh ground_command_test.sh REFERENCE.py PROGRAM...
+#
+# PROGRAM... runs the program: for the Windows build, Wine's runner and the
+# program. Files are named relative to the working folder, which Wine's
+# program sees too.
 set -u
 
 reference=$1
-program=$2
+shift
+program=$*
+for binary; do :; done
 drawing_check=$(dirname "$reference")/ground_drawing_check.py
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -49,7 +55,7 @@ line=499990,3000100,501100,3000800
 
 # The GeoTIFF: the profile against the raw cells and the plane, gaps at the
 # west end (outside the first centres) and across the hole.
-"$program" --section-line "$line" --crs EPSG:32650 --dem plane.tif --profile p.csv \
+$program --section-line "$line" --crs EPSG:32650 --dem plane.tif --profile p.csv \
   -o out.csv stations.csv 2>errors
 status=$?
 [ "$status" -eq 0 ] || fail "the GeoTIFF: exit $status: $(cat errors)"
@@ -77,22 +83,22 @@ done
 
 # Under Chinese headers, the column's Chinese name, in the same place.
 printf '测点,东坐标,北坐标,高程,倾向,倾角\nS1,500500,3000400,205,90,30\n' >chinese.csv
-"$program" --section-line "$line" --dem plane.tif chinese.csv 2>/dev/null | head -n 1 >header
+$program --section-line "$line" --dem plane.tif chinese.csv 2>/dev/null | head -n 1 >header
 [ "$(cat header)" = "测点,东坐标,北坐标,高程,倾向,倾角,DEM高程,剖面距离,偏离剖面,视倾角,绘图示意,错误" ] ||
   fail "the Chinese header: $(cat header)"
 
 # The ESRI ASCII grid, which has no system: taken as the table's, the same
 # profile byte for byte; the step as asked, and the right end.
-"$program" --section-line "$line" --dem plane.asc --profile asc.csv stations.csv >/dev/null 2>&1 ||
+$program --section-line "$line" --dem plane.asc --profile asc.csv stations.csv >/dev/null 2>&1 ||
   fail "the ASCII grid: exit $?"
 cmp -s p.csv asc.csv || fail "the ASCII grid's profile differs from the GeoTIFF's"
-"$program" --section-line "$line" --dem plane.asc --step 500 --profile step.csv stations.csv >/dev/null 2>&1
+$program --section-line "$line" --dem plane.asc --step 500 --profile step.csv stations.csv >/dev/null 2>&1
 [ "$(cut -d, -f1 step.csv | tr '\n' ' ')" = "distance 0.00 500.00 1000.00 1312.29 " ] ||
   fail "--step 500 samples at $(cut -d, -f1 step.csv | tr '\n' ' ')"
 
 # A table with ";" and the decimal comma: the profile in the same dialect.
 tr ',' ';' <stations.csv >semicolon.csv
-"$program" --section-line "$line" --dem plane.tif --step 500 --profile semi.csv semicolon.csv >/dev/null 2>&1
+$program --section-line "$line" --dem plane.tif --step 500 --profile semi.csv semicolon.csv >/dev/null 2>&1
 [ "$(sed -n 3p semi.csv)" = "$(sed -n 3p step.csv | tr ',.' ';,')" ] ||
   fail "the semicolon table's profile: $(sed -n 3p semi.csv)"
 
@@ -107,7 +113,7 @@ gdal_translate -q -a_srs EPSG:4326 geo.asc geo.tif || fail "gdal_translate canno
 geoline=$(printf '117.002 27.002\n117.016 27.013\n' | gdaltransform -s_srs EPSG:4326 -t_srs EPSG:32650 |
   mawk '{ printf "%s%.2f,%.2f", (NR > 1 ? "," : ""), $1, $2 }')
 # The stations lie 10 km off this line, which exit status 1 and its message say.
-"$program" --section-line "$geoline" --crs EPSG:32650 --dem geo.tif --profile geo.csv stations.csv \
+$program --section-line "$geoline" --crs EPSG:32650 --dem geo.tif --profile geo.csv stations.csv \
   >/dev/null 2>errors
 [ $? -eq 1 ] && grep -q 'no station lies within' errors || fail "the geographic DEM: $(cat errors)"
 tail -n +2 geo.csv | mawk -F, '{ print $2, $3 }' | gdaltransform -s_srs EPSG:32650 -t_srs EPSG:4326 >places
@@ -145,7 +151,7 @@ JSON
 ogr2ogr -f GPKG faults.gpkg faults.geojson || fail "ogr2ogr cannot make the GeoPackage"
 ogr2ogr -f "ESRI Shapefile" units.shp units.geojson || fail "ogr2ogr cannot make the Shapefile"
 ogr2ogr -f GeoJSON -t_srs EPSG:4326 faults_degrees.geojson faults.geojson
-"$program" --section-line "$line" --dem plane.tif --map-lines faults.geojson --label-field name \
+$program --section-line "$line" --dem plane.tif --map-lines faults.geojson --label-field name \
   --map-units units.shp --unit-field unit --crossings c.csv stations.csv >/dev/null 2>errors ||
   fail "the map: exit $?: $(cat errors)"
 [ "$(head -n 1 c.csv)" = "kind,name,from,to,easting,northing,elevation" ] || fail "crossings header $(head -n 1 c.csv)"
@@ -159,19 +165,19 @@ tail -n +2 c.csv | mawk -F, '$NF != "" && $2 !~ /^"/ {
   z = 200 + 0.02 * ($5 - 500000) - 0.03 * ($6 - 3000000); d = $7 - z
   if (d > 0.006 || d < -0.006) print "elevation off the plane:", $0 }' >offplane
 [ -s offplane ] && fail "$(cat offplane)"
-"$program" --section-line "$line" --map-lines faults.gpkg --label-field name --crossings gpkg.csv \
+$program --section-line "$line" --map-lines faults.gpkg --label-field name --crossings gpkg.csv \
   stations.csv >/dev/null 2>&1 || fail "the GeoPackage: exit $?"
 [ "$(grep '^line' c.csv | cut -d, -f1-5)" = "$(grep '^line' gpkg.csv | cut -d, -f1-5)" ] ||
   fail "the GeoPackage's crossings differ from the GeoJSON's"
 grep -q ',,*$' gpkg.csv && [ "$(tail -n 1 gpkg.csv | mawk -F, '{ print $NF }')" = "" ] ||
   fail "crossings without a DEM have an elevation: $(tail -n 1 gpkg.csv)"
-"$program" --section-line "$line" --crs EPSG:32650 --map-lines faults_degrees.geojson \
+$program --section-line "$line" --crs EPSG:32650 --map-lines faults_degrees.geojson \
   --crossings degrees.csv stations.csv >/dev/null 2>errors || fail "the layer in degrees: exit $?: $(cat errors)"
 $python "$reference" crossings "$line" line faults.geojson - degrees.csv ||
   fail "the layer in degrees, transformed, does not cross where ogr2ogr's does"
 # The same faults as KML, which is always in longitude and latitude.
 ogr2ogr -f KML faults.kml faults_degrees.geojson || fail "ogr2ogr cannot make the KML"
-"$program" --section-line "$line" --crs EPSG:32650 --map-lines faults.kml --label-field name \
+$program --section-line "$line" --crs EPSG:32650 --map-lines faults.kml --label-field name \
   --crossings kml.csv stations.csv >/dev/null 2>errors || fail "the KML: exit $?: $(cat errors)"
 $python "$reference" crossings "$line" line faults.geojson name kml.csv || fail "the KML's crossings"
 
@@ -185,7 +191,7 @@ S1,500500,3000400,,90,30
 S2,500800,3000600,240,270,40
 in the hole,500350,3000375,,90,30
 CSV
-"$program" --section-line "$line" --dem plane.tif --map-lines faults.geojson --label-field name \
+$program --section-line "$line" --dem plane.tif --map-lines faults.geojson --label-field name \
   --map-units units.shp --unit-field unit --exaggeration 5 --profile dp.csv --crossings dc.csv \
   --svg d.svg --dxf d.dxf -o d.csv blank.csv 2>errors || fail "the sheet: exit $?: $(cat errors)"
 $python "$drawing_check" d.svg d.dxf dp.csv dc.csv || fail "the sheet with a DEM"
@@ -205,7 +211,7 @@ PY
 ticks_at d.dxf 5 "$(sed -n 2p d.csv | cut -d, -f7)" 240 || fail "the stations' ticks not at their elevations"
 # Without an elevation column, every station at the DEM's.
 cut -d, -f1-3,5- blank.csv >noelevation.csv
-"$program" --section-line "$line" --dem plane.tif --dxf e.dxf -o e.csv noelevation.csv 2>errors ||
+$program --section-line "$line" --dem plane.tif --dxf e.dxf -o e.csv noelevation.csv 2>errors ||
   fail "no elevation column: exit $?: $(cat errors)"
 ticks_at e.dxf 1 "$(sed -n 2p e.csv | cut -d, -f6)" "$(sed -n 3p e.csv | cut -d, -f6)" ||
   fail "without an elevation column, the ticks not at the DEM's elevations: $(cat e.csv)"
@@ -228,11 +234,11 @@ mawk '/^OGRFeature/ { layer = ""; kind = ""; style = "" }
 [ "$(grep '^fill' units.txt | cut -d' ' -f3)" = "$(grep '^outline' units.txt | cut -d' ' -f3)" ] ||
   fail "the hatches not in their outlines' colours: $(cat units.txt)"
 # The same run writes the same bytes.
-"$program" --section-line "$line" --dem plane.tif --map-lines faults.geojson --label-field name \
+$program --section-line "$line" --dem plane.tif --map-lines faults.geojson --label-field name \
   --map-units units.shp --unit-field unit --exaggeration 5 --dxf again.dxf -o again.csv blank.csv 2>/dev/null
 cmp -s d.dxf again.dxf || fail "two runs wrote different DXF files"
 echo "distance,easting,northing,elevation" >none.csv
-"$program" --section-line "$line" --map-lines faults.geojson --label-field name --map-units units.shp \
+$program --section-line "$line" --map-lines faults.geojson --label-field name --map-units units.shp \
   --unit-field unit --crossings nc.csv --svg n.svg --dxf n.dxf stations.csv >/dev/null 2>errors ||
   fail "the sheet without a DEM: exit $?: $(cat errors)"
 $python "$drawing_check" n.svg n.dxf none.csv nc.csv || fail "the sheet without a DEM"
@@ -243,7 +249,7 @@ refused() {
   expected=$1
   shift
   rm -f o.csv rp.csv rc.csv
-  "$program" --section-line "$line" "$@" --profile rp.csv --crossings rc.csv -o o.csv \
+  $program --section-line "$line" "$@" --profile rp.csv --crossings rc.csv -o o.csv \
     stations.csv 2>errors
   status=$?
   [ "$status" -eq 2 ] || fail "$*: exit $status"
@@ -277,25 +283,26 @@ sed 's/500200, 3000000], \[500300, 3000600/600000, 3100000], [600100, 3100600/;
      s/499000, 3000000], \[499100, 3000900/599000, 3100000], [599100, 3100900/' faults.geojson >away.geojson
 refused "away.geojson: does not reach the section line" --dem plane.tif --map-lines away.geojson
 rm -f rp.csv
-"$program" --section-line "$line" --profile rp.csv stations.csv >/dev/null 2>errors
+$program --section-line "$line" --profile rp.csv stations.csv >/dev/null 2>errors
 [ $? -eq 2 ] && grep -q -- "--profile needs --dem" errors && [ ! -e rp.csv ] || fail "--profile alone: $(cat errors)"
 
 # A file that cannot be written: none of the others is either.
-"$program" --section-line "$line" --dem plane.tif --profile pp.csv --map-lines faults.geojson \
+$program --section-line "$line" --dem plane.tif --profile pp.csv --map-lines faults.geojson \
   --crossings no/such/folder.csv -o oo.csv stations.csv >/dev/null 2>errors
 status=$?
 [ "$status" -eq 2 ] && grep -q "cannot write no/such/folder.csv" errors || fail "an unwritable file: exit $status: $(cat errors)"
 [ ! -e pp.csv ] && [ ! -e oo.csv ] || fail "an unwritable file, yet the others written"
 
 # The program without its GDAL module where it looks for it: the table
-# alone runs, and a ground option is refused with the module's, GDAL's and
-# the module's package's name.
+# alone runs, and a ground option is refused with the module's, GDAL's and,
+# on Linux, the module's package's name.
 mkdir alone
-cp "$program" alone/
-alone/quillomar-table --section-line "$line" stations.csv >/dev/null 2>&1 || fail "without the module, the table alone: exit $?"
-alone/quillomar-table --section-line "$line" --dem plane.tif stations.csv >/dev/null 2>errors
-[ $? -eq 2 ] &&
-  grep -q "need GDAL, through quillomar-table-geodata.so, which the package quillomar-table-geodata installs" errors ||
+cp "$binary" alone/
+alone="${program%"$binary"}alone/$(basename "$binary")"
+$alone --section-line "$line" stations.csv >/dev/null 2>&1 || fail "without the module, the table alone: exit $?"
+# The Windows packages always bring the module: no package to name.
+$alone --section-line "$line" --dem plane.tif stations.csv >/dev/null 2>errors
+[ $? -eq 2 ] && grep -q "need GDAL, through quillomar-table-geodata\.\(so, which the package quillomar-table-geodata installs\|dll\): " errors ||
   fail "without the module: $(cat errors)"
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }

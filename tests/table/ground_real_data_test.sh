@@ -7,12 +7,15 @@
 # transformation of the layer; the sheet's ground and cantons read back
 # from its SVG and DXF against the profile and the stretches.
 #
-#   sh ground_real_data_test.sh REFERENCE.py EXAMPLES QUILLOMAR-TABLE
+#   sh ground_real_data_test.sh REFERENCE.py EXAMPLES PROGRAM...
+#
+# PROGRAM... runs the program, for the Windows build through Wine's runner.
 set -u
 
 reference=$1
 examples=$2
-program=$3
+shift 2
+program=$*
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -24,11 +27,11 @@ printf 'station,easting,northing,elevation,dip_direction,dip\nS1,300000,5540000,
 line=$(printf '5.80 49.55\n6.45 50.05\n' | gdaltransform -s_srs EPSG:4326 -t_srs EPSG:32632 |
   mawk '{ printf "%s%.2f,%.2f", (NR > 1 ? "," : ""), $1, $2 }')
 
-"$program" --section-line "$line" --dem "$examples/elev.tif" --profile p.csv stations.csv \
+$program --section-line "$line" --dem "$examples/elev.tif" --profile p.csv stations.csv \
   >/dev/null 2>errors
 [ $? -eq 2 ] && grep -q -- "--crs" errors || fail "the DEM in degrees without --crs: $(cat errors)"
 
-"$program" --section-line "$line" --crs EPSG:32632 --dem "$examples/elev.tif" --profile p.csv \
+$program --section-line "$line" --crs EPSG:32632 --dem "$examples/elev.tif" --profile p.csv \
   --map-units "$examples/lux.shp" --unit-field NAME_2 --crossings c.csv --exaggeration 10 \
   --svg d.svg --dxf d.dxf stations.csv >/dev/null 2>errors || fail "Luxembourg: exit $?: $(cat errors)"
 $python "$(dirname "$reference")/ground_drawing_check.py" d.svg d.dxf p.csv c.csv ||
