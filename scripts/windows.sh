@@ -12,7 +12,7 @@ sh scripts/setup.sh run test
 qt=$(sh scripts/windows_qt.sh)
 dxflib=$(sh scripts/dxflib_source.sh)
 gdal=$(sh scripts/windows_gdal.sh)
-sh scripts/table.sh >/dev/null
+sh scripts/table.sh
 jobs=$(nproc)
 build=build/windows
 

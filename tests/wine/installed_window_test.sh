@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs Quillomar with its setup program, silently, into a Wine prefix of
-# its own; starts the installed program on a virtual X server, types cases
-# into it as a user would and checks what the window shows; then uninstalls
-# it and checks that nothing is left.
+# its own; runs the installed table program on a map layer; starts the
+# installed program on a virtual X server, types cases into it as a user
+# would and checks what the window shows; then uninstalls it and checks that
+# nothing is left.
 #
 #   installed_window_test.sh CPACK CPACK_CONFIG EXPECTED_RESULT_RENDER VERSION
 #
@@ -79,6 +80,20 @@ folder=$(unix_path "$(registry_value InstallLocation)")
 # The Start-menu entry is named as the desktop entry is on a Chinese system.
 shortcut="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/视倾角计算.lnk"
 [ -f "$shortcut" ] || fail "no Start-menu entry named 视倾角计算"
+
+# The installed table program takes a fault in longitude and latitude into
+# the table's UTM zone, on the zone's central meridian: its GDAL module,
+# GDAL's DLL and PROJ's proj.db are installed beside it and found with
+# nothing set.
+printf 'station,easting,northing,elevation,dip_direction,dip\nS1,500000,2987000,200,90,30\n' \
+  >"$work/stations.csv"
+printf '{"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"name": "F1"},
+  "geometry": {"type": "LineString", "coordinates": [[117, 26.9], [117, 27.1]]}}]}\n' >"$work/fault.geojson"
+(cd "$work" && wine "$folder/quillomar-table.exe" --section-line 400000,2987000,600000,2987000 \
+  --crs EPSG:32650 --map-lines fault.geojson --label-field name --crossings crossings.csv \
+  -o stations-out.csv stations.csv >table.log 2>&1) || fail "the installed quillomar-table: $(cat "$work/table.log")"
+grep -q '^line,F1,100000.00,100000.00,500000.00,' "$work/crossings.csv" ||
+  fail "the installed quillomar-table's crossing: $(cat "$work/crossings.csv")"
 
 export LC_ALL=de_DE.UTF-8
 wine "$folder/quillomar.exe" >"$work/quillomar.log" 2>&1 &
