@@ -3,14 +3,14 @@
 # table, DEMs and layers: the same bytes in the table, the profile, the
 # crossings, the SVG sheet and the DXF, and the same notes. A hill made here
 # by GDAL's own tools as a GeoTIFF and as an ESRI ASCII grid, faults as a
-# GeoPackage and as KML in longitude and latitude, units as a Shapefile; and
-# the real DEM and cantons of Luxembourg in longitude and latitude, which
-# only PROJ's transformations bring to the section. There, each sample's
-# place goes through PROJ's inverse projection, whose sines and arctangents
-# MinGW's maths library rounds a bit differently from glibc's: the DXF,
-# which writes the elevations in full, holds its numbers to a hundred
-# billionth of themselves, where the other files, in centimetres, are the
-# same bytes.
+# GeoPackage and as KML in longitude and latitude, units as a Shapefile; an
+# SRTM tile and the real DEM and cantons of Luxembourg, in longitude and
+# latitude, which only PROJ's transformations bring to the section. On
+# those two DEMs each sample's place goes through PROJ's inverse
+# projection, whose sines and arctangents MinGW's maths library rounds a
+# bit differently from glibc's: their DXF, which writes the elevations in
+# full, holds its numbers to a hundred billionth of themselves, where the
+# other files, in centimetres, are the same bytes.
 #
 #   sh ground_same_bytes_test.sh EXAMPLES LINUX-PROGRAM PROGRAM...
 #
@@ -65,6 +65,15 @@ JSON
 ogr2ogr -f GPKG faults.gpkg faults.geojson || fail "ogr2ogr cannot make the GeoPackage"
 ogr2ogr -f KML -t_srs EPSG:4326 faults.kml faults.geojson || fail "ogr2ogr cannot make the KML"
 ogr2ogr -f "ESRI Shapefile" units.shp units.geojson || fail "ogr2ogr cannot make the Shapefile"
+# An SRTM tile of 1201 x 1201 whole metres, a slope, in longitude and latitude.
+mawk 'BEGIN {
+  n = 1201; print "ncols " n; print "nrows " n; print "cellsize " 1 / 1200
+  printf "xllcorner %.15f\nyllcorner %.15f\n", 117 - 0.5 / 1200, 27 - 0.5 / 1200
+  for (r = 0; r < n; r++) { line = ""; for (c = 0; c < n; c++) line = line (c ? " " : "") int(300 + 0.2 * c - 0.1 * r); print line }
+}' >tile.asc
+gdal_translate -q -of SRTMHGT -ot Int16 -a_srs EPSG:4326 tile.asc N27E117.hgt ||
+  fail "gdal_translate cannot make the SRTM tile"
+printf 'station,easting,northing,elevation,dip_direction,dip\nS1,505000,3004000,,120,35\n' >srtm.csv
 cp "$examples/elev.tif" "$examples"/lux.* .
 printf 'station,easting,northing,elevation,dip_direction,dip\nS1,300000,5540000,,120,35\n' >lux.csv
 luxline=$(printf '5.80 49.55\n6.45 50.05\n' | gdaltransform -s_srs EPSG:4326 -t_srs EPSG:32632 |
@@ -118,6 +127,8 @@ same hill bytes stations.csv --section-line "$line" --crs EPSG:32650 --dem ../hi
   --exaggeration 5
 same grid bytes stations.csv --section-line "$line" --crs EPSG:32650 --dem ../hill.asc --step 40 \
   --map-lines ../faults.kml --label-field name --map-units ../units.shp --unit-field unit
+same srtm last-digits srtm.csv --section-line 500200,3000000,510000,3008000 --crs EPSG:32650 \
+  --dem ../N27E117.hgt --map-units ../units.shp --unit-field unit
 same luxembourg last-digits lux.csv --section-line "$luxline" --crs EPSG:32632 --dem ../elev.tif \
   --map-units ../lux.shp --unit-field NAME_2 --exaggeration 10
 
