@@ -7,7 +7,7 @@
 # SRTM tile and the real DEM and cantons of Luxembourg, in longitude and
 # latitude, which only PROJ's transformations bring to the section. On
 # those two DEMs each sample's place goes through PROJ's inverse
-# projection, whose sines and arctangents MinGW's maths library rounds a
+# projection, whose arctangents and the like MinGW's maths library rounds a
 # bit differently from glibc's: their DXF, which writes the elevations in
 # full, holds its numbers to a hundred billionth of themselves, where the
 # other files, in centimetres, are the same bytes.
