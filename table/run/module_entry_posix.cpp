@@ -10,8 +10,7 @@ std::variant<void*, std::string> ModuleEntry(const char* fromProgram, const char
                                              const char* entry) {
   std::error_code failure;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
-  const std::string path =
-      (program.parent_path() / fromProgram / file).lexically_normal().string();
+  const std::string path = (program.parent_path() / fromProgram / file).lexically_normal().string();
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* address = module ? dlsym(module, entry) : nullptr;
   if (!address) {
