@@ -3,35 +3,10 @@
 #include "table/rows/field_reading.h"
 
 #ifdef QUILLOMAR_TABLE_GROUND
-#include <dlfcn.h>
-
-#include <filesystem>
-
-#include "table/geodata_gdal/geodata_module.h"
+#include "table/run/read_ground.h"
 #endif
 
 namespace quillomar {
-#ifdef QUILLOMAR_TABLE_GROUND
-namespace {
-
-// The GDAL module's entry, loaded once from beside the program; the reason
-// when it cannot be.
-std::variant<GeodataEntry*, std::string> LoadGeodata() {
-  std::error_code failure;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
-  const std::string path = (program.parent_path() / kGeodataModuleFile).string();
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  void* entry = module ? dlsym(module, kGeodataEntryName) : nullptr;
-  if (!entry) {
-    const char* reason = dlerror();
-    return std::string("the ground and map options need GDAL, through ") + kGeodataModuleFile +
-           ": " + (reason ? reason : "it has no entry");
-  }
-  return reinterpret_cast<GeodataEntry*>(entry);
-}
-
-}  // namespace
-#endif
 
 std::variant<GroundRun, std::string> GroundRun::Read(const GroundOptions& options,
                                                      const SectionLine& line,
@@ -39,13 +14,14 @@ std::variant<GroundRun, std::string> GroundRun::Read(const GroundOptions& option
   GroundRun run;
   run.options_ = options;
   run.line_ = line;
-  // A build without GDAL has none of the ground's options.
+  // A build without a source of the ground's files has none of its options.
 #ifdef QUILLOMAR_TABLE_GROUND
   if (options.given()) {
-    const auto entry = LoadGeodata();
-    if (const auto* reason = std::get_if<std::string>(&entry)) return *reason;
-    std::variant<GroundAlongLine, std::string> read;
-    (*std::get<GeodataEntry*>(entry))(options, line, errors, read);
+    if (auto text = UnpartneredOption(options)) return *text;
+    auto source = OpenGroundSource(options.crs);
+    if (auto* reason = std::get_if<std::string>(&source)) return std::move(*reason);
+    auto read = ReadGroundAlongLine(options, line, *std::get<std::unique_ptr<GroundSource>>(source),
+                                    errors);
     if (auto* reason = std::get_if<std::string>(&read)) return std::move(*reason);
     run.along_ = std::move(std::get<GroundAlongLine>(read));
   }
