@@ -78,7 +78,7 @@ std::variant<std::unique_ptr<GroundSource>, std::string> OpenGroundSource(
   if (!given) return std::string("the ground and map options need the page's table panel");
   DecodedGround ground = std::move(*given);
   given.reset();
-  if (ground.crsRefused) return *ground.crsRefused;
+  if (ground.refused) return *ground.refused;
   return std::make_unique<DecodedSource>(std::move(ground));
 }
 

@@ -36,7 +36,9 @@ using Decoded = std::variant<Data, std::string>;
 // --label-field says, its units by --unit-field, both in the table's
 // system.
 struct DecodedGround {
-  std::optional<std::string> crsRefused;  // why --crs cannot be used
+  // Why none can be read: --crs cannot be used, or the decoders could not be
+  // loaded.
+  std::optional<std::string> refused;
   Decoded<DecodedDem> dem;
   Decoded<std::vector<MapLine>> lines;
   Decoded<std::vector<MapUnit>> units;
