@@ -790,7 +790,7 @@ void LargeTable(Page& page, const std::string& program, const std::filesystem::p
     else page.Call("Input.insertText", R"({"text":")" + value + R"("})");
     page.Tab();
   }
-  page.Click("table-scale");
+  page.Click("table-unit-field");  // the panel's last box, before 取消
   DropTable(page, table.string());
   WaitSoon(page, "the bytes read to grow",
            "String(!document.getElementById('table-progress').hidden &&"

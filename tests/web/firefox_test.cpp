@@ -223,7 +223,7 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   page.Keys({"2", "5", "0"});
   page.Choose("table-file", table);
   page.WaitFor("the bytes read to grow", "document.getElementById('table-progress').value > 0", "true");
-  page.Click("table-scale");
+  page.Click("table-unit-field");  // the panel's last box, before 取消
   page.Keys({kTab});
   page.WaitFor("Tab during the run", "document.activeElement.id + !document.getElementById('table-cancel').hidden",
                "table-canceltrue");
