@@ -64,6 +64,7 @@
 #include <vector>
 
 #include "tests/web/devtools_pipe.h"
+#include "tests/web/ground_files.h"
 #include "tests/web/large_table.h"
 #include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
@@ -592,48 +593,6 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   ShowCalculator(page);
 }
 
-// The ground's files in `folder`, made with GDAL's tools: dem.tif, a plane
-// in UTM zone 50N rising 1 m in 50 m eastwards and 1 m in 25 m northwards,
-// in cells of 50 m, whose columns 40 and 41 are nodata, as a tiled DEFLATE
-// GeoTIFF of Float32; faults.geojson, two faults across the section line,
-// in WGS 84 as GeoJSON has it by default; units.geojson, two units in the
-// table's system, one with a hole.
-void WriteGroundFiles(const std::filesystem::path& folder) {
-  std::ofstream grid(folder / "plane.asc");
-  grid << "ncols 64\nnrows 14\nxllcorner 499900\nyllcorner 3000150\ncellsize 50\nNODATA_value -9999\n";
-  for (int row = 0; row < 14; ++row) {
-    for (int column = 0; column < 64; ++column) {
-      // The cell's centre, column + 0.5 cells east and 13.5 - row north.
-      grid << (column == 40 || column == 41 ? -9999.0 : 100.0 + (column + 0.5) + 2 * (13.5 - row)) << ' ';
-    }
-    grid << '\n';
-  }
-  grid.close();
-  const auto crs = [](int code) {
-    return R"("crs":{"type":"name","properties":{"name":"urn:ogc:def:crs:EPSG::)" + std::to_string(code) + R"("}},)";
-  };
-  std::ofstream(folder / "faults_utm.geojson")
-      << R"({"type":"FeatureCollection",)" << crs(32650) << R"("features":[)"
-      << R"({"type":"Feature","properties":{"name":"F1"},"geometry":{"type":"LineString",)"
-      << R"("coordinates":[[501000,3000200],[501100,3000800]]}},)"
-      << R"({"type":"Feature","properties":{"name":"F2"},"geometry":{"type":"MultiLineString",)"
-      << R"("coordinates":[[[501700,3000300],[501800,3000700]],[[502300,3000250],[502350,3000450]]]}}]})";
-  std::ofstream(folder / "units.geojson")
-      << R"({"type":"FeatureCollection",)" << crs(32650) << R"("features":[)"
-      << R"({"type":"Feature","properties":{"unit":"Q"},"geometry":{"type":"Polygon","coordinates":)"
-      << R"([[[499900,3000300],[501400,3000300],[501400,3000700],[499900,3000700],[499900,3000300]]]}},)"
-      << R"({"type":"Feature","properties":{"unit":"J"},"geometry":{"type":"Polygon","coordinates":)"
-      << R"([[[501400,3000300],[503000,3000300],[503000,3000700],[501400,3000700],[501400,3000300]],)"
-      << R"([[502000,3000400],[502200,3000400],[502200,3000600],[502000,3000600],[502000,3000400]]]}}]})";
-  const std::string in = "cd '" + folder.string() + "' && ";
-  for (const std::string& command :
-       {in + "gdal_translate -q -ot Float32 -a_srs EPSG:32650 -co COMPRESS=DEFLATE -co TILED=YES"
-             " -co BLOCKXSIZE=16 -co BLOCKYSIZE=16 plane.asc dem.tif",
-        in + "ogr2ogr -f GeoJSON -t_srs EPSG:4326 faults.geojson faults_utm.geojson"}) {
-    if (std::system(command.c_str()) != 0) Fail("GDAL's tools failed: " + command);
-  }
-}
-
 // How many times the server sent one of the panel's decoders.
 long DecodersSent(const StaticServer& server) {
   const auto sent = server.Sent();
@@ -691,10 +650,9 @@ void PanelGround(Page& page, const std::vector<const StaticServer*>& servers, co
   WriteGroundFiles(folder);
   const std::filesystem::path native = work / "ground-native";
   RunTableProgram(program, folder / "field_book.csv",
-                  "--section-line 500000,3000500,502500,3000500 --band 300 --exaggeration 2 --name A"
-                  " --crs EPSG:32650 --dem dem.tif --map-lines faults.geojson --label-field name"
-                  " --map-units units.geojson --unit-field unit --profile '" + (native / "profile.csv").string() +
-                  "' --crossings '" + (native / "crossings.csv").string() + "'",
+                  std::string(kGroundOptions) + " --band 300 --exaggeration 2 --name A --profile '" +
+                      (native / "profile.csv").string() + "' --crossings '" + (native / "crossings.csv").string() +
+                      "'",
                   true, native);
   const std::string crossings = FileText(native / "crossings.csv");
   const std::string profile = FileText(native / "profile.csv");
