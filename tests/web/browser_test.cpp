@@ -650,7 +650,7 @@ void PanelGround(Page& page, const std::vector<const StaticServer*>& servers, co
   WriteGroundFiles(folder);
   const std::filesystem::path native = work / "ground-native";
   RunTableProgram(program, folder / "field_book.csv",
-                  std::string(kGroundOptions) + " --band 300 --exaggeration 2 --name A --profile '" +
+                  std::string(kGroundOptions) + " --dem dem.tif --band 300 --exaggeration 2 --name A --profile '" +
                       (native / "profile.csv").string() + "' --crossings '" + (native / "crossings.csv").string() +
                       "'",
                   true, native);

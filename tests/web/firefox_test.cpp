@@ -193,8 +193,9 @@ std::string FileText(const std::filesystem::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// With the section line and band of the large table's run, a DEM and the
-// map's two layers chosen in the panel's file inputs and their options typed,
+// With the section line and band of the large table's run, a DEM in another
+// system than the table's and the map's two layers chosen in the panel's
+// file inputs and their options typed,
 // the panel's messages, profile and crossings are the command line's, which
 // draws the section as the panel does.
 void PanelGround(Page& page, const std::string& program, const std::string& fieldBook,
@@ -203,12 +204,12 @@ void PanelGround(Page& page, const std::string& program, const std::string& fiel
   std::filesystem::copy_file(fieldBook, folder / "field_book.csv");
   WriteGroundFiles(folder);
   const std::string command = "cd '" + folder.string() + "' && '" + program + "' " + kGroundOptions +
-                              " --band 250 --profile profile.csv --crossings crossings.csv --svg out.svg"
+                              " --dem dem_gk.tif --band 250 --profile profile.csv --crossings crossings.csv --svg out.svg"
                               " --dxf out.dxf -o out.csv field_book.csv 2>out.txt";
   const int status = std::system(command.c_str());
   if (!WIFEXITED(status) || WEXITSTATUS(status) > 2) throw std::runtime_error("quillomar-table failed: " + command);
 
-  for (const auto& [id, file] : {std::pair{"table-dem", "dem.tif"}, std::pair{"table-map-lines", "faults.geojson"},
+  for (const auto& [id, file] : {std::pair{"table-dem", "dem_gk.tif"}, std::pair{"table-map-lines", "faults.geojson"},
                                  std::pair{"table-map-units", "units.geojson"}}) {
     page.Choose(id, (folder / file).string());
   }

@@ -38,6 +38,7 @@ void WriteGroundFiles(const std::filesystem::path& folder) {
   for (const std::string& command :
        {in + "gdal_translate -q -ot Float32 -a_srs EPSG:32650 -co COMPRESS=DEFLATE -co TILED=YES"
              " -co BLOCKXSIZE=16 -co BLOCKYSIZE=16 plane.asc dem.tif",
+        in + "gdalwarp -q -t_srs EPSG:4548 -r bilinear dem.tif dem_gk.tif",
         in + "ogr2ogr -f GeoJSON -t_srs EPSG:4326 faults.geojson faults_utm.geojson"}) {
     if (std::system(command.c_str()) != 0) throw std::runtime_error("GDAL's tools failed: " + command);
   }
