@@ -1,21 +1,22 @@
 // The table panel worker's side of the ground: a run given a DEM or a layer
-// of the map first loads table_geodata.js, which decodes them with the
-// decoders it loads, and what it decoded goes to the module before the run
-// (table_ground_main.cpp). A run without them loads none of it. Bundled
+// of the map, or --crs, first loads table_geodata.js, which decodes them with
+// the decoders it loads, and what it decoded goes to the module before the
+// run (table_ground_main.cpp). A run without them loads none of it. Bundled
 // after table_worker.js, under the same syntax limits.
 const groundFileNumbers = { dem: 0, lines: 1, units: 2 };
 
-// What the request's ground files decode to (table_geodata.js); null for a
-// run without them.
+// What the request's ground files decode to (table_geodata.js), and its
+// --crs, which the decoders read even without a file, as GDAL does; null for
+// a run without either.
 function decodeGround(request) {
-  if (!request.ground) return Promise.resolve(null);
+  if (!request.ground && !/(^|\x1f)--crs=/.test(request.arguments)) return Promise.resolve(null);
   try {
     if (!self.tableGeodata) importScripts("table_geodata.js");
   } catch (error) {
     return Promise.resolve({ refused: "the DEM and the map's layers need the page's decoders, which could not be"
       + " loaded" + (navigator.onLine ? "" : " offline") + ": " + error.message });
   }
-  return tableGeodata.decode(request.ground, request.arguments);
+  return tableGeodata.decode(request.ground || {}, request.arguments);
 }
 
 // Gives the module what was decoded, in module memory freed afterwards.

@@ -1,6 +1,7 @@
 // The table panel's side of the page: the file chosen or dropped and the
-// options, as the command line's arguments, go to the table program's run in
-// a worker (table.js), and what comes back is shown and offered for
+// options, as the command line's arguments, with the ground's files chosen
+// (a DEM, the map's lines and units), go to the table program's run in a
+// worker (table.js), and what comes back is shown and offered for
 // download. While it runs, the panel shows how much of the file has been read
 // and offers to cancel, which ends the worker; a new one takes the next run.
 // Nothing leaves the page. Loaded when the panel is first shown.

@@ -155,7 +155,8 @@ extern "C" {
 // with the options of the command line in `arguments` ("--band=300", each
 // ended by U+001F; UTF-8; null for none); with a section line, both
 // drawings are made, and with a DEM or a layer of the map, given before
-// (table_ground_main.cpp), the profile and the crossings. Returns the command line's exit status.
+// (table_ground_main.cpp), the profile and the crossings. Returns the
+// command line's exit status.
 EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const char* name,
                                              const char* arguments) {
   parts = {};

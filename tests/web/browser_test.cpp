@@ -638,9 +638,9 @@ void RunGround(Page& page, const std::filesystem::path& folder, const std::files
   page.WaitForText("table-messages", FileText(native / "out.txt"));
 }
 
-// The ground and the map in the panel, as on the command line; the decoders,
-// never fetched by the runs before, are fetched for this one, and serve the
-// page offline after. Reloaded at the end, the panel has none of the
+// The ground and the map in the panel, as on the command line, and a
+// geographic --crs refused as there; the decoders, never fetched by the runs
+// before, are fetched for these, and serve the page offline after. Reloaded at the end, the panel has none of the
 // ground's files or options.
 void PanelGround(Page& page, const std::vector<const StaticServer*>& servers, const std::string& program,
                  const std::string& table, const std::filesystem::path& work) {
@@ -664,7 +664,15 @@ void PanelGround(Page& page, const std::vector<const StaticServer*>& servers, co
     if (DecodersSent(*server) != 0) Fail("the decoders were fetched for a run without a DEM or a layer");
   }
 
+  // --crs alone is read as the command line reads it, and refused alike.
+  RunTableProgram(program, folder / "field_book.csv",
+                  "--section-line 500000,3000500,502500,3000500 --band 300 --exaggeration 2 --name A"
+                  " --crs EPSG:4326",
+                  false, work / "crs-refused");
   ShowPanel(page);
+  TypeInto(page, "table-line", "500000,3000500,502500,3000500");
+  TypeInto(page, "table-crs", "EPSG:4326");
+  page.WaitForText("table-messages", FileText(work / "crs-refused/out.txt"));
   RunGround(page, folder, native, work / "ground-downloads");
   const StaticServer& host = *servers.back();
   const long sent = DecodersSent(host);
