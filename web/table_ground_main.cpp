@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "table/geodata_decoded/decoded_ground.h"
+#include "table/geodata_decoded/given_ground.h"
 
 namespace {
 

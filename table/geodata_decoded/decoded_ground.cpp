@@ -1,9 +1,7 @@
 #include "table/geodata_decoded/decoded_ground.h"
 
-#include <memory>
 #include <utility>
 
-#include "table/run/ground_source.h"
 
 namespace quillomar {
 namespace {
@@ -66,18 +64,9 @@ class DecodedSource final : public GroundSource {
   DecodedGround ground_;
 };
 
-std::optional<DecodedGround> given;
-
 }  // namespace
 
-void GiveDecodedGround(DecodedGround ground) { given = std::move(ground); }
-
-// The script has read --crs itself, to transform the layers into it.
-std::variant<std::unique_ptr<GroundSource>, std::string> OpenGroundSource(
-    const std::optional<std::string>&) {
-  if (!given) return std::string("the ground and map options need the page's table panel");
-  DecodedGround ground = std::move(*given);
-  given.reset();
+std::variant<std::unique_ptr<GroundSource>, std::string> OpenDecodedSource(DecodedGround ground) {
   if (ground.refused) return *ground.refused;
   return std::make_unique<DecodedSource>(std::move(ground));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -8,13 +9,14 @@
 
 #include "table/ground/cell_grid.h"
 #include "table/ground/map_crossings.h"
+#include "table/run/ground_source.h"
 
 namespace quillomar {
 
 // The ground's files as the page's script decoded them, in memory, before a
 // run: the browser has no GDAL, and the decoders are the script's. The run
-// reads them through OpenGroundSource as the command line reads its files
-// through GDAL.
+// reads them through the source they make as the command line reads its
+// files through GDAL.
 
 // Carries a point between the table's system and a DEM's (`intoDem`, or
 // back); false where it cannot.
@@ -44,7 +46,7 @@ struct DecodedGround {
   Decoded<std::vector<MapUnit>> units;
 };
 
-// Given before a run, for the run's OpenGroundSource to take.
-void GiveDecodedGround(DecodedGround ground);
+// The source over what was decoded; its refusal when it is refused.
+std::variant<std::unique_ptr<GroundSource>, std::string> OpenDecodedSource(DecodedGround ground);
 
 }  // namespace quillomar
