@@ -121,7 +121,9 @@ self.tableGeodata = (() => {
     let image;
     try {
       const bytes = file.bytes;
-      const tiff = await GeoTIFF.fromArrayBuffer(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength));
+      const whole = bytes.byteOffset === 0 && bytes.byteLength === bytes.buffer.byteLength;
+      const tiff = await GeoTIFF.fromArrayBuffer(whole ? bytes.buffer
+        : bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength));
       image = await tiff.getImage();
     } catch (error) {
       throw file.name + ": not a GeoTIFF the page reads (" + error.message + ")";
@@ -133,7 +135,7 @@ self.tableGeodata = (() => {
     demConverter = converter;
     return {
       columns: image.getWidth(), rows: image.getHeight(), transform: transform,
-      values: Float64Array.from(band), nodata: image.getGDALNoData(), transformed: converter !== null,
+      values: band, nodata: image.getGDALNoData(), transformed: converter !== null,
     };
   }
 

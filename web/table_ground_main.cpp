@@ -66,17 +66,18 @@ EMSCRIPTEN_KEEPALIVE void quillomar_ground_refuse(int file, const char* reason) 
   if (file == kMapUnits) pending.units = reason;
 }
 
-// The DEM: `columns` by `rows` cells, row by row from the top, placed by
-// the geotransform `transform` (six doubles), with a nodata value where
-// `hasNodata`; `transformed` when its system is not the table's.
-EMSCRIPTEN_KEEPALIVE void quillomar_ground_dem(int columns, int rows, const double* transform,
-                                               const double* values, int hasNodata, double nodata,
-                                               int transformed) {
+// The DEM: `columns` by `rows` cells, placed by the geotransform
+// `transform` (six doubles), with a nodata value where `hasNodata`;
+// `transformed` when its system is not the table's. Gives where the caller
+// writes the cells' values, row by row from the top, before the next call:
+// the DEM's own memory, so that a large one is not held twice.
+EMSCRIPTEN_KEEPALIVE double* quillomar_ground_dem(int columns, int rows, const double* transform,
+                                                  int hasNodata, double nodata, int transformed) {
   quillomar::DecodedDem dem;
   dem.grid.columns = columns;
   dem.grid.rows = rows;
   std::copy(transform, transform + 6, dem.grid.transform.begin());
-  dem.values.assign(values, values + static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+  dem.values.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
   if (hasNodata) dem.nodata = nodata;
   if (transformed) {
     dem.transformation = [](bool intoDem, double& x, double& y) {
@@ -88,6 +89,7 @@ EMSCRIPTEN_KEEPALIVE void quillomar_ground_dem(int columns, int rows, const doub
     };
   }
   pending.dem = std::move(dem);
+  return std::get<quillomar::DecodedDem>(pending.dem).values.data();
 }
 
 // The map's lines: `size` parts, each named in `names` (each ended by

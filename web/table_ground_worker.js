@@ -43,9 +43,10 @@ function giveGround(decoded) {
     if (part === undefined) continue;
     if (part.reason !== undefined) _quillomar_ground_refuse(number, text(part.reason));
     else if (file === "dem") {
-      _quillomar_ground_dem(part.columns, part.rows, doubles(part.transform), doubles(part.values),
-                            part.nodata === null ? 0 : 1, part.nodata === null ? 0 : part.nodata,
-                            part.transformed ? 1 : 0);
+      const cells = _quillomar_ground_dem(part.columns, part.rows, doubles(part.transform),
+                                          part.nodata === null ? 0 : 1, part.nodata === null ? 0 : part.nodata,
+                                          part.transformed ? 1 : 0);
+      HEAPF64.set(part.values, cells >> 3);
     } else if (file === "lines") {
       _quillomar_ground_lines(names(part.names), ints(part.counts), part.names.length, doubles(part.xy));
     } else {
