@@ -13,11 +13,15 @@ jobs=$(nproc)
 build=build/wasm
 
 cmake --preset dev >/dev/null
-# The page's tests check it with axe-core, of this version, from npm. Debian
+# The page's table panel decodes a DEM and the map's layers with geotiff and
+# proj4, and the page's tests check it with axe-core: npm's packages of the
+# versions, and the digests, that scripts/npm/package-lock.json gives. Debian
 # keeps the npm client in a package of its own, which a Node.js that brings
 # its own client conflicts with: it is installed only where none is found.
 command -v npm >/dev/null 2>&1 || sh scripts/setup.sh npm
-npm install --prefix build/npm --no-audit --no-fund --silent axe-core@4.14.1
+mkdir -p build/npm
+cp scripts/npm/package.json scripts/npm/package-lock.json build/npm/
+npm ci --prefix build/npm --no-audit --no-fund --silent
 cmake --build --preset dev --target write_page quillomar-table browser_test firefox_test web_page_bench
 
 # The page's table panel draws DXF with dxflib, compiled from Debian's own

@@ -1,15 +1,20 @@
 // The table panel's side of the page: the file chosen or dropped and the
-// options, as the command line's arguments, go to the table program's run in
-// a worker (table.js), and what comes back is shown and offered for
+// options, as the command line's arguments, with the ground's files chosen
+// (a DEM, the map's lines and units), go to the table program's run in a
+// worker (table.js), and what comes back is shown and offered for
 // download. While it runs, the panel shows how much of the file has been read
 // and offers to cancel, which ends the worker; a new one takes the next run.
 // Nothing leaves the page. Loaded when the panel is first shown.
 (() => {
   const byId = (id) => document.getElementById(id);
   // Each option's control, named by the option its label shows.
-  const options = [...byId("table-options").querySelectorAll("input, select")];
+  const options = [...document.querySelectorAll("#table-options input, #table-options select,"
+    + " #table-ground input:not([type=file])")];
   const optionName = (box) => box.labels[0].querySelector("small").textContent;
-  const parts = { table: 0, messages: 1, svg: 2, dxf: 3, preview: 4 };
+  const parts = { table: 0, messages: 1, svg: 2, dxf: 3, preview: 4, profile: 5, crossings: 6 };
+  // The ground's files chosen, { name, bytes } by their option.
+  const groundInputs = { dem: byId("table-dem"), mapLines: byId("table-map-lines"), mapUnits: byId("table-map-units") };
+  const groundFiles = {};
   const statusText = ["每行都已算出。", "有的行出错，见下。", "这个表格无法使用，见下。"];
   // Standard error's first lines, shown; the rest is counted and downloaded.
   const shownMessageLines = 200;
@@ -56,10 +61,12 @@
     return rest > 0;
   }
 
-  // "--name=value" for each option not left empty, each ended by U+001F.
+  // "--name=value" for each option not left empty and for each of the
+  // ground's files chosen, by its file's name, each ended by U+001F.
   function commandLine() {
     return options.filter((box) => box.value.trim() !== "")
-      .map((box) => optionName(box) + "=" + box.value.trim() + "\x1f").join("");
+      .map((box) => optionName(box) + "=" + box.value.trim() + "\x1f").join("")
+      + Object.keys(groundFiles).map((key) => optionName(groundInputs[key]) + "=" + groundFiles[key].name + "\x1f").join("");
   }
 
   // Once the whole file is read, the run goes on writing the table and the
@@ -84,6 +91,8 @@
     offer("table-download", shown[parts.table], "text/csv", stem + "-结果" + extension);
     const drawing = offer("svg-download", shown[parts.svg], "image/svg+xml", stem + "-剖面.svg");
     offer("dxf-download", shown[parts.dxf], "application/dxf", stem + "-剖面.dxf");
+    offer("profile-download", shown[parts.profile], "text/csv", stem + "-地形剖面.csv");
+    offer("crossings-download", shown[parts.crossings], "text/csv", stem + "-地质界线交点.csv");
     byId("table-drawing").hidden = drawing === "";
     if (drawing !== "") byId("table-drawing").src = drawing;
     const cut = showMessages(shown[parts.messages]);
@@ -126,7 +135,8 @@
     progress.value = 0;
     setRunning(true);
     status.textContent = file.name + "：正在算……";
-    worker.postMessage({ bytes: file.bytes, name: file.name, arguments: commandLine() });
+    const ground = Object.keys(groundFiles).length > 0 ? groundFiles : undefined;
+    worker.postMessage({ bytes: file.bytes, name: file.name, arguments: commandLine(), ground: ground });
   }
 
   function stop() {
@@ -144,6 +154,19 @@
   }
 
   byId("table-file").addEventListener("change", (event) => take(event.target.files[0]));
+  // A ground file chosen, or none, as the dialog's cancel leaves it.
+  Object.keys(groundInputs).forEach((key) => groundInputs[key].addEventListener("change", (event) => {
+    const chosen = event.target.files[0];
+    if (!chosen) {
+      delete groundFiles[key];
+      run();
+      return;
+    }
+    chosen.arrayBuffer().then((buffer) => {
+      groundFiles[key] = { name: chosen.name, bytes: new Uint8Array(buffer) };
+      run();
+    });
+  }));
   const drop = byId("table-panel");
   drop.addEventListener("dragover", (event) => {
     event.preventDefault();

@@ -28,7 +28,7 @@
 namespace {
 
 // What the page reads back of a run, by its number.
-enum Part { kTable, kMessages, kSvg, kDxf, kPreview, kParts };
+enum Part { kTable, kMessages, kSvg, kDxf, kPreview, kProfile, kCrossings, kParts };
 
 std::array<std::string, kParts> parts;
 
@@ -36,6 +36,9 @@ std::array<std::string, kParts> parts;
 // here those of the module's memory file system, read back and removed.
 const quillomar::NamedFile kSvgFile{"section.svg", "/section.svg"};
 const quillomar::NamedFile kDxfFile{"section.dxf", "/section.dxf"};
+// And so are the ground's tables, whenever a DEM or a layer of the map is given.
+const quillomar::NamedFile kProfileFile{"profile.csv", "/profile.csv"};
+const quillomar::NamedFile kCrossingsFile{"crossings.csv", "/crossings.csv"};
 
 constexpr long kPreviewRows = 20;  // rows shown after the header
 constexpr char kFieldEnd = '\x1f';
@@ -151,7 +154,9 @@ extern "C" {
 // Runs the table of `size` bytes at `bytes`, named `name` in its messages,
 // with the options of the command line in `arguments` ("--band=300", each
 // ended by U+001F; UTF-8; null for none); with a section line, both
-// drawings are made. Returns the command line's exit status.
+// drawings are made, and with a DEM or a layer of the map, given before
+// (table_ground_main.cpp), the profile and the crossings. Returns the
+// command line's exit status.
 EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const char* name,
                                              const char* arguments) {
   parts = {};
@@ -165,6 +170,9 @@ EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const 
     options.section.svg = kSvgFile;
     options.section.dxf = kDxfFile;
   }
+  quillomar::GroundOptions& ground = options.ground;
+  if (ground.dem) ground.profile = kProfileFile;
+  if (ground.mapLines || ground.mapUnits) ground.crossings = kCrossingsFile;
   ReportingBuffer table(bytes, static_cast<std::size_t>(size));
   std::istream in(&table);
   std::ostringstream out;
@@ -175,6 +183,8 @@ EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const 
   parts[kSvg] = TakeFile(kSvgFile);
   parts[kDxf] = TakeFile(kDxfFile);
   parts[kPreview] = Preview(parts[kTable]);
+  parts[kProfile] = TakeFile(kProfileFile);
+  parts[kCrossings] = TakeFile(kCrossingsFile);
   return status;
 }
 

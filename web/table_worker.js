@@ -1,7 +1,8 @@
 // The table panel's worker: table.js, which the page starts as a Web Worker,
 // runs the table program's run off the page's thread, so that the page goes
 // on answering while a large table is read. The page sends each run as
-// { bytes, name, arguments } and receives { bytesRead } while the table is
+// { bytes, name, arguments, ground } (ground: the DEM's and the map's files,
+// table_ground_worker.js) and receives { bytesRead } while the table is
 // read, then { status, parts }; { ready } once the module runs, and
 // { failed } if it cannot. Bundled after the module's loader, under the same
 // syntax limits as page.js.
@@ -30,19 +31,23 @@ function runPart(number) {
 }
 
 function runTable(request) {
+  if (request.decoded) giveGround(request.decoded);
   const bytes = _malloc(Math.max(request.bytes.length, 1));
   HEAPU8.set(request.bytes, bytes);
   const name = moduleText(request.name);
   const args = moduleText(request.arguments);
   const status = _quillomar_table_run(bytes, request.bytes.length, name, args);
   [bytes, name, args].forEach((at) => _free(at));
-  const parts = [0, 1, 2, 3, 4].map(runPart);
+  const parts = [0, 1, 2, 3, 4, 5, 6].map(runPart);
   postMessage({ status: status, parts: parts }, parts.map((part) => part.buffer));
 }
 
 onmessage = (event) => {
-  if (ready) runTable(event.data);
-  else waiting = event.data;
+  decodeGround(event.data).then((decoded) => {
+    event.data.decoded = decoded;
+    if (ready) runTable(event.data);
+    else waiting = event.data;
+  });
 };
 
 Module.onRuntimeInitialized = () => {

@@ -1,7 +1,8 @@
 # Writes FOLDER/service-worker.js from TEMPLATE, naming the page itself and the
-# FILES it keeps, and the TABLE_FILES of the table panel, which it fetches in
-# the background, with the digest of all of them, so that the service
-# worker changes whenever one of them does.
+# FILES it keeps, the TABLE_FILES of the table panel, which it fetches in
+# the background, and the panel's GEODATA_FILES, which it keeps once
+# fetched, with the digest of all of them, so that the service worker
+# changes whenever one of them does.
 file(SHA256 ${FOLDER}/index.html digests)
 
 # Sets `quoted` to the files named in JavaScript's quotes, comma-separated,
@@ -18,6 +19,7 @@ endmacro()
 quote_files(PAGE_FILES ${FILES})
 set(PAGE_FILES "\"./\", ${PAGE_FILES}")
 quote_files(TABLE_FILES ${TABLE_FILES})
+quote_files(GEODATA_FILES ${GEODATA_FILES})
 string(SHA256 PAGE_DIGEST "${digests}")
 string(SUBSTRING ${PAGE_DIGEST} 0 16 PAGE_DIGEST)
 configure_file(${TEMPLATE} ${FOLDER}/service-worker.js @ONLY)

@@ -1,8 +1,5 @@
 #include "table/geodata_gdal/gdal_dem.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace quillomar {
 
 std::variant<std::unique_ptr<GdalDem>, std::string> GdalDem::Open(
@@ -48,31 +45,15 @@ std::optional<double> GdalDem::ElevationAt(MapPoint place) {
                       0) != CE_None) {
     return std::nullopt;
   }
-  for (const double value : values) {
-    if (std::isnan(value) || (nodata_ && value == *nodata_)) return std::nullopt;
-  }
-  // Cells near a double's limits can interpolate beyond it: no ground there.
-  const double elevation = Bilinear(*cells, values);
-  if (!std::isfinite(elevation)) return std::nullopt;
-  return elevation;
+  return ElevationBetween(*cells, values, nodata_);
 }
 
 double GdalDem::CellSizeOnGround(MapPoint place) {
-  const auto& t = grid_.transform;
   const auto inDem = InDem(place);
-  if (!intoTable_ || !inDem) {
-    return std::min(std::hypot(t[1], t[4]), std::hypot(t[2], t[5]));
-  }
-  // One cell's step along each of the grid's axes, carried back into the
-  // table's system, where it is measured in metres.
-  double shortest = HUGE_VAL;
-  for (const auto& [dx, dy] : {std::pair{t[1], t[4]}, std::pair{t[2], t[5]}}) {
-    double east[2] = {inDem->east, inDem->east + dx};
-    double north[2] = {inDem->north, inDem->north + dy};
-    if (!intoTable_->Transform(2, east, north)) continue;
-    shortest = std::min(shortest, std::hypot(east[1] - east[0], north[1] - north[0]));
-  }
-  return shortest;
+  if (!intoTable_ || !inDem) return CellSideOnGround(grid_, 0, 0, nullptr);
+  return CellSideOnGround(grid_, inDem->east, inDem->north, [this](double& x, double& y) {
+    return intoTable_->Transform(1, &x, &y) != 0;
+  });
 }
 
 }  // namespace quillomar

@@ -67,7 +67,6 @@ std::variant<std::vector<MapLine>, std::string> ReadMapLines(
     }
   };
   if (auto reason = VisitFeatures(file, label, tableCrs, add)) return *reason;
-  if (lines.empty()) return file.name + ": has no line features";
   return lines;
 }
 
@@ -89,7 +88,6 @@ std::variant<std::vector<MapUnit>, std::string> ReadMapUnits(const NamedFile& fi
     }
   };
   if (auto reason = VisitFeatures(file, unit, tableCrs, add)) return *reason;
-  if (units.empty()) return file.name + ": has no polygon features";
   return units;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <ostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
-#include "section/section_line.h"
-#include "table/ground/ground_along_line.h"
-#include "table/options/table_options.h"
+#include "table/run/ground_source.h"
 
 namespace quillomar {
 
@@ -14,15 +13,15 @@ namespace quillomar {
 // when a ground or map option is given: GDAL's libraries take longer to load
 // than a small table to run, and a build or package without the module
 // keeps the program free of them. Its file, in the folder the build gives
-// from the program's, and its one entry, which reads the files as
-// ReadGroundAlongLine does into `read`.
+// from the program's, and its one entry, which opens the source as
+// OpenGdalSource does into `opened`.
 #ifdef _WIN32
 inline constexpr char kGeodataModuleFile[] = "quillomar-table-geodata.dll";
 #else
 inline constexpr char kGeodataModuleFile[] = "quillomar-table-geodata.so";
 #endif
-inline constexpr char kGeodataEntryName[] = "QuillomarReadGroundAlongLine";
-using GeodataEntry = void(const GroundOptions& options, const SectionLine& line,
-                          std::ostream& errors, std::variant<GroundAlongLine, std::string>& read);
+inline constexpr char kGeodataEntryName[] = "QuillomarOpenGdalSource";
+using GeodataEntry = void(const std::optional<std::string>& crs,
+                          std::variant<std::unique_ptr<GroundSource>, std::string>& opened);
 
 }  // namespace quillomar

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quillomar {
 namespace {
@@ -41,6 +42,29 @@ double Bilinear(const FourCells& cells, const std::array<double, 4>& values) {
   const double top = values[0] + (values[1] - values[0]) * cells.across;
   const double bottom = values[2] + (values[3] - values[2]) * cells.across;
   return top + (bottom - top) * cells.down;
+}
+
+std::optional<double> ElevationBetween(const FourCells& cells, const std::array<double, 4>& values,
+                                       std::optional<double> nodata) {
+  for (const double value : values) {
+    if (std::isnan(value) || (nodata && value == *nodata)) return std::nullopt;
+  }
+  const double elevation = Bilinear(cells, values);
+  if (!std::isfinite(elevation)) return std::nullopt;
+  return elevation;
+}
+
+double CellSideOnGround(const CellGrid& grid, double x, double y, const IntoGround& intoGround) {
+  const auto& t = grid.transform;
+  if (!intoGround) return std::min(std::hypot(t[1], t[4]), std::hypot(t[2], t[5]));
+  double shortest = HUGE_VAL;
+  for (const auto& [dx, dy] : {std::pair{t[1], t[4]}, std::pair{t[2], t[5]}}) {
+    double east[2] = {x, x + dx};
+    double north[2] = {y, y + dy};
+    if (!intoGround(east[0], north[0]) || !intoGround(east[1], north[1])) continue;
+    shortest = std::min(shortest, std::hypot(east[1] - east[0], north[1] - north[0]));
+  }
+  return shortest;
 }
 
 }  // namespace quillomar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace quillomar {
@@ -32,5 +33,21 @@ std::optional<FourCells> FourNearest(const CellGrid& grid, double x, double y);
 // The bilinear interpolation between the four cells' values, in the order
 // top-left, top-right, bottom-left, bottom-right.
 double Bilinear(const FourCells& cells, const std::array<double, 4>& values);
+
+// The ground's elevation between the four cells' values, as Bilinear gives
+// it; none where one of them is NaN or `nodata`, or where cells near a
+// double's limits interpolate beyond it.
+std::optional<double> ElevationBetween(const FourCells& cells, const std::array<double, 4>& values,
+                                       std::optional<double> nodata);
+
+// Carries a point (x, y) from a raster's coordinates into the table's
+// projected system; false where it cannot.
+using IntoGround = std::function<bool(double& x, double& y)>;
+
+// About the shorter side of a cell on the ground at the raster's point
+// (x, y): each of the grid's two steps from there carried by `intoGround`
+// into the table's system and measured there; without it, in the raster's
+// own units, taken for metres. HUGE_VAL when neither step can be carried.
+double CellSideOnGround(const CellGrid& grid, double x, double y, const IntoGround& intoGround);
 
 }  // namespace quillomar

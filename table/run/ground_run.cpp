@@ -3,37 +3,10 @@
 #include "table/rows/field_reading.h"
 
 #ifdef QUILLOMAR_TABLE_GROUND
-#include "table/geodata_gdal/geodata_module.h"
-#include "table/run/module_entry.h"
+#include "table/run/read_ground.h"
 #endif
 
 namespace quillomar {
-#ifdef QUILLOMAR_TABLE_GROUND
-namespace {
-
-// Where a program without the module gets it: the Windows zip file and
-// installer always bring it beside the program; on Linux, a package of its
-// own.
-#ifdef _WIN32
-constexpr char kGeodataSource[] = "";
-#else
-constexpr char kGeodataSource[] = ", which the package " QUILLOMAR_GEODATA_PACKAGE " installs";
-#endif
-
-// The GDAL module's entry, loaded from its folder beside the program's (in
-// the build folder as installed); the reason, and the package to install,
-// when it cannot be.
-std::variant<GeodataEntry*, std::string> LoadGeodata() {
-  auto entry = ModuleEntry(QUILLOMAR_GEODATA_FROM_PROGRAM, kGeodataModuleFile, kGeodataEntryName);
-  if (const auto* reason = std::get_if<std::string>(&entry)) {
-    return std::string("the ground and map options need GDAL, through ") + kGeodataModuleFile +
-           kGeodataSource + ": " + *reason;
-  }
-  return reinterpret_cast<GeodataEntry*>(std::get<void*>(entry));
-}
-
-}  // namespace
-#endif
 
 std::variant<GroundRun, std::string> GroundRun::Read(const GroundOptions& options,
                                                      const SectionLine& line,
@@ -41,13 +14,14 @@ std::variant<GroundRun, std::string> GroundRun::Read(const GroundOptions& option
   GroundRun run;
   run.options_ = options;
   run.line_ = line;
-  // A build without GDAL has none of the ground's options.
+  // A build without a source of the ground's files has none of its options.
 #ifdef QUILLOMAR_TABLE_GROUND
   if (options.given()) {
-    const auto entry = LoadGeodata();
-    if (const auto* reason = std::get_if<std::string>(&entry)) return *reason;
-    std::variant<GroundAlongLine, std::string> read;
-    (*std::get<GeodataEntry*>(entry))(options, line, errors, read);
+    if (auto text = UnpartneredOption(options)) return *text;
+    auto source = OpenGroundSource(options.crs);
+    if (auto* reason = std::get_if<std::string>(&source)) return std::move(*reason);
+    auto read = ReadGroundAlongLine(options, line, *std::get<std::unique_ptr<GroundSource>>(source),
+                                    errors);
     if (auto* reason = std::get_if<std::string>(&read)) return std::move(*reason);
     run.along_ = std::move(std::get<GroundAlongLine>(read));
   }

@@ -35,6 +35,11 @@
 //   and DXF that quillomar-table writes of them, with its messages; on a
 //   phone, before and after a run, nothing is wider than the screen and each
 //   box shows its value whole;
+// - given a DEM in GeoTIFF of a plane with a gap of nodata, faults in
+//   GeoJSON of WGS 84 and units in the table's system, chosen in the panel's
+//   file inputs, the panel downloads the very profile, crossings, table, SVG
+//   and DXF that quillomar-table writes of them; its decoders are fetched for
+//   that run alone, never for a run without them, and serve offline after;
 // - a table of 200 000 rows runs in the panel's worker: the page shows the
 //   bytes read and answers a key while it runs, cancels the run, and a run
 //   to the end writes quillomar-table's table, with its messages cut short.
@@ -56,8 +61,10 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "tests/web/devtools_pipe.h"
+#include "tests/web/ground_files.h"
 #include "tests/web/large_table.h"
 #include "tests/web/native_result.h"
 #include "tests/web/static_server.h"
@@ -120,11 +127,12 @@ class Page {
     Expect(id + "'s text", "encodeURIComponent(document.getElementById('" + id + "').value)", UriEncoded(value));
   }
 
-  // The middle of an element, in CSS pixels of the page.
+  // The middle of an element, in CSS pixels of the page, scrolled into view
+  // as a user would scroll to it.
   std::string Centre(const std::string& id) {
     const std::string at = browser_.Evaluate(
-        "(() => { const r = document.getElementById('" + id +
-        "').getBoundingClientRect(); return Math.round(r.x + r.width / 2) + ',' + Math.round(r.y + r.height / 2); })()");
+        "(() => { const e = document.getElementById('" + id +
+        "'); e.scrollIntoView({ block: 'nearest' }); const r = e.getBoundingClientRect(); return Math.round(r.x + r.width / 2) + ',' + Math.round(r.y + r.height / 2); })()");
     const auto comma = at.find(',');
     return R"("x":)" + at.substr(0, comma) + R"(,"y":)" + at.substr(comma + 1);
   }
@@ -185,6 +193,19 @@ class Page {
   }
 
   std::string Screenshot() { return JsonString(browser_.Call("Page.captureScreenshot"), "data"); }
+
+  // Chooses `files` (JSON strings, comma-separated; none to clear it) in the
+  // file input `id`, as its dialog would.
+  void Choose(const std::string& id, const std::string& files) {
+    const auto node = [](const std::string& json) {
+      const auto at = json.find("\"nodeId\":") + 9;
+      return json.substr(at, json.find_first_of(",}", at) - at);
+    };
+    const std::string root = node(browser_.Call("DOM.getDocument", R"({"depth":0})"));
+    const std::string input =
+        node(browser_.Call("DOM.querySelector", R"({"nodeId":)" + root + R"(,"selector":"#)" + id + R"("})"));
+    browser_.Call("DOM.setFileInputFiles", R"({"files":[)" + files + R"(],"nodeId":)" + input + "}");
+  }
 
  private:
   DevToolsPipe& browser_;
@@ -429,12 +450,17 @@ void RunTableProgram(const std::string& program, const std::filesystem::path& ta
 }
 
 // Clicks the link `id` and waits up to 30 s for its download, `name`, in
-// `folder`; gives its bytes.
+// `folder`; gives its bytes, once the browser has written them all: the same
+// bytes twice 100 ms apart, for the file is there as it is written.
 std::string Download(Page& page, const std::string& id, const std::filesystem::path& file) {
   page.Click(id);
+  std::string before;
   for (int tries = 0; tries < 300; ++tries) {
-    if (std::filesystem::exists(file)) return FileText(file);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!std::filesystem::exists(file)) continue;
+    std::string now = FileText(file);
+    if (!now.empty() && now == before) return now;
+    before = std::move(now);
   }
   Fail("no download " + file.string() + " from #" + id);
 }
@@ -567,6 +593,106 @@ void TablePanel(Page& page, const std::string& program, const std::string& table
   ShowCalculator(page);
 }
 
+// How many times the server sent one of the panel's decoders.
+long DecodersSent(const StaticServer& server) {
+  const auto sent = server.Sent();
+  return std::count_if(sent.begin(), sent.end(), [](const std::string& path) {
+    return path == "/table_geodata.js" || path == "/geotiff.js" || path == "/proj4.js";
+  });
+}
+
+// The DEM and the two layers chosen in the panel's file inputs, the section
+// line, its band, the exaggeration, the section's name, the table's system
+// and the two fields typed into it, and the table dropped on it; each download, into `downloads`, must be the command line's
+// file in `native`.
+void RunGround(Page& page, const std::filesystem::path& folder, const std::filesystem::path& native,
+               const std::filesystem::path& downloads) {
+  page.Call("Browser.setDownloadBehavior",
+            R"({"behavior":"allow","downloadPath":")" + downloads.string() + R"("})");
+  for (const auto& [id, file] : {std::pair{"table-dem", "dem.tif"}, std::pair{"table-map-lines", "faults.geojson"},
+                                 std::pair{"table-map-units", "units.geojson"}}) {
+    page.Choose(id, "\"" + (folder / file).string() + "\"");
+  }
+  for (const auto& [id, text] : {std::pair<std::string, std::string>{"table-line", "500000,3000500,502500,3000500"},
+                                 {"table-band", "300"}, {"table-exaggeration", "2"}, {"table-name", "A"},
+                                 {"table-crs", "EPSG:32650"}, {"table-label-field", "name"},
+                                 {"table-unit-field", "unit"}}) {
+    page.Click(id);
+    page.SelectAll();
+    page.Call("Input.insertText", R"({"text":")" + text + R"("})");
+    page.Tab();
+  }
+  page.WaitFor("the runs on the choices to end", "String(document.getElementById('table-cancel').hidden)", "true");
+  page.Evaluate("String(document.getElementById('table-status').textContent = '')");
+  DropTable(page, (folder / "field_book.csv").string());
+  page.WaitForText("table-status", "field_book.csv：有的行出错，见下。");
+  for (const auto& [id, suffix, file] : {std::tuple{"profile-download", "-地形剖面.csv", "profile.csv"},
+                                         std::tuple{"crossings-download", "-地质界线交点.csv", "crossings.csv"},
+                                         std::tuple{"table-download", "-结果.csv", "out.csv"},
+                                         std::tuple{"svg-download", "-剖面.svg", "out.svg"},
+                                         std::tuple{"dxf-download", "-剖面.dxf", "out.dxf"}}) {
+    if (Download(page, id, downloads / (std::string("field_book") + suffix)) != FileText(native / file)) {
+      Fail(std::string("the page's ") + file + " of the ground is not the command line's");
+    }
+  }
+  page.WaitForText("table-messages", FileText(native / "out.txt"));
+}
+
+// The ground and the map in the panel, as on the command line, and a
+// geographic --crs refused as there; the decoders, never fetched by the runs
+// before, are fetched for these, and serve the page offline after. Reloaded at the end, the panel has none of the
+// ground's files or options.
+void PanelGround(Page& page, const std::vector<const StaticServer*>& servers, const std::string& program,
+                 const std::string& table, const std::filesystem::path& work) {
+  const std::filesystem::path folder = work / "ground";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(table, folder / "field_book.csv");
+  WriteGroundFiles(folder);
+  const std::filesystem::path native = work / "ground-native";
+  RunTableProgram(program, folder / "field_book.csv",
+                  std::string(kGroundOptions) + " --dem dem.tif --band 300 --exaggeration 2 --name A --profile '" +
+                      (native / "profile.csv").string() + "' --crossings '" + (native / "crossings.csv").string() +
+                      "'",
+                  true, native);
+  const std::string crossings = FileText(native / "crossings.csv");
+  const std::string profile = FileText(native / "profile.csv");
+  if (crossings.find("line,F2,") == std::string::npos || crossings.find("unit,J,") == std::string::npos ||
+      profile.find(",\n") == std::string::npos) {
+    Fail("the command line's ground crosses no fault, passes no unit or has no gap: it tests nothing");
+  }
+  for (const StaticServer* server : servers) {
+    if (DecodersSent(*server) != 0) Fail("the decoders were fetched for a run without a DEM or a layer");
+  }
+
+  // --crs alone is read as the command line reads it, and refused alike.
+  RunTableProgram(program, folder / "field_book.csv",
+                  "--section-line 500000,3000500,502500,3000500 --band 300 --exaggeration 2 --name A"
+                  " --crs EPSG:4326",
+                  false, work / "crs-refused");
+  ShowPanel(page);
+  TypeInto(page, "table-line", "500000,3000500,502500,3000500");
+  TypeInto(page, "table-crs", "EPSG:4326");
+  page.WaitForText("table-messages", FileText(work / "crs-refused/out.txt"));
+  RunGround(page, folder, native, work / "ground-downloads");
+  const StaticServer& host = *servers.back();
+  const long sent = DecodersSent(host);
+  if (sent < 3) Fail("the decoders were sent " + std::to_string(sent) + " times for the ground's run");
+
+  // Offline, a new visit runs the ground from what the service worker kept.
+  page.Call("Network.enable");
+  page.Call("Network.emulateNetworkConditions",
+            R"({"offline":true,"latency":0,"downloadThroughput":-1,"uploadThroughput":-1})");
+  page.Reload();
+  ShowPanel(page);
+  RunGround(page, folder, native, work / "ground-offline");
+  page.Call("Network.emulateNetworkConditions",
+            R"({"offline":false,"latency":0,"downloadThroughput":-1,"uploadThroughput":-1})");
+  if (DecodersSent(host) != sent) Fail("the decoders were fetched again, not kept by the service worker");
+  page.Call("Browser.setDownloadBehavior",
+            R"({"behavior":"allow","downloadPath":")" + (work / "downloads").string() + R"("})");
+  page.Reload();
+}
+
 // Nothing wider than the screen, and each option box as wide as its value.
 void ExpectFitted(Page& page, const std::string& when) {
   page.Expect("a page as wide as the phone " + when,
@@ -630,7 +756,7 @@ void LargeTable(Page& page, const std::string& program, const std::filesystem::p
     else page.Call("Input.insertText", R"({"text":")" + value + R"("})");
     page.Tab();
   }
-  page.Click("table-scale");
+  page.Click("table-unit-field");  // the panel's last box, before 取消
   DropTable(page, table.string());
   WaitSoon(page, "the bytes read to grow",
            "String(!document.getElementById('table-progress').hidden &&"
@@ -716,6 +842,7 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   page.Expect("the new version", "String(document.querySelector('meta[name=page-version]') !== null)", "true");
   TypeTheCase(page);
   TablePanel(page, tableProgram, table, workFolder, axe.Url());
+  PanelGround(page, {&server, &next}, tableProgram, table, workFolder);
   PanelOnAPhone(page, table);
   LargeTable(page, tableProgram, workFolder);
   // Where the browser's language writes a decimal comma, the boxes take it

@@ -10,21 +10,28 @@
 // title's underline is drawn. Then the table panel, given a table of 200 000
 // rows and a section line, shows the bytes read as its worker runs, answers
 // Tab meanwhile, and cancels the run on Enter at 取消; as narrow as a phone,
-// it fits the window before and after a run of TABLE.
+// it fits the window before and after a run of TABLE; given a DEM and the
+// map's layers in its file inputs, it offers the profile and crossings that
+// QUILLOMAR-TABLE writes of them.
 //
-// Usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER TABLE, the table a
-// small one near the section line from (500000, 3000500) to (502500,
-// 3000500). Exits 77 without Firefox ESR or without the page.
+// Usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER TABLE QUILLOMAR-TABLE,
+// the table a small one near the section line from (500000, 3000500) to
+// (502500, 3000500). Exits 77 without Firefox ESR or without the page.
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/web/devtools_pipe.h"
+#include "tests/web/ground_files.h"
 #include "tests/web/large_table.h"
 #include "tests/web/marionette.h"
 #include "tests/web/native_result.h"
@@ -79,6 +86,11 @@ class Page {
   void Choose(const std::string& id, const std::string& file) {
     browser_.Call("WebDriver:ElementSendKeys",
                   R"({"id":")" + browser_.Element("#" + id) + R"(","text":")" + file + R"("})");
+  }
+
+  // Types `text`, a key for each character.
+  void Type(const std::string& text) {
+    for (const char character : text) Keys({std::string(1, character)});
   }
 
   // Presses and releases each key in turn; `held`, if given, stays down
@@ -176,8 +188,54 @@ void TitleUnderlined(Page& page) {
   page.WaitFor("the title's underline", "window.underlined", "true");
 }
 
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// With the section line and band of the large table's run, a DEM in another
+// system than the table's and the map's two layers chosen in the panel's
+// file inputs and their options typed,
+// the panel's messages, profile and crossings are the command line's, which
+// draws the section as the panel does.
+void PanelGround(Page& page, const std::string& program, const std::string& fieldBook,
+                 const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(fieldBook, folder / "field_book.csv");
+  WriteGroundFiles(folder);
+  const std::string command = "cd '" + folder.string() + "' && '" + program + "' " + kGroundOptions +
+                              " --dem dem_gk.tif --band 250 --profile profile.csv --crossings crossings.csv --svg out.svg"
+                              " --dxf out.dxf -o out.csv field_book.csv 2>out.txt";
+  const int status = std::system(command.c_str());
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 2) throw std::runtime_error("quillomar-table failed: " + command);
+
+  for (const auto& [id, file] : {std::pair{"table-dem", "dem_gk.tif"}, std::pair{"table-map-lines", "faults.geojson"},
+                                 std::pair{"table-map-units", "units.geojson"}}) {
+    page.Choose(id, (folder / file).string());
+  }
+  for (const auto& [id, text] : {std::pair{"table-crs", "EPSG:32650"}, std::pair{"table-label-field", "name"}}) {
+    page.Click(id);
+    page.Type(text);
+    page.Keys({kTab});
+  }
+  page.WaitFor("the runs on the choices to end", "document.getElementById('table-cancel').hidden", "true");
+  page.Script("document.getElementById('table-status').textContent = ''; return '';");
+  page.Click("table-unit-field");
+  page.Type("unit");
+  page.Keys({kTab});
+  page.WaitFor("the ground's run", "document.getElementById('table-status').textContent", "field_book.csv：有的行出错，见下。");
+  page.WaitFor("the ground's messages", "encodeURIComponent(document.getElementById('table-messages').textContent)",
+               UriEncoded(FileText(folder / "out.txt")));
+  for (const auto& [id, file] : {std::pair{"profile-download", "profile.csv"}, std::pair{"crossings-download", "crossings.csv"}}) {
+    page.Script(std::string("fetch(document.getElementById('") + id +
+                "').href).then((got) => got.text()).then((text) => { window.offered = text; }); return '';");
+    page.WaitFor(std::string("the panel's ") + file, "encodeURIComponent(window.offered)",
+                 UriEncoded(FileText(folder / file)));
+  }
+}
+
 int Run(const std::string& pageFolder, const std::string& workFolder, const std::string& axeFolder,
-        const std::string& fieldBook) {
+        const std::string& fieldBook, const std::string& program) {
   StaticServer server(pageFolder);
   StaticServer axe(axeFolder);
   Marionette browser("firefox-esr", workFolder + "/firefox");
@@ -223,7 +281,7 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   page.Keys({"2", "5", "0"});
   page.Choose("table-file", table);
   page.WaitFor("the bytes read to grow", "document.getElementById('table-progress').value > 0", "true");
-  page.Click("table-scale");
+  page.Click("table-unit-field");  // the panel's last box, before 取消
   page.Keys({kTab});
   page.WaitFor("Tab during the run", "document.activeElement.id + !document.getElementById('table-cancel').hidden",
                "table-canceltrue");
@@ -242,6 +300,7 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   page.WaitFor("the small table's run", "document.getElementById('table-status').textContent",
                "field_book.csv：有的行出错，见下。");
   page.WaitFor("the panel fitted to the phone after a run", fitted, "true");
+  PanelGround(page, program, fieldBook, workFolder + "/ground");
 
   // Last, in the calculator again: once Tab has taken the focus out of the
   // page and back, WebDriver's keys still move it, but no longer press a
@@ -252,7 +311,7 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
   std::puts("firefox_test: typed, rejected, reset, typed on and typed in full-width digits in Firefox,"
             " as the native program; walked with Tab, About from the keyboard, the title underlined,"
             " nothing for axe-core; a table's run shown, answered during and cancelled; the panel fitted"
-            " to a phone");
+            " to a phone; the ground's profile and crossings as the command line's");
   return 0;
 }
 
@@ -260,8 +319,8 @@ int Run(const std::string& pageFolder, const std::string& workFolder, const std:
 }  // namespace quillomar
 
 int main(int argc, char* argv[]) {
-  if (argc != 5) {
-    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER TABLE\n", stderr);
+  if (argc != 6) {
+    std::fputs("usage: firefox_test PAGE-FOLDER WORK-FOLDER AXE-FOLDER TABLE QUILLOMAR-TABLE\n", stderr);
     return 2;
   }
   if (!std::filesystem::exists(std::filesystem::path(argv[1]) / "index.html")) {
@@ -277,7 +336,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   try {
-    return quillomar::Run(argv[1], argv[2], argv[3], argv[4]);
+    return quillomar::Run(argv[1], argv[2], argv[3], argv[4], argv[5]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "firefox_test: %s\n", error.what());
     return 1;

@@ -1,39 +1,13 @@
-#include "table/geodata_gdal/read_ground.h"
+#include "table/run/read_ground.h"
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
-#include <cpl_error.h>
-#include <gdal.h>
-
-#include "table/geodata_gdal/coordinate_system.h"
-#include "table/geodata_gdal/gdal_dem.h"
-#include "table/geodata_gdal/gdal_layers.h"
-#include "table/geodata_gdal/proj_data.h"
 #include "table/ground/ground_tables.h"
 
 namespace quillomar {
 namespace {
-
-// The first option given whose partner is not, as "--profile needs --dem".
-std::optional<std::string> Unpartnered(const GroundOptions& options) {
-  const bool lines = options.mapLines.has_value();
-  const bool units = options.mapUnits.has_value();
-  for (const auto& [given, partnered, text] : {
-           std::tuple{options.step.has_value(), options.dem.has_value(), "--step needs --dem"},
-           std::tuple{options.profile.has_value(), options.dem.has_value(),
-                      "--profile needs --dem"},
-           std::tuple{options.crossings.has_value(), lines || units,
-                      "--crossings needs --map-lines or --map-units"},
-           std::tuple{options.labelField.has_value(), lines, "--label-field needs --map-lines"},
-           std::tuple{options.unitField.has_value(), units, "--unit-field needs --map-units"},
-           std::tuple{units, options.unitField.has_value(), "--map-units needs --unit-field"},
-       }) {
-    if (given && !partnered) return text;
-  }
-  return std::nullopt;
-}
 
 // Widens `box` to take in the vertices.
 void Widen(MapBox& box, const std::vector<MapPoint>& vertices) {
@@ -50,11 +24,11 @@ constexpr MapBox kEmptyBox{{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}};
 // Samples the DEM along the line into `ground`; what the user should know
 // of it goes to `notes`.
 std::optional<std::string> SampleDem(const GroundOptions& options, const SectionLine& line,
-                                     const OGRSpatialReference* tableCrs, GroundAlongLine& ground,
+                                     GroundSource& source, GroundAlongLine& ground,
                                      std::vector<std::string>& notes) {
-  auto opened = GdalDem::Open(*options.dem, tableCrs);
+  auto opened = source.OpenDem(*options.dem);
   if (const auto* reason = std::get_if<std::string>(&opened)) return *reason;
-  ground.dem = std::move(std::get<std::unique_ptr<GdalDem>>(opened));
+  ground.dem = std::move(std::get<std::unique_ptr<ElevationModel>>(opened));
   const double length = SectionLength(line);
   const double step = options.step.value_or(ground.dem->CellSizeOnGround(line.left));
   if (!(length / step <= static_cast<double>(kMostSamples))) {
@@ -82,32 +56,39 @@ std::optional<std::string> SampleDem(const GroundOptions& options, const Section
 
 }  // namespace
 
+std::optional<std::string> UnpartneredOption(const GroundOptions& options) {
+  const bool lines = options.mapLines.has_value();
+  const bool units = options.mapUnits.has_value();
+  for (const auto& [given, partnered, text] : {
+           std::tuple{options.step.has_value(), options.dem.has_value(), "--step needs --dem"},
+           std::tuple{options.profile.has_value(), options.dem.has_value(),
+                      "--profile needs --dem"},
+           std::tuple{options.crossings.has_value(), lines || units,
+                      "--crossings needs --map-lines or --map-units"},
+           std::tuple{options.labelField.has_value(), lines, "--label-field needs --map-lines"},
+           std::tuple{options.unitField.has_value(), units, "--unit-field needs --map-units"},
+           std::tuple{units, options.unitField.has_value(), "--map-units needs --unit-field"},
+       }) {
+    if (given && !partnered) return text;
+  }
+  return std::nullopt;
+}
+
 std::variant<GroundAlongLine, std::string> ReadGroundAlongLine(const GroundOptions& options,
                                                                const SectionLine& line,
+                                                               GroundSource& source,
                                                                std::ostream& errors) {
-  if (auto text = Unpartnered(options)) return *text;
-  GDALAllRegister();
-#ifdef _WIN32
-  UseProjDataBesideModule();
-#endif
-  // GDAL's reasons are told once, in the program's own message.
-  CPLSetErrorHandler(CPLQuietErrorHandler);
-  std::unique_ptr<OGRSpatialReference> tableCrs;
-  if (options.crs) {
-    auto read = ReadTableCrs(*options.crs);
-    if (const auto* reason = std::get_if<std::string>(&read)) return *reason;
-    tableCrs = std::move(std::get<std::unique_ptr<OGRSpatialReference>>(read));
-  }
   GroundAlongLine ground;
   std::vector<std::string> notes;
   if (options.dem) {
-    if (auto reason = SampleDem(options, line, tableCrs.get(), ground, notes)) return *reason;
+    if (auto reason = SampleDem(options, line, source, ground, notes)) return *reason;
   }
   std::vector<MapLine> lines;
   if (options.mapLines) {
-    auto read = ReadMapLines(*options.mapLines, options.labelField, tableCrs.get());
+    auto read = source.ReadMapLines(*options.mapLines, options.labelField);
     if (const auto* reason = std::get_if<std::string>(&read)) return *reason;
     lines = std::move(std::get<std::vector<MapLine>>(read));
+    if (lines.empty()) return options.mapLines->name + ": has no line features";
     MapBox box = kEmptyBox;
     for (const MapLine& mapLine : lines) Widen(box, mapLine.vertices);
     if (!Meets(line, box)) {
@@ -116,9 +97,10 @@ std::variant<GroundAlongLine, std::string> ReadGroundAlongLine(const GroundOptio
   }
   std::vector<MapUnit> units;
   if (options.mapUnits) {
-    auto read = ReadMapUnits(*options.mapUnits, *options.unitField, tableCrs.get());
+    auto read = source.ReadMapUnits(*options.mapUnits, *options.unitField);
     if (const auto* reason = std::get_if<std::string>(&read)) return *reason;
     units = std::move(std::get<std::vector<MapUnit>>(read));
+    if (units.empty()) return options.mapUnits->name + ": has no polygon features";
     MapBox box = kEmptyBox;
     for (const MapUnit& unit : units) {
       for (const auto& ring : unit.rings) Widen(box, ring);
