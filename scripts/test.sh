@@ -12,7 +12,9 @@ jobs=$(nproc)
 
 cmake --preset dev >/dev/null
 cmake --build --preset dev
-ctest --preset dev --parallel "$jobs"
+# The page's tests wait for web.sh, which builds the page first: a page left
+# from an earlier run may be older than the sources.
+ctest --preset dev --parallel "$jobs" --label-exclude browser
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
