@@ -15,7 +15,6 @@
 // The page is PAGE-FOLDER/index.html, as scripts/web.sh leaves it in
 // build/web. A browser that is not installed is left out.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +29,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/web/bench_folder.h"
 #include "tests/web/devtools_pipe.h"
 #include "tests/web/large_table.h"
 #include "tests/web/marionette.h"
@@ -164,23 +164,12 @@ std::vector<double> NativeRuns(const std::string& program, const std::filesystem
   return seconds;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 bool Installed(const char* browser) {
   return std::system((std::string("command -v ") + browser + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 int Run(const std::filesystem::path& page, const std::string& program, int runs) {
-  const std::filesystem::path work =
-      std::filesystem::temp_directory_path() / ("table_panel_bench." + std::to_string(getpid()));
-  std::filesystem::create_directories(work / "home");
-  // The browsers keep everything in the work folder.
-  setenv("HOME", (work / "home").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (work / "home").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (work / "home").c_str(), 1);
+  const std::filesystem::path work = BrowserWorkFolder("table_panel_bench");
   const std::filesystem::path table = work / "large.csv";
   WriteLargeTable(table, kRows);
 
