@@ -22,16 +22,20 @@ command -v npm >/dev/null 2>&1 || sh scripts/setup.sh npm
 mkdir -p build/npm
 cp scripts/npm/package.json scripts/npm/package-lock.json build/npm/
 npm ci --prefix build/npm --no-audit --no-fund --silent
-cmake --build --preset dev --target write_page quillomar-table browser_test firefox_test web_page_bench
+cmake --build --preset dev --target write_page quillomar-table browser_test firefox_test web_page_bench \
+  table_panel_bench
 
 # The page's table panel draws DXF with dxflib, compiled from Debian's own
 # source, as for Windows.
 dxflib_source=$(sh scripts/dxflib_source.sh)
 
-# Node 20 runs emscripten 3.1.6's output only without its own fetch.
+# Built for speed, for the table panel's run over large tables; the
+# calculator's own code, which a first visit waits for, is built for size
+# (web/CMakeLists.txt). Node 20 runs emscripten 3.1.6's output only without
+# its own fetch.
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" \
   -DQUILLOMAR_PAGE_WRITER="$PWD/build/dev/page_tools_qt/write_page" \
   -DQUILLOMAR_DXFLIB_SOURCE="$dxflib_source" \

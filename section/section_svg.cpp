@@ -147,7 +147,7 @@ void OpenGroup(std::string& out, const DrawnCrossing& crossing) {
 
 }  // namespace
 
-void WriteSectionSvg(const PaperLayout& layout, bool chinese, std::ostream& stream) {
+void WriteSectionSvg(const PaperLayout& layout, bool chinese, std::ostream& stream, SvgForm form) {
   // Written a piece at a time, so that a drawing of a million stations is
   // never held whole as text beside its layout.
   constexpr std::size_t kPiece = 1 << 16;
@@ -191,8 +191,9 @@ void WriteSectionSvg(const PaperLayout& layout, bool chinese, std::ostream& stre
     out += style.dxfName;
     out += "\">\n";
     for (const PaperMarks& marks : layout[style.layer]) {
-      const bool grouped = marks.station != 0 || marks.crossing();
-      if (marks.station != 0) {
+      const bool stationGroup = marks.station != 0 && form == SvgForm::Whole;
+      const bool grouped = stationGroup || marks.crossing();
+      if (stationGroup) {
         out += "<g class=\"station\" data-line=\"";
         out += std::to_string(marks.station);
         out += "\">\n";

@@ -16,7 +16,14 @@ namespace quillomar {
 // <g class="crossing" data-distance="D" data-name="NAME"> and each unit's
 // stretch a <g class="unit" data-from="D1" data-to="D2" data-name="NAME">,
 // in metres along the section, holding its mark or its band and its name.
-void WriteSectionSvg(const PaperLayout& layout, bool chinese, std::ostream& out);
+//
+// SvgForm::Shown writes the same drawing for a screen to show, without the
+// stations' groups: the same picture in fewer elements, which a browser lays
+// out in a half to two thirds of the time when a drawing has a hundred
+// thousand stations.
+enum class SvgForm { Whole, Shown };
+void WriteSectionSvg(const PaperLayout& layout, bool chinese, std::ostream& out,
+                     SvgForm form = SvgForm::Whole);
 
 // The same drawing as one text.
 std::string SectionSvg(const PaperLayout& layout, bool chinese);

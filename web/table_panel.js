@@ -11,7 +11,8 @@
   const options = [...document.querySelectorAll("#table-options input, #table-options select,"
     + " #table-ground input:not([type=file])")];
   const optionName = (box) => box.labels[0].querySelector("small").textContent;
-  const parts = { table: 0, messages: 1, svg: 2, dxf: 3, preview: 4, profile: 5, crossings: 6 };
+  const parts = { table: 0, messages: 1, svg: 2, dxf: 3, preview: 4, profile: 5, crossings: 6,
+    shownSvg: 7 };
   // The ground's files chosen, { name, bytes } by their option.
   const groundInputs = { dem: byId("table-dem"), mapLines: byId("table-map-lines"), mapUnits: byId("table-map-units") };
   const groundFiles = {};
@@ -26,15 +27,19 @@
   let running = false;
   const urls = [];
 
+  // An address of `bytes`, given up at the next run's result.
+  function address(bytes, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: type }));
+    urls.push(url);
+    return url;
+  }
+
   function offer(id, bytes, type, name) {
     const link = byId(id);
     link.hidden = bytes.length === 0;
-    if (link.hidden) return "";
-    const url = URL.createObjectURL(new Blob([bytes], { type: type }));
-    urls.push(url);
-    link.href = url;
+    if (link.hidden) return;
+    link.href = address(bytes, type);
     link.download = name;
-    return url;
   }
 
   function showPreview(preview) {
@@ -89,12 +94,15 @@
     const extension = file.name.slice(stem.length) || ".csv";
     const shown = result.parts;
     offer("table-download", shown[parts.table], "text/csv", stem + "-结果" + extension);
-    const drawing = offer("svg-download", shown[parts.svg], "image/svg+xml", stem + "-剖面.svg");
+    offer("svg-download", shown[parts.svg], "image/svg+xml", stem + "-剖面.svg");
     offer("dxf-download", shown[parts.dxf], "application/dxf", stem + "-剖面.dxf");
     offer("profile-download", shown[parts.profile], "text/csv", stem + "-地形剖面.csv");
     offer("crossings-download", shown[parts.crossings], "text/csv", stem + "-地质界线交点.csv");
-    byId("table-drawing").hidden = drawing === "";
-    if (drawing !== "") byId("table-drawing").src = drawing;
+    // The drawing is shown from its shown form, which the browser lays out
+    // far sooner than the SVG offered, and which draws the same.
+    const drawing = byId("table-drawing");
+    drawing.hidden = shown[parts.shownSvg].length === 0;
+    if (!drawing.hidden) drawing.src = address(shown[parts.shownSvg], "image/svg+xml");
     const cut = showMessages(shown[parts.messages]);
     offer("messages-download", cut ? shown[parts.messages] : new Uint8Array(0), "text/plain",
           stem + "-消息.txt");

@@ -2,9 +2,10 @@
 // line's table run over a file the page was given, in memory. The page passes
 // the file's bytes and the options as command-line arguments, read by the
 // command line's own table of options, and reads back the output table, the
-// messages the command line writes to standard error, the section's drawings
-// and the first rows of the output, split into fields for showing. While the
-// table is read, the page is told how far the reading has come.
+// messages the command line writes to standard error, the section's drawings,
+// the drawing as the panel shows it, the ground's tables and the first rows
+// of the output, split into fields for showing. While the table is read, the
+// page is told how far the reading has come.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -28,7 +29,7 @@
 namespace {
 
 // What the page reads back of a run, by its number.
-enum Part { kTable, kMessages, kSvg, kDxf, kPreview, kProfile, kCrossings, kParts };
+enum Part { kTable, kMessages, kSvg, kDxf, kPreview, kProfile, kCrossings, kShownSvg, kParts };
 
 std::array<std::string, kParts> parts;
 
@@ -39,6 +40,7 @@ const quillomar::NamedFile kDxfFile{"section.dxf", "/section.dxf"};
 // And so are the ground's tables, whenever a DEM or a layer of the map is given.
 const quillomar::NamedFile kProfileFile{"profile.csv", "/profile.csv"};
 const quillomar::NamedFile kCrossingsFile{"crossings.csv", "/crossings.csv"};
+const quillomar::NamedFile kShownSvgFile{"section-shown.svg", "/section-shown.svg"};
 
 constexpr long kPreviewRows = 20;  // rows shown after the header
 constexpr char kFieldEnd = '\x1f';
@@ -154,9 +156,9 @@ extern "C" {
 // Runs the table of `size` bytes at `bytes`, named `name` in its messages,
 // with the options of the command line in `arguments` ("--band=300", each
 // ended by U+001F; UTF-8; null for none); with a section line, both
-// drawings are made, and with a DEM or a layer of the map, given before
-// (table_ground_main.cpp), the profile and the crossings. Returns the
-// command line's exit status.
+// drawings are made, and the SVG in the form the panel shows, and with a DEM
+// or a layer of the map, given before (table_ground_main.cpp), the profile
+// and the crossings. Returns the command line's exit status.
 EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const char* name,
                                              const char* arguments) {
   parts = {};
@@ -169,6 +171,7 @@ EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const 
   if (options.section.line) {
     options.section.svg = kSvgFile;
     options.section.dxf = kDxfFile;
+    options.section.shownSvg = kShownSvgFile;
   }
   quillomar::GroundOptions& ground = options.ground;
   if (ground.dem) ground.profile = kProfileFile;
@@ -182,6 +185,7 @@ EMSCRIPTEN_KEEPALIVE int quillomar_table_run(const char* bytes, int size, const 
   parts[kMessages] = errors.str();
   parts[kSvg] = TakeFile(kSvgFile);
   parts[kDxf] = TakeFile(kDxfFile);
+  parts[kShownSvg] = TakeFile(kShownSvgFile);
   parts[kPreview] = Preview(parts[kTable]);
   parts[kProfile] = TakeFile(kProfileFile);
   parts[kCrossings] = TakeFile(kCrossingsFile);

@@ -38,7 +38,7 @@ function runTable(request) {
   const args = moduleText(request.arguments);
   const status = _quillomar_table_run(bytes, request.bytes.length, name, args);
   [bytes, name, args].forEach((at) => _free(at));
-  const parts = [0, 1, 2, 3, 4, 5, 6].map(runPart);
+  const parts = [0, 1, 2, 3, 4, 5, 6, 7].map(runPart);
   postMessage({ status: status, parts: parts }, parts.map((part) => part.buffer));
 }
 

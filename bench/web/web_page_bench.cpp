@@ -11,7 +11,6 @@
 // Usage: web_page_bench CALCULATOR-FOLDER FLOOR-FOLDER [RUNS]
 // The calculator's page is CALCULATOR-FOLDER/index.html, opened as the
 // folder's address, the floor's FLOOR-FOLDER/floor.html.
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/web/bench_folder.h"
 #include "tests/web/devtools_pipe.h"
 #include "tests/web/static_server.h"
 
@@ -116,19 +116,8 @@ Load LoadOnce(const std::filesystem::path& folder, const std::string& page, bool
   return load;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 int Run(const std::filesystem::path& calculator, const std::filesystem::path& floor, int runs) {
-  const std::filesystem::path work =
-      std::filesystem::temp_directory_path() / ("web_page_bench." + std::to_string(getpid()));
-  std::filesystem::create_directories(work / "home");
-  // The browsers keep everything in the work folder.
-  setenv("HOME", (work / "home").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (work / "home").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (work / "home").c_str(), 1);
+  const std::filesystem::path work = BrowserWorkFolder("web_page_bench");
 
   std::vector<double> paintMs, computedMs, floorMs;
   long calculatorBytes = 0, floorBytes = 0, panelBytes = 0;

@@ -20,7 +20,8 @@ struct SectionPlan {
   std::optional<std::string> name;  // the section's, for its ends and its title
   std::optional<NamedFile> svg;
   std::optional<NamedFile> dxf;
-  bool drawing() const { return svg || dxf; }
+  std::optional<NamedFile> shownSvg;
+  bool drawing() const { return svg || dxf || shownSvg; }
 };
 
 }  // namespace quillomar

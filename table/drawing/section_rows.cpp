@@ -35,7 +35,8 @@ std::variant<std::monostate, SectionPlan, TableProblem> PlanSection(const TableO
                          given.scale,
                          given.name,
                          given.svg,
-                         given.dxf};
+                         given.dxf,
+                         given.shownSvg};
   if (options.sectionAzimuth) return problem(Problem::SectionAndAzimuth, "--section-azimuth");
   if (const auto column = columns[Quantity::SectionAzimuth]) {
     return problem(Problem::SectionAndAzimuth, "\"" + HeaderName(header, *column) + "\"");
@@ -244,12 +245,13 @@ bool SectionRows::WriteDrawing(double exaggeration, OutputFiles& files, std::ost
   std::vector<DrawnStation>().swap(drawing.stations);  // the layout holds what is drawn
   // The SVG is made and written before the DXF, which is written as it is
   // made; `files` puts them in place with the run's other files.
-  for (const auto* file : {&plan_.svg, &plan_.dxf}) {
+  for (const auto* file : {&plan_.svg, &plan_.shownSvg, &plan_.dxf}) {
     if (!*file) continue;
     OutputFile* output = files.Open((*file)->path, (*file)->name, errors);
     if (!output) return false;
-    if (file == &plan_.svg) {
-      WriteSectionSvg(layout, drawing.chinese, output->stream());
+    if (file != &plan_.dxf) {
+      WriteSectionSvg(layout, drawing.chinese, output->stream(),
+                      file == &plan_.svg ? SvgForm::Whole : SvgForm::Shown);
     } else {
       WriteSectionDxf(layout, drawing.chinese ? &GbkCodePage() : nullptr, output->stream());
     }

@@ -27,6 +27,9 @@ struct SectionOptions {
   std::optional<std::string> name;  // the section's, for its ends and its title
   std::optional<NamedFile> svg;     // the drawing's files
   std::optional<NamedFile> dxf;
+  // The drawing as the page's panel shows it (SvgForm::Shown); the panel's
+  // own, which no option of the command line gives.
+  std::optional<NamedFile> shownSvg;
 };
 
 // The ground and the geological map along the section line, read; the

@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,28 @@ TEST(SectionSvgTest, EachTickAtItsPlaceAtTheApparentDipAsDrawnFallingAsItsSymbol
     EXPECT_TRUE(std::any_of(drawing.stations.begin(), drawing.stations.end(),
                             [&](const DrawnStation& s) { return s.dip->symbol == symbol; }))
         << "the fixture lacks " << symbol;
+  }
+}
+
+// The shown form is the whole form without the stations' groups, their
+// ticks and labels left in place; the groups of the map's marks stay.
+TEST(SectionSvgTest, TheShownFormIsTheWholeWithoutTheStationsGroups) {
+  SectionDrawing drawing = FixtureDrawing(true);
+  for (const double distance : {0.0, 700.0, 1400.0, 2236.06}) {
+    drawing.ground.push_back({distance, 100 + distance / 20});
+  }
+  drawing.crossings = {{false, "F1", 800, 800}, {true, "砂岩", 200, 900}, {true, "灰岩", 900, 2000}};
+  const PaperLayout layout = LayOut(drawing);
+  const std::string whole = SectionSvg(layout, true);
+  std::ostringstream shown;
+  WriteSectionSvg(layout, true, shown, SvgForm::Shown);
+
+  ASSERT_EQ(StationsOf(whole).size(), drawing.stations.size());
+  const std::string ungrouped = std::regex_replace(
+      whole, std::regex("<g class=\"station\" data-line=\"[0-9]+\">\n((?:<(?:line|text) [^\n]*\n)*)</g>\n"), "$1");
+  EXPECT_EQ(shown.str(), ungrouped);
+  for (const char* group : {"<g class=\"crossing\"", "<g class=\"unit\""}) {
+    EXPECT_NE(shown.str().find(group), std::string::npos) << group;
   }
 }
 

@@ -779,7 +779,6 @@ void LargeTable(Page& page, const std::string& program, const std::filesystem::p
               std::to_string(std::filesystem::file_size(table)));
   page.WaitForText("table-status", "large.csv：有的行出错，见下。");
   const std::chrono::duration<double> inPage = std::chrono::steady_clock::now() - again;
-  std::printf("TIMINGS %s\n", page.Evaluate("JSON.stringify(window.timings)").c_str());
   const std::filesystem::path downloads = work / "downloads";
   if (Download(page, "table-download", downloads / "large-结果.csv") != FileText(work / "large/out.csv")) {
     Fail("the page's table of 200 000 rows is not the command line's");
