@@ -87,6 +87,26 @@
     cancel.hidden = !now;
   }
 
+  // The drawing is shown from its shown form, which the browser lays out
+  // far sooner than the SVG offered, and which draws the same. The browser
+  // lays an SVG out on the page's own thread, about a second for every ten
+  // megabytes, answering nothing meanwhile: a larger drawing than
+  // drawnAtOnce is shown when asked for.
+  const drawnAtOnce = 1 << 20;
+  function showDrawing(svg) {
+    const drawing = byId("table-drawing");
+    const show = byId("table-show-drawing");
+    drawing.hidden = true;
+    drawing.removeAttribute("src");
+    show.hidden = svg.length <= drawnAtOnce;
+    show.onclick = () => {
+      show.hidden = true;
+      drawing.hidden = false;
+      drawing.src = address(svg, "image/svg+xml");
+    };
+    if (svg.length > 0 && show.hidden) show.onclick();
+  }
+
   function showResult(result) {
     setRunning(false);
     urls.splice(0).forEach((url) => URL.revokeObjectURL(url));
@@ -98,11 +118,7 @@
     offer("dxf-download", shown[parts.dxf], "application/dxf", stem + "-剖面.dxf");
     offer("profile-download", shown[parts.profile], "text/csv", stem + "-地形剖面.csv");
     offer("crossings-download", shown[parts.crossings], "text/csv", stem + "-地质界线交点.csv");
-    // The drawing is shown from its shown form, which the browser lays out
-    // far sooner than the SVG offered, and which draws the same.
-    const drawing = byId("table-drawing");
-    drawing.hidden = shown[parts.shownSvg].length === 0;
-    if (!drawing.hidden) drawing.src = address(shown[parts.shownSvg], "image/svg+xml");
+    showDrawing(shown[parts.shownSvg]);
     const cut = showMessages(shown[parts.messages]);
     offer("messages-download", cut ? shown[parts.messages] : new Uint8Array(0), "text/plain",
           stem + "-消息.txt");

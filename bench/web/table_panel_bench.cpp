@@ -54,11 +54,12 @@ const std::string kSetOptions =
     "';"
     // The times from the choice of the file, in milliseconds: window.panelRun
     // once the status line tells the run is over, window.panelDrawn once the
-    // drawing has loaded after it.
+    // drawing, asked for at once, has loaded after it.
     " const status = document.getElementById('table-status'); let start;"
     " document.addEventListener('change', () => { start = performance.now(); }, true);"
     " new MutationObserver(() => { if (start !== undefined && window.panelRun === undefined &&"
-    " status.textContent.endsWith('：有的行出错，见下。')) window.panelRun = performance.now() - start; })"
+    " status.textContent.endsWith('：有的行出错，见下。')) {"
+    " window.panelRun = performance.now() - start; document.getElementById('table-show-drawing').click(); } })"
     ".observe(status, { subtree: true, childList: true, characterData: true });"
     " document.addEventListener('load', (event) => { if (event.target.id === 'table-drawing' &&"
     " window.panelRun !== undefined) window.panelDrawn = performance.now() - start; }, true); return ''; })()";

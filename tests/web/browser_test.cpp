@@ -42,7 +42,8 @@
 //   that run alone, never for a run without them, and serve offline after;
 // - a table of 200 000 rows runs in the panel's worker: the page shows the
 //   bytes read and answers a key while it runs, cancels the run, and a run
-//   to the end writes quillomar-table's table, with its messages cut short.
+//   to the end writes quillomar-table's table, with its messages cut short,
+//   and its drawing, too large to lay out at once, waits to be asked for.
 //
 // Usage: browser_test PAGE-FOLDER WORK-FOLDER QUILLOMAR-TABLE TABLE AXE-FOLDER.
 // Exits 77 without Chromium or without the page.
@@ -738,7 +739,8 @@ void WaitSoon(Page& page, const std::string& what, const std::string& expression
 // run goes on, and 取消 stops it. Run again, the panel says when all the bytes
 // are read and the drawings are being written; at the end, the table is
 // quillomar-table's and the messages show standard error's first lines and
-// count the rest. Prints the time the run takes beside the command line's.
+// count the rest; the page answers a key at once, and shows the drawing when
+// asked. Prints the time the run takes beside the command line's.
 void LargeTable(Page& page, const std::string& program, const std::filesystem::path& work) {
   const std::filesystem::path table = work / "large.csv";
   WriteLargeTable(table, 200000);
@@ -794,6 +796,21 @@ void LargeTable(Page& page, const std::string& program, const std::filesystem::p
   if (Download(page, "messages-download", downloads / "large-消息.txt") != errors) {
     Fail("the page's messages are not the command line's");
   }
+  // Its drawing is too large to lay out without a pause: it waits to be
+  // asked for, and the page goes on answering.
+  page.Expect("the large drawing offered, not shown",
+              "String(document.getElementById('table-drawing').hidden &&"
+              " !document.getElementById('table-show-drawing').hidden)",
+              "true");
+  const auto after = std::chrono::steady_clock::now();
+  page.Tab();
+  page.Evaluate("document.activeElement.id");
+  const std::chrono::duration<double, std::milli> answeredAfter = std::chrono::steady_clock::now() - after;
+  if (answeredAfter.count() > 200) Fail("a key after the large run was answered only after its drawing");
+  page.Click("table-show-drawing");
+  WaitSoon(page, "the large drawing to load",
+           "String(document.getElementById('table-drawing').complete &&"
+           " document.getElementById('table-drawing').naturalWidth > 0)");
   ShowCalculator(page);
   std::printf("browser_test: 200 000 rows in %.2f s in the page, %.2f s by quillomar-table (%.1fx);"
               " a key answered in %.0f ms during the run\n",
