@@ -15,8 +15,10 @@
 
 #include "calc/apparent_dip.h"
 #include "calc/display_text.h"
+#include "calc/profile_symbol.h"
 #include "table/csv/csv_reader.h"
 #include "table/csv/table_input.h"
+#include "table/rows/factor_memo.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/row_computation.h"
 #include "table/run/table_run.h"
@@ -74,8 +76,9 @@ int main(int argc, char** argv) {
 
   std::vector<InputValues> values;
   std::vector<double> dips;
+  FactorMemo firstMemo;
   ReadRecords(table, [&](const Record& record) {
-    const RowOutcome row = ComputeRow(TextsOf(record), dialect);
+    const RowOutcome row = ComputeRow(TextsOf(record), dialect, firstMemo);
     if (const auto* result = std::get_if<RowResult>(&row)) {
       InputValues inputs{};
       inputs[Place(InputQuantity::VertScale)] = 1.0;
@@ -90,11 +93,19 @@ int main(int argc, char** argv) {
   std::size_t sink = 0;
   const double reading =
       Best([&] { ReadRecords(table, [&](const Record& r) { sink += r.size(); }); });
+  // Each stage with a memo of its own, which starts empty, as a run's does.
   const double rows = Best([&] {
-    ReadRecords(table, [&](const Record& r) { sink += ComputeRow(TextsOf(r), dialect).index(); });
+    FactorMemo memo;
+    ReadRecords(table,
+                [&](const Record& r) { sink += ComputeRow(TextsOf(r), dialect, memo).index(); });
   });
   const double formula = Best([&] {
-    for (const InputValues& inputs : values) sink += ComputeApparentDip(inputs).index();
+    FactorMemo memo;
+    for (const auto& [vertScale, sectionAzimuth, dipDirection, trueDip] : values) {
+      const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
+      sink += ApparentDipOf(vertScale, angleDiff, memo.Cosine(angleDiff), memo.Tangent(trueDip))
+                  .displayText.size();
+    }
   });
   const double text = Best([&] {
     for (const double dip : dips) sink += DisplayText(dip, ".").size();

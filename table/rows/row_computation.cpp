@@ -8,6 +8,7 @@
 
 #include "calc/apparent_dip.h"
 #include "calc/input_range.h"
+#include "calc/profile_symbol.h"
 #include "table/rows/attitude_notation.h"
 #include "table/rows/bearing_notation.h"
 #include "table/rows/dip_quadrant.h"
@@ -123,7 +124,7 @@ std::optional<RowError> CheckStrike(std::string_view text, double dipDirection, 
 
 }  // namespace
 
-RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
+RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect, FactorMemo& memo,
                       std::string_view checkedStrike) {
   InputValues values{};
   RowResult row;
@@ -187,9 +188,11 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
   }
   trueDip = std::min(trueDip, SteepestDipBelowTheRightAngle());
 
-  const DipOutcome outcome = ComputeApparentDip(values, dialect.commaMark ? "," : ".");
-  const DipResult& result = std::get<DipResult>(outcome);
-  row.apparentDip = result.displayText;
+  // Every input is in range by now, as ComputeApparentDip would check.
+  const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
+  DipResult result = ApparentDipOf(vertScale, angleDiff, memo.Cosine(angleDiff),
+                                   memo.Tangent(trueDip), dialect.commaMark ? "," : ".");
+  row.apparentDip = std::move(result.displayText);
   row.apparentDipValue = result.apparentDip;
   row.direction = direction;
   row.symbol = result.profileSymbol;

@@ -13,7 +13,8 @@ namespace quillomar {
 namespace {
 
 RowResult ResultOf(const RowTexts& texts, const RowDialect& dialect = {}) {
-  const RowOutcome outcome = ComputeRow(texts, dialect);
+  FactorMemo memo;
+  const RowOutcome outcome = ComputeRow(texts, dialect, memo);
   EXPECT_TRUE(std::holds_alternative<RowResult>(outcome));
   return std::holds_alternative<RowResult>(outcome) ? std::get<RowResult>(outcome) : RowResult{};
 }
@@ -38,6 +39,9 @@ std::string RandomNumeral(std::mt19937& random, std::size_t length) {
 TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
   std::mt19937 random(17);
   int compared = 0;
+  // One memo for every row, as a run keeps one, so that the factors kept
+  // and those computed afresh are both compared.
+  FactorMemo memo;
   for (int i = 0; i < 200000; ++i) {
     const std::string exaggeration = RandomNumeral(random, 3);
     const std::string azimuth = RandomNumeral(random, 6);
@@ -45,7 +49,7 @@ TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
     const std::string dip = RandomNumeral(random, 4);
     const RowTexts texts{exaggeration, azimuth, direction, dip};
     const DipOutcome window = ComputeApparentDipFromTexts(texts);
-    const RowOutcome row = ComputeRow(texts, {});
+    const RowOutcome row = ComputeRow(texts, {}, memo);
     // A box's "-" or "." reads as 0 in the window; a table refuses it.
     const auto noDigit = [](const std::string& text) {
       return text.find_first_of("0123456789") == std::string::npos;
@@ -131,7 +135,8 @@ TEST(RowComputation, ReadsAndWritesTheCommaOfASemicolonTable) {
   comma.commaMark = true;
   EXPECT_EQ(ResultOf({"1,5", "120", "300", "35"}, comma).apparentDip, "46,41");
   EXPECT_EQ(ResultOf({"1.5", "120", "300", "35"}, comma).apparentDip, "46,41");
-  const RowOutcome twoMarks = ComputeRow({"1", "0", "1,000.5", "35"}, comma);
+  FactorMemo memo;
+  const RowOutcome twoMarks = ComputeRow({"1", "0", "1,000.5", "35"}, comma, memo);
   ASSERT_TRUE(std::holds_alternative<RowError>(twoMarks));
   EXPECT_EQ(std::get<RowError>(twoMarks).kind, RowError::Kind::NotInForm);
 }
@@ -150,7 +155,8 @@ TEST(RowComputation, RefusesTheFirstFieldInTheWindowsOrder) {
            Case{{"1", "360", "0", "90"}, Quantity::TrueDip, RowError::Kind::OutOfRange},
            Case{{"1", "360", "0", " "}, Quantity::TrueDip, RowError::Kind::Blank},
        }) {
-    const RowOutcome outcome = ComputeRow(c.texts, {});
+    FactorMemo memo;
+    const RowOutcome outcome = ComputeRow(c.texts, {}, memo);
     ASSERT_TRUE(std::holds_alternative<RowError>(outcome));
     EXPECT_EQ(std::get<RowError>(outcome).quantity, c.quantity);
     EXPECT_EQ(std::get<RowError>(outcome).kind, c.kind);
