@@ -1,5 +1,6 @@
 #include "calc/display_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -69,17 +70,23 @@ std::uint64_t Hundredths(Binary binary) {
 }
 
 // The text of a number of hundredths after `sign`: its whole part, then the
-// mark and the decimals but for trailing zeros.
+// mark and the decimals but for trailing zeros. Sized first and written in
+// place, as a table writes one for every row.
 std::string HundredthsText(std::string_view sign, std::uint64_t hundredths,
                            std::string_view decimalMark) {
   char whole[24];
   char* wholeEnd = std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr;
-  std::string text(sign);
-  text.append(whole, wholeEnd);
   const auto decimals = static_cast<char>(hundredths % 100);
-  if (decimals != 0) {
-    text.append(decimalMark).push_back(static_cast<char>('0' + decimals / 10));
-    if (decimals % 10 != 0) text.push_back(static_cast<char>('0' + decimals % 10));
+  const std::size_t decimalDigits = decimals == 0 ? 0 : decimals % 10 == 0 ? 1 : 2;
+  std::string text(sign.size() + static_cast<std::size_t>(wholeEnd - whole) +
+                       (decimalDigits == 0 ? 0 : decimalMark.size() + decimalDigits),
+                   '\0');
+  char* at = std::copy(sign.begin(), sign.end(), text.data());
+  at = std::copy(whole, wholeEnd, at);
+  if (decimalDigits != 0) {
+    at = std::copy(decimalMark.begin(), decimalMark.end(), at);
+    *at++ = static_cast<char>('0' + decimals / 10);
+    if (decimalDigits == 2) *at = static_cast<char>('0' + decimals % 10);
   }
   return text;
 }

@@ -1,6 +1,8 @@
 #include "table/rows/factor_memo.h"
 
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "calc/apparent_dip.h"
 
@@ -10,24 +12,29 @@ namespace {
 // The bits of a NaN, which no input in range has, for a slot not yet filled.
 constexpr std::uint64_t kNoInput = 0x7FF8'0000'0000'0000;
 
+constexpr std::size_t kSlotsPerDegree = 10;
+
 }  // namespace
 
 FactorMemo::FactorMemo()
-    : cosines_(std::size_t{1} << kSlotBits, Slot{kNoInput, 0}),
-      tangents_(std::size_t{1} << kSlotBits, Slot{kNoInput, 0}) {}
+    : cosines_(180 * kSlotsPerDegree + 1, Slot{{kNoInput, 0}, {kNoInput, 0}}),
+      tangents_(90 * kSlotsPerDegree + 1, Slot{{kNoInput, 0}, {kNoInput, 0}}) {}
 
-double FactorMemo::Kept(std::vector<Slot>& slots, double input, double (*compute)(double)) {
+double FactorMemo::Factor(std::vector<Slot>& slots, double input, double (*compute)(double)) {
+  // An input out of its range, or NaN, has no slot.
+  const double tenths = input * kSlotsPerDegree + 0.5;
+  if (!(tenths >= 0 && tenths < static_cast<double>(slots.size()))) return compute(input);
   std::uint64_t bits = 0;
   std::memcpy(&bits, &input, sizeof bits);
-  // Fibonacci hashing: the product's top bits mix all of the input's, whose
-  // low bits are much the same for decimal fractions.
-  Slot& slot = slots[(bits * 0x9E37'79B9'7F4A'7C15) >> (64 - kSlotBits)];
-  if (slot.input != bits) slot = {bits, compute(input)};
-  return slot.factor;
+  Slot& slot = slots[static_cast<std::size_t>(tenths)];
+  if (slot.last.input == bits) return slot.last.factor;
+  if (slot.before.input != bits) slot.before = {bits, compute(input)};
+  std::swap(slot.last, slot.before);
+  return slot.last.factor;
 }
 
-double FactorMemo::Cosine(double angleDiff) { return Kept(cosines_, angleDiff, AngleDiffCosine); }
+double FactorMemo::Cosine(double angleDiff) { return Factor(cosines_, angleDiff, AngleDiffCosine); }
 
-double FactorMemo::Tangent(double trueDip) { return Kept(tangents_, trueDip, DipTangent); }
+double FactorMemo::Tangent(double trueDip) { return Factor(tangents_, trueDip, DipTangent); }
 
 }  // namespace quillomar

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,23 +9,29 @@ namespace quillomar {
 // DipTangent, kept by their input for one run of a table: its readings are
 // whole or one-decimal degrees, so the same angles come back row after row,
 // and a factor kept is the very double the function gives, at a fraction of
-// its cost. Each kind has a fixed number of slots, an input's slot keeping
-// the last input that fell in it, so the memory stays the same however long
-// the table.
+// its cost. Each has a slot for every tenth of a degree of its range, which
+// keeps the last two inputs nearest that tenth: two, as the angle between
+// the section and the dip direction comes to a tenth by two ways, the
+// difference itself or its complement to 360, which may differ in the last
+// bit; so one-decimal readings never push one another out, and the memory is
+// the same however long the table.
 class FactorMemo {
  public:
   FactorMemo();
 
-  double Cosine(double angleDiff);  // AngleDiffCosine
-  double Tangent(double trueDip);   // DipTangent
+  double Cosine(double angleDiff);  // AngleDiffCosine, angleDiff 0 to 180 degrees
+  double Tangent(double trueDip);   // DipTangent, trueDip 0 to 90 degrees
 
  private:
-  struct Slot {
+  struct Kept {
     std::uint64_t input;  // the bits of the input, so that -0 and 0 are apart
     double factor;
   };
-  static constexpr int kSlotBits = 12;
-  static double Kept(std::vector<Slot>& slots, double input, double (*compute)(double));
+  struct Slot {
+    Kept last;
+    Kept before;
+  };
+  static double Factor(std::vector<Slot>& slots, double input, double (*compute)(double));
 
   std::vector<Slot> cosines_;
   std::vector<Slot> tangents_;
