@@ -9,17 +9,19 @@
 namespace quillomar {
 namespace {
 
-// Each function is first evaluated quickly, to within 2^-62 of its value
-// (2^-63 the most seen over millions of arguments; 2^-69 for the arc
-// tangent), which decides the rounding but for about one argument in a
-// hundred; those are evaluated again by longer series, to about 2^-100.
-// Both ways are the same operations on every machine, so the bits are the
-// same even if the quick way were ever to decide wrongly.
-constexpr double kQuickError = 0x1p-60;  // the quick way's error bound, relative, with a margin
+// Each function is first evaluated quickly, which decides the rounding but
+// for a few arguments in a thousand; those are evaluated again by longer
+// series, to about 2^-100. Both ways are the same operations on every
+// machine, so the bits are the same even if the quick way were ever to
+// decide wrongly. The quick ways' error bounds, relative, with a margin:
+// the sine and cosine are within 2^-62 (2^-63 the most seen over millions
+// of arguments), the arc tangent within 2^-67 (2^-68.6 the most seen).
+constexpr double kQuickSineError = 0x1p-60;
+constexpr double kQuickAtanError = 0x1p-64;
 
-// The quick value's rounding, when its error cannot change it.
-bool Decided(DoubleDouble value, double& rounded) {
-  const double margin = kQuickError * std::abs(value.hi);
+// The quick value's rounding, when an error within `bound` cannot change it.
+bool Decided(DoubleDouble value, double bound, double& rounded) {
+  const double margin = bound * std::abs(value.hi);
   rounded = value.hi;
   return value.hi + (value.lo + margin) == value.hi && value.hi + (value.lo - margin) == value.hi;
 }
@@ -168,6 +170,7 @@ DoubleDouble AccurateAtanOfFraction(DoubleDouble a) {
 // whose terms are (-1)^(n+1) Im(z^n) t^n / n, |z| <= 1.
 constexpr int kAtanSteps = 256;
 constexpr std::size_t kAtanTerms = 8;  // |t| <= 1/512: the ninth is below 2^-80
+static_assert(kAtanTerms == 8, "QuickAtanOfFraction sums the factors of t^2 to t^8");
 struct AtanStep {
   DoubleDouble atan;                          // atan c, to about 2^-100
   DoubleDouble slope;                         // Im z = 1 / (1 + c^2), the first term's factor
@@ -201,18 +204,30 @@ const std::array<AtanStep, kAtanSteps + 1>& AtanSteps() {
   return table;
 }
 
-// atan a for 0 <= a <= 1, to about 2^-70: the first term of the series in
-// double-double, the others, below 2^-18 of the value, in double precision.
+// atan a for 0 <= a <= 1, to about 2^-67: the first term of the series in
+// double-double, the others, below 2^-18 of the value, in double precision,
+// paired (Estrin's way) so that their products do not wait on one another
+// in a chain of seven.
 DoubleDouble QuickAtanOfFraction(DoubleDouble a) {
   const double k = Nearest(a.hi * kAtanSteps);
   const AtanStep& step = AtanSteps()[static_cast<std::size_t>(k)];
   // a.hi - c is exact, a.hi lying between c/2 and 2c (or c being 0); it is 0
   // or at least an ulp of a.hi, twice a.lo, so that adding a.lo is exact too.
   const DoubleDouble t = QuickSum(a.hi - k / kAtanSteps, a.lo);
-  double rest = step.higher.back();
-  for (std::size_t n = step.higher.size() - 1; n-- > 0;) rest = rest * t.hi + step.higher[n];
-  rest *= t.hi * t.hi;
-  return step.atan + step.slope * t + DoubleDouble{rest};
+  const auto& h = step.higher;  // the factors of t^2 to t^8
+  const double t2 = t.hi * t.hi;
+  const double t4 = t2 * t2;
+  const double rest = t2 * ((h[0] + h[1] * t.hi) + t2 * (h[2] + h[3] * t.hi) +
+                            t4 * ((h[4] + h[5] * t.hi) + t2 * h[6]));
+  // atan c + slope t + rest: |slope t| <= 1/512 is below atan c, or atan c
+  // is 0, so one quick sum takes the high parts exactly; the low parts, below
+  // 2^-17 of the value, are summed in double precision.
+  const DoubleDouble product = ExactProduct(step.slope.hi, t.hi);
+  const DoubleDouble high = QuickSum(step.atan.hi, product.hi);
+  const double low =
+      high.lo +
+      (step.atan.lo + (product.lo + (step.slope.lo * t.hi + step.slope.hi * t.lo)) + rest);
+  return QuickSum(high.hi, low);
 }
 
 DoubleDouble AtanOfFraction(DoubleDouble a, bool accurate) {
@@ -236,11 +251,12 @@ DoubleDouble AtanOfRatio(double y, double x, bool accurate) {
   return kHalfPi - AtanOfFraction(DoubleDouble{b} / a, accurate);
 }
 
-// `evaluate(false)` if it decides the rounding, else `evaluate(true)`.
+// `evaluate(false)`, within `bound`, if it decides the rounding, else
+// `evaluate(true)`.
 template <typename Evaluate>
-double Rounded(Evaluate evaluate) {
+double Rounded(double bound, Evaluate evaluate) {
   double rounded = 0.0;
-  if (Decided(evaluate(false), rounded)) return rounded;
+  if (Decided(evaluate(false), bound, rounded)) return rounded;
   return evaluate(true).hi;
 }
 
@@ -250,17 +266,19 @@ double Rounded(Evaluate evaluate) {
 // C library's.
 double RoundedSin(double radians) {
   if (radians == 0.0 || !Reducible(radians)) return std::sin(radians);
-  return Rounded([=](bool accurate) { return ReducedSineCosine(radians, accurate).sine; });
+  return Rounded(kQuickSineError,
+                 [=](bool accurate) { return ReducedSineCosine(radians, accurate).sine; });
 }
 
 double RoundedCos(double radians) {
   if (!Reducible(radians)) return std::cos(radians);
-  return Rounded([=](bool accurate) { return ReducedSineCosine(radians, accurate).cosine; });
+  return Rounded(kQuickSineError,
+                 [=](bool accurate) { return ReducedSineCosine(radians, accurate).cosine; });
 }
 
 double RoundedTan(double radians) {
   if (radians == 0.0 || !Reducible(radians)) return std::tan(radians);
-  return Rounded([=](bool accurate) {
+  return Rounded(kQuickSineError, [=](bool accurate) {
     const SineCosine s = ReducedSineCosine(radians, accurate);
     return s.sine / s.cosine;
   });
@@ -272,18 +290,23 @@ double RoundedAtan(double x) {
   // Up to 1, the ratio is x itself, which AtanOfRatio's division would give
   // exactly.
   const double magnitude = std::abs(x);
-  return std::copysign(Rounded([=](bool accurate) {
-                         return magnitude <= 1.0 ? AtanOfFraction(DoubleDouble{magnitude}, accurate)
-                                                 : AtanOfRatio(x, 1.0, accurate);
-                       }),
-                       x);
+  const auto evaluate = [=](bool accurate) {
+    if (magnitude <= 1.0) return AtanOfFraction(DoubleDouble{magnitude}, accurate);
+    // The quick way's reciprocal saves a division; beyond 2^960, where the
+    // exact products would overflow, AtanOfRatio scales the two first.
+    if (!accurate && magnitude <= 0x1p960) {
+      return kHalfPi - QuickAtanOfFraction(Reciprocal(magnitude));
+    }
+    return AtanOfRatio(x, 1.0, accurate);
+  };
+  return std::copysign(Rounded(kQuickAtanError, evaluate), x);
 }
 
 double RoundedAtan2(double y, double x) {
   // Zeros and infinities give exact angles or pi's multiples, the same in
   // every C library; NaN gives NaN.
   if (!std::isfinite(y) || !std::isfinite(x) || y == 0.0 || x == 0.0) return std::atan2(y, x);
-  const double angle = Rounded([=](bool accurate) {
+  const double angle = Rounded(kQuickAtanError, [=](bool accurate) {
     const DoubleDouble ratio = AtanOfRatio(y, x, accurate);
     return x < 0.0 ? kPi - ratio : ratio;
   });
