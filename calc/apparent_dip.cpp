@@ -23,8 +23,10 @@ DipResult ComputeResult(const InputValues& values, std::string_view decimalMark)
   // stops the build here, where the formula must take it in.
   const auto& [vertScale, sectionAzimuth, dipDirection, trueDip] = values;
   const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
-  return ApparentDipOf(vertScale, angleDiff, AngleDiffCosine(angleDiff), DipTangent(trueDip),
-                       decimalMark);
+  const double apparentDip =
+      ApparentDipFromFactors(vertScale, AngleDiffCosine(angleDiff), DipTangent(trueDip));
+  return DipResult{apparentDip, DisplayText(apparentDip, decimalMark),
+                   ProfileSymbol(angleDiff, apparentDip)};
 }
 
 }  // namespace
@@ -45,12 +47,9 @@ double AngleDiffCosine(double angleDiff) { return RoundedCos((angleDiff * kPi) /
 
 double DipTangent(double trueDip) { return RoundedTan((trueDip * kPi) / 180); }
 
-DipResult ApparentDipOf(double vertScale, double angleDiff, double cosine, double tangent,
-                        std::string_view decimalMark) {
+double ApparentDipFromFactors(double vertScale, double cosine, double tangent) {
   const double m = tangent * std::abs(cosine);
-  const double apparentDip = (RoundedAtan(vertScale * m) * 180) / kPi;
-  return DipResult{apparentDip, DisplayText(apparentDip, decimalMark),
-                   ProfileSymbol(angleDiff, apparentDip)};
+  return (RoundedAtan(vertScale * m) * 180) / kPi;
 }
 
 DipOutcome ComputeApparentDipFromTexts(const InputTexts& texts, std::string_view decimalMark) {

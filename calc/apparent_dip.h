@@ -52,12 +52,12 @@ DipOutcome ComputeApparentDipFromTexts(const InputTexts& texts, std::string_view
 // and again, as a table's rows do, and may keep the factors that each take
 // one input rather than compute them again: the cosine of `angleDiff`, the
 // angle between the section and the dip direction as AngleDiff gives it,
-// and the tangent of the true dip (both degrees); then the apparent dip from
-// the exaggeration and those two, for inputs that are all in range. Together
-// they give what ComputeApparentDip gives.
+// and the tangent of the true dip (both degrees); then the drawn apparent
+// dip (degrees, unrounded) from the exaggeration and those two, for inputs
+// that are all in range. With DisplayText and ProfileSymbol they give what
+// ComputeApparentDip gives.
 double AngleDiffCosine(double angleDiff);
 double DipTangent(double trueDip);
-DipResult ApparentDipOf(double vertScale, double angleDiff, double cosine, double tangent,
-                        std::string_view decimalMark = ".");
+double ApparentDipFromFactors(double vertScale, double cosine, double tangent);
 
 }  // namespace quillomar

@@ -69,43 +69,53 @@ std::uint64_t Hundredths(Binary binary) {
   return hundredths;
 }
 
-// The text of a number of hundredths after `sign`: its whole part, then the
-// mark and the decimals but for trailing zeros. Sized first and written in
-// place, as a table writes one for every row.
-std::string HundredthsText(std::string_view sign, std::uint64_t hundredths,
-                           std::string_view decimalMark) {
+// Appends the text of a number of hundredths after `sign`: its whole part,
+// then the mark and the decimals but for trailing zeros. Sized first and
+// written in place, as a table writes one for every row.
+void AppendHundredthsText(std::string_view sign, std::uint64_t hundredths,
+                          std::string_view decimalMark, std::string& text) {
   char whole[24];
   char* wholeEnd = std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr;
   const auto decimals = static_cast<char>(hundredths % 100);
   const std::size_t decimalDigits = decimals == 0 ? 0 : decimals % 10 == 0 ? 1 : 2;
-  std::string text(sign.size() + static_cast<std::size_t>(wholeEnd - whole) +
-                       (decimalDigits == 0 ? 0 : decimalMark.size() + decimalDigits),
-                   '\0');
-  char* at = std::copy(sign.begin(), sign.end(), text.data());
+  const std::size_t start = text.size();
+  text.resize(start + sign.size() + static_cast<std::size_t>(wholeEnd - whole) +
+              (decimalDigits == 0 ? 0 : decimalMark.size() + decimalDigits));
+  char* at = std::copy(sign.begin(), sign.end(), text.data() + start);
   at = std::copy(whole, wholeEnd, at);
   if (decimalDigits != 0) {
     at = std::copy(decimalMark.begin(), decimalMark.end(), at);
     *at++ = static_cast<char>('0' + decimals / 10);
     if (decimalDigits == 2) *at = static_cast<char>('0' + decimals % 10);
   }
-  return text;
 }
 
 }  // namespace
 
-std::string DisplayText(double degrees, std::string_view decimalMark) {
+void AppendDisplayText(double degrees, std::string_view decimalMark, std::string& text) {
   // Rounded from the exact binary value, so a tie is a tie only when the
   // double lies exactly halfway, and goes to the even neighbour: 0.125 gives
   // 0.12, while 0.005, stored a trifle above the half, gives 0.01.
   const double magnitude = std::fabs(degrees);
-  if (magnitude == 0) return "0";
+  if (magnitude == 0) {
+    text += '0';
+    return;
+  }
   const std::string_view sign = std::signbit(degrees) ? "-" : "";
   const Binary binary = BinaryOf(magnitude);
-  if (binary.exponent >= 0)
-    return std::string(sign) + WholeDigits(binary.significand, binary.exponent);
+  if (binary.exponent >= 0) {
+    text.append(sign).append(WholeDigits(binary.significand, binary.exponent));
+    return;
+  }
   // Never a signed zero: a factor of "-0" gives -0 degrees.
   const std::uint64_t hundredths = Hundredths(binary);
-  return HundredthsText(hundredths == 0 ? "" : sign, hundredths, decimalMark);
+  AppendHundredthsText(hundredths == 0 ? "" : sign, hundredths, decimalMark, text);
+}
+
+std::string DisplayText(double degrees, std::string_view decimalMark) {
+  std::string text;
+  AppendDisplayText(degrees, decimalMark, text);
+  return text;
 }
 
 }  // namespace quillomar

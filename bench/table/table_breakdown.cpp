@@ -103,12 +103,18 @@ int main(int argc, char** argv) {
     FactorMemo memo;
     for (const auto& [vertScale, sectionAzimuth, dipDirection, trueDip] : values) {
       const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
-      sink += ApparentDipOf(vertScale, angleDiff, memo.Cosine(angleDiff), memo.Tangent(trueDip))
-                  .displayText.size();
+      const double dip =
+          ApparentDipFromFactors(vertScale, memo.Cosine(angleDiff), memo.Tangent(trueDip));
+      sink += ProfileSymbol(angleDiff, dip);
     }
   });
   const double text = Best([&] {
-    for (const double dip : dips) sink += DisplayText(dip, ".").size();
+    std::string written;
+    for (const double dip : dips) {
+      written.clear();
+      AppendDisplayText(dip, ".", written);
+      sink += written.size();
+    }
   });
   const double whole = Best([&] {
     std::istringstream in(table);
@@ -125,8 +131,8 @@ int main(int argc, char** argv) {
   };
   std::printf("where the time of %zu rows goes, each stage alone:\n", values.size());
   line("reading the records", reading);
-  line("fields to numbers, checks, glue", rows - reading - formula);
-  line("the formula's functions", formula - text);
+  line("fields to numbers, checks, glue", rows - reading - formula - text);
+  line("the formula's functions", formula);
   line("the two-decimal text", text);
   line("writing, and the rest of the run", whole - rows);
   line("the whole run (no files)", whole);

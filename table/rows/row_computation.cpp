@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calc/apparent_dip.h"
+#include "calc/display_text.h"
 #include "calc/input_range.h"
 #include "calc/profile_symbol.h"
 #include "table/rows/attitude_notation.h"
@@ -122,12 +123,11 @@ std::optional<RowError> CheckStrike(std::string_view text, double dipDirection, 
   return std::nullopt;
 }
 
-}  // namespace
-
-RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect, FactorMemo& memo,
-                      std::string_view checkedStrike) {
+// ComputeRow into `row`; the row's error, if it has one.
+std::optional<RowError> ComputeInto(RowResult& row, const RowTexts& texts,
+                                    const RowDialect& dialect, FactorMemo& memo,
+                                    std::string_view checkedStrike) {
   InputValues values{};
-  RowResult row;
   std::optional<double> quadrant;  // the dip's, beside a strike
   for (const Input& input : kInputs) {
     const std::size_t i = Place(input.quantity);
@@ -190,13 +190,25 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect, FactorMe
 
   // Every input is in range by now, as ComputeApparentDip would check.
   const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
-  DipResult result = ApparentDipOf(vertScale, angleDiff, memo.Cosine(angleDiff),
-                                   memo.Tangent(trueDip), dialect.commaMark ? "," : ".");
-  row.apparentDip = std::move(result.displayText);
-  row.apparentDipValue = result.apparentDip;
+  row.apparentDipValue =
+      ApparentDipFromFactors(vertScale, memo.Cosine(angleDiff), memo.Tangent(trueDip));
+  AppendDisplayText(row.apparentDipValue, dialect.commaMark ? "," : ".", row.apparentDip);
   row.direction = direction;
-  row.symbol = result.profileSymbol;
-  return row;
+  row.symbol = ProfileSymbol(angleDiff, row.apparentDipValue);
+  return std::nullopt;
+}
+
+}  // namespace
+
+RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect, FactorMemo& memo,
+                      std::string_view checkedStrike) {
+  // The result is written where it is returned, its text among it, with no
+  // copy of either.
+  RowOutcome outcome(std::in_place_type<RowResult>);
+  if (auto error = ComputeInto(std::get<RowResult>(outcome), texts, dialect, memo, checkedStrike)) {
+    outcome = *error;
+  }
+  return outcome;
 }
 
 }  // namespace quillomar
