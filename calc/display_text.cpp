@@ -101,7 +101,8 @@ void AppendDisplayText(double degrees, std::string_view decimalMark, std::string
     text += '0';
     return;
   }
-  const std::string_view sign = std::signbit(degrees) ? "-" : "";
+  // Literal views, whose lengths are known where they are built.
+  const std::string_view sign = std::signbit(degrees) ? std::string_view("-") : std::string_view();
   const Binary binary = BinaryOf(magnitude);
   if (binary.exponent >= 0) {
     text.append(sign).append(WholeDigits(binary.significand, binary.exponent));
@@ -109,7 +110,7 @@ void AppendDisplayText(double degrees, std::string_view decimalMark, std::string
   }
   // Never a signed zero: a factor of "-0" gives -0 degrees.
   const std::uint64_t hundredths = Hundredths(binary);
-  AppendHundredthsText(hundredths == 0 ? "" : sign, hundredths, decimalMark, text);
+  AppendHundredthsText(hundredths == 0 ? std::string_view() : sign, hundredths, decimalMark, text);
 }
 
 std::string DisplayText(double degrees, std::string_view decimalMark) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include "calc/apparent_dip.h"
 
 namespace quillomar {
 
@@ -19,8 +23,10 @@ class FactorMemo {
  public:
   FactorMemo();
 
-  double Cosine(double angleDiff);  // AngleDiffCosine, angleDiff 0 to 180 degrees
-  double Tangent(double trueDip);   // DipTangent, trueDip 0 to 90 degrees
+  // AngleDiffCosine, angleDiff 0 to 180 degrees.
+  double Cosine(double angleDiff) { return Factor(cosines_, angleDiff, AngleDiffCosine); }
+  // DipTangent, trueDip 0 to 90 degrees.
+  double Tangent(double trueDip) { return Factor(tangents_, trueDip, DipTangent); }
 
  private:
   struct Kept {
@@ -31,7 +37,21 @@ class FactorMemo {
     Kept last;
     Kept before;
   };
-  static double Factor(std::vector<Slot>& slots, double input, double (*compute)(double));
+  static constexpr std::size_t kSlotsPerDegree = 10;
+
+  // Here, where every row's lookup is inlined; a factor not kept is
+  // computed and kept by Keep.
+  static double Factor(std::vector<Slot>& slots, double input, double (*compute)(double)) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &input, sizeof bits);
+    // An input out of its range, or NaN, has no slot.
+    const double tenths = input * kSlotsPerDegree + 0.5;
+    if (!(tenths >= 0 && tenths < static_cast<double>(slots.size()))) return compute(input);
+    Slot& slot = slots[static_cast<std::size_t>(tenths)];
+    if (slot.last.input == bits) return slot.last.factor;
+    return Keep(slot, bits, input, compute);
+  }
+  static double Keep(Slot& slot, std::uint64_t bits, double input, double (*compute)(double));
 
   std::vector<Slot> cosines_;
   std::vector<Slot> tangents_;

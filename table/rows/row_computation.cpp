@@ -90,17 +90,18 @@ RowError::Kind KindOf(NotationProblem problem, bool bearing = false) {
 }
 
 // The dip direction or strike (ReadDirection), or the dip: with its quadrant
-// beside a strike (ReadDip), else an angle alone (ReadAngle).
-DipQuadrantOutcome ReadAngleOf(InputQuantity input, std::string_view text,
-                               const RowDialect& dialect) {
+// beside a strike (ReadDip), else an angle alone (ReadAngle), from a field's
+// NotationText, for a field that is no plain number.
+DipQuadrantOutcome ReadAngleTextOf(InputQuantity input, std::string_view text,
+                                   const RowDialect& dialect) {
   const auto asDip = [](const AngleOutcome& angle) -> DipQuadrantOutcome {
     if (const auto* problem = std::get_if<NotationProblem>(&angle)) return *problem;
     const AngleReading& reading = std::get<AngleReading>(angle);
     return DipReading(reading.degrees, reading.notations);
   };
-  if (input == DipDirection) return asDip(ReadDirection(text, dialect.commaToo));
-  if (dialect.directionIsStrike) return ReadDip(text, dialect.commaToo);
-  return asDip(ReadAngle(text, dialect.commaToo));
+  if (input == DipDirection) return asDip(ReadDirectionText(text, dialect.commaToo));
+  if (dialect.directionIsStrike) return ReadDipText(text, dialect.commaToo);
+  return asDip(ReadAngleText(text, dialect.commaToo));
 }
 
 // A strike beside the dip direction: the row's error unless it lies within
@@ -148,18 +149,30 @@ std::optional<RowError> ComputeInto(RowResult& row, const RowTexts& texts,
       continue;
     }
     const Quantity quantity = QuantityOfInput(input.quantity, dialect.directionIsStrike);
+    const std::size_t slot = static_cast<std::size_t>(quantity);
     if (input.quantity == DipDirection || input.quantity == TrueDip) {
-      const auto outcome = ReadAngleOf(input.quantity, texts[i], dialect);
-      if (const auto* problem = std::get_if<NotationProblem>(&outcome)) {
-        // A dip's error beside a strike names the forms with a quadrant.
-        const bool besideStrike = input.quantity == TrueDip && dialect.directionIsStrike;
-        return RowError{quantity, KindOf(*problem, input.quantity == DipDirection),
-                        besideStrike ? std::optional(Quantity::Strike) : std::nullopt};
+      // A plain number first, as each angle's reader takes it
+      // (ReadPlainFieldOr), read here with no outcome to copy, as most
+      // fields are.
+      const FieldReading plain = ReadField(texts[i], dialect.commaToo, values[i]);
+      row.notations[slot] = Notation::Number;
+      if (plain != FieldReading::Numeral) {
+        std::string buffer;
+        const auto outcome = plain == FieldReading::Blank
+                                 ? DipQuadrantOutcome(NotationProblem::Blank)
+                                 : ReadAngleTextOf(input.quantity, NotationText(texts[i], buffer),
+                                                   dialect);
+        if (const auto* problem = std::get_if<NotationProblem>(&outcome)) {
+          // A dip's error beside a strike names the forms with a quadrant.
+          const bool besideStrike = input.quantity == TrueDip && dialect.directionIsStrike;
+          return RowError{quantity, KindOf(*problem, input.quantity == DipDirection),
+                          besideStrike ? std::optional(Quantity::Strike) : std::nullopt};
+        }
+        const DipReading& reading = std::get<DipReading>(outcome);
+        values[i] = reading.degrees;
+        quadrant = reading.quadrant;
+        row.notations[slot] = reading.notations;
       }
-      const DipReading& reading = std::get<DipReading>(outcome);
-      values[i] = reading.degrees;
-      quadrant = reading.quadrant;
-      row.notations[static_cast<std::size_t>(quantity)] = reading.notations;
     } else {
       const FieldReading reading = ReadField(texts[i], dialect.commaToo, values[i]);
       if (reading != FieldReading::Numeral) {
@@ -192,7 +205,9 @@ std::optional<RowError> ComputeInto(RowResult& row, const RowTexts& texts,
   const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
   row.apparentDipValue =
       ApparentDipFromFactors(vertScale, memo.Cosine(angleDiff), memo.Tangent(trueDip));
-  AppendDisplayText(row.apparentDipValue, dialect.commaMark ? "," : ".", row.apparentDip);
+  AppendDisplayText(row.apparentDipValue,
+                    dialect.commaMark ? std::string_view(",") : std::string_view("."),
+                    row.apparentDip);
   row.direction = direction;
   row.symbol = ProfileSymbol(angleDiff, row.apparentDipValue);
   return std::nullopt;
