@@ -173,6 +173,7 @@ constexpr std::size_t kAtanTerms = 8;  // |t| <= 1/512: the ninth is below 2^-80
 static_assert(kAtanTerms == 8, "QuickAtanOfFraction sums the factors of t^2 to t^8");
 struct AtanStep {
   DoubleDouble atan;                          // atan c, to about 2^-100
+  DoubleDouble complement;                    // pi/2 - atan c, the same
   DoubleDouble slope;                         // Im z = 1 / (1 + c^2), the first term's factor
   std::array<double, kAtanTerms - 1> higher;  // the factors of t^2 to t^8, about c
 };
@@ -185,6 +186,7 @@ const std::array<AtanStep, kAtanSteps + 1>& AtanSteps() {
       const double square = 1.0 + c * c;  // exact: c has 9 bits at most
       AtanStep& step = steps[k];
       step.atan = AccurateAtanOfFraction(DoubleDouble{c});
+      step.complement = kHalfPi - step.atan;
       step.slope = DoubleDouble{1.0} / square;
       // z = (c + i) / (1 + c^2), its powers in double precision.
       const double real = c / square;
@@ -204,11 +206,11 @@ const std::array<AtanStep, kAtanSteps + 1>& AtanSteps() {
   return table;
 }
 
-// atan a for 0 <= a <= 1, to about 2^-67: the first term of the series in
-// double-double, the others, below 2^-18 of the value, in double precision,
-// paired (Estrin's way) so that their products do not wait on one another
-// in a chain of seven.
-DoubleDouble QuickAtanOfFraction(DoubleDouble a) {
+// atan a for 0 <= a <= 1, or where `complement` pi/2 - atan a, to about
+// 2^-67: the first term of the series in double-double, the others, below
+// 2^-18 of the value, in double precision, paired (Estrin's way) so that
+// their products do not wait on one another in a chain of seven.
+DoubleDouble QuickAtanOfFraction(DoubleDouble a, bool complement = false) {
   const double k = Nearest(a.hi * kAtanSteps);
   const AtanStep& step = AtanSteps()[static_cast<std::size_t>(k)];
   // a.hi - c is exact, a.hi lying between c/2 and 2c (or c being 0); it is 0
@@ -219,14 +221,17 @@ DoubleDouble QuickAtanOfFraction(DoubleDouble a) {
   const double t4 = t2 * t2;
   const double rest = t2 * ((h[0] + h[1] * t.hi) + t2 * (h[2] + h[3] * t.hi) +
                             t4 * ((h[4] + h[5] * t.hi) + t2 * h[6]));
-  // atan c + slope t + rest: |slope t| <= 1/512 is below atan c, or atan c
-  // is 0, so one quick sum takes the high parts exactly; the low parts, below
-  // 2^-17 of the value, are summed in double precision.
+  // atan c + slope t + rest, or pi/2 - atan c less the others: |slope t| <=
+  // 1/512 is below atan c, or atan c is 0, and below pi/2 - atan c, so one
+  // quick sum takes the high parts exactly; the low parts, below 2^-17 of
+  // the value, are summed in double precision.
+  const DoubleDouble& base = complement ? step.complement : step.atan;
+  const double sign = complement ? -1.0 : 1.0;
   const DoubleDouble product = ExactProduct(step.slope.hi, t.hi);
-  const DoubleDouble high = QuickSum(step.atan.hi, product.hi);
+  const DoubleDouble high = QuickSum(base.hi, sign * product.hi);
   const double low =
       high.lo +
-      (step.atan.lo + (product.lo + (step.slope.lo * t.hi + step.slope.hi * t.lo)) + rest);
+      (base.lo + sign * ((product.lo + (step.slope.lo * t.hi + step.slope.hi * t.lo)) + rest));
   return QuickSum(high.hi, low);
 }
 
@@ -292,10 +297,12 @@ double RoundedAtan(double x) {
   const double magnitude = std::abs(x);
   const auto evaluate = [=](bool accurate) {
     if (magnitude <= 1.0) return AtanOfFraction(DoubleDouble{magnitude}, accurate);
-    // The quick way's reciprocal saves a division; beyond 2^960, where the
-    // exact products would overflow, AtanOfRatio scales the two first.
+    // Beyond 1, pi/2 less the arc tangent of the reciprocal, which the quick
+    // way takes with one division and from a table of the complements; beyond
+    // 2^960, where the exact products would overflow, AtanOfRatio scales the
+    // two first.
     if (!accurate && magnitude <= 0x1p960) {
-      return kHalfPi - QuickAtanOfFraction(Reciprocal(magnitude));
+      return QuickAtanOfFraction(Reciprocal(magnitude), true);
     }
     return AtanOfRatio(x, 1.0, accurate);
   };
