@@ -1,6 +1,5 @@
 #include "table/rows/factor_memo.h"
 
-#include <utility>
 
 namespace quillomar {
 namespace {
@@ -11,13 +10,12 @@ constexpr std::uint64_t kNoInput = 0x7FF8'0000'0000'0000;
 }  // namespace
 
 FactorMemo::FactorMemo()
-    : cosines_(180 * kSlotsPerDegree + 1, Slot{{kNoInput, 0}, {kNoInput, 0}}),
-      tangents_(90 * kSlotsPerDegree + 1, Slot{{kNoInput, 0}, {kNoInput, 0}}) {}
+    : cosines_(180 * kSlotsPerDegree + 1, Slot{{kNoInput, kNoInput}, {0, 0}}),
+      tangents_(90 * kSlotsPerDegree + 1, Slot{{kNoInput, kNoInput}, {0, 0}}) {}
 
 double FactorMemo::Keep(Slot& slot, std::uint64_t bits, double input, double (*compute)(double)) {
-  if (slot.before.input != bits) slot.before = {bits, compute(input)};
-  std::swap(slot.last, slot.before);
-  return slot.last.factor;
+  slot = {{bits, slot.inputs[0]}, {compute(input), slot.factors[0]}};
+  return slot.factors[0];
 }
 
 }  // namespace quillomar

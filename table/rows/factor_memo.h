@@ -29,13 +29,10 @@ class FactorMemo {
   double Tangent(double trueDip) { return Factor(tangents_, trueDip, DipTangent); }
 
  private:
-  struct Kept {
-    std::uint64_t input;  // the bits of the input, so that -0 and 0 are apart
-    double factor;
-  };
   struct Slot {
-    Kept last;
-    Kept before;
+    // The bits of the inputs, so that -0 and 0 are apart, the newer first.
+    std::uint64_t inputs[2];
+    double factors[2];
   };
   static constexpr std::size_t kSlotsPerDegree = 10;
 
@@ -48,7 +45,10 @@ class FactorMemo {
     const double tenths = input * kSlotsPerDegree + 0.5;
     if (!(tenths >= 0 && tenths < static_cast<double>(slots.size()))) return compute(input);
     Slot& slot = slots[static_cast<std::size_t>(tenths)];
-    if (slot.last.input == bits) return slot.last.factor;
+    // Which of the two, chosen without a branch: a table's angles come in
+    // no order, so a branch would guess wrong half the time.
+    const std::size_t kept = slot.inputs[1] == bits ? 1 : 0;
+    if (slot.inputs[kept] == bits) return slot.factors[kept];
     return Keep(slot, bits, input, compute);
   }
   static double Keep(Slot& slot, std::uint64_t bits, double input, double (*compute)(double));
