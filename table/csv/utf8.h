@@ -13,6 +13,10 @@ void AppendUtf8(char32_t c, std::string& text);
 // The length of the start of `bytes` that is ASCII.
 std::size_t AsciiLength(std::string_view bytes);
 
+// How many of the eight bytes at `p` are ASCII before the first that is
+// not; 8 when all are.
+std::size_t AsciiInWord(const unsigned char* p);
+
 // How far `bytes` are UTF-8: the length of the longest start made of whole
 // characters (no stray, overlong or surrogate sequence, nothing beyond
 // U+10FFFF), and whether what follows is the start of a character that the
