@@ -8,9 +8,12 @@
 namespace quillomar {
 namespace {
 
-// How far apart two directions are, from 0 to 180 degrees.
+// How far apart two directions are, from 0 to 180 degrees. A strike ± 90
+// and a quadrant are less than two turns apart, where taking one turn off
+// is exact, as fmod is, and far quicker.
 double Apart(double a, double b) {
-  const double d = std::fmod(std::fabs(a - b), 360.0);
+  const double apart = std::fabs(a - b);
+  const double d = apart < 360 ? apart : apart < 720 ? apart - 360 : std::fmod(apart, 360.0);
   return d > 180 ? 360 - d : d;
 }
 

@@ -1,6 +1,5 @@
 #include "table/rows/factor_memo.h"
 
-
 namespace quillomar {
 namespace {
 

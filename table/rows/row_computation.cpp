@@ -1,5 +1,6 @@
 #include "table/rows/row_computation.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -26,7 +27,8 @@ using enum InputQuantity;
 // form: only its whole degrees change, so the dip direction is the very
 // number a user would type, and is read with no rounding of its own.
 double DipDirectionOfStrike(double strike, DipSide side) {
-  std::array<char, 400> written;
+  constexpr std::size_t kLongest = 400;  // a double in fixed notation, at its longest
+  std::array<char, kLongest> written;
   const auto end = std::to_chars(written.data(), written.data() + written.size(), strike + 0.0,
                                  std::chars_format::fixed)
                        .ptr;
@@ -39,9 +41,13 @@ double DipDirectionOfStrike(double strike, DipSide side) {
   } else {
     whole = whole >= 90 ? whole - 90 : whole + 270;
   }
+  // The sum's text written beside the strike's, with no string built.
+  std::array<char, kLongest + 8> sum;
+  char* sumEnd = std::to_chars(sum.data(), sum.data() + 8, whole).ptr;
+  sumEnd = std::copy(text.begin() + static_cast<std::ptrdiff_t>(point), text.end(), sumEnd);
   double direction = 0;
-  const std::string sum = std::to_string(whole) + std::string(text.substr(point));
-  ReadField(sum, false, direction);
+  ReadField(std::string_view(sum.data(), static_cast<std::size_t>(sumEnd - sum.data())), false,
+            direction);
   return direction;
 }
 
@@ -158,10 +164,10 @@ std::optional<RowError> ComputeInto(RowResult& row, const RowTexts& texts,
       row.notations[slot] = Notation::Number;
       if (plain != FieldReading::Numeral) {
         std::string buffer;
-        const auto outcome = plain == FieldReading::Blank
-                                 ? DipQuadrantOutcome(NotationProblem::Blank)
-                                 : ReadAngleTextOf(input.quantity, NotationText(texts[i], buffer),
-                                                   dialect);
+        const auto outcome =
+            plain == FieldReading::Blank
+                ? DipQuadrantOutcome(NotationProblem::Blank)
+                : ReadAngleTextOf(input.quantity, NotationText(texts[i], buffer), dialect);
         if (const auto* problem = std::get_if<NotationProblem>(&outcome)) {
           // A dip's error beside a strike names the forms with a quadrant.
           const bool besideStrike = input.quantity == TrueDip && dialect.directionIsStrike;
