@@ -1,6 +1,5 @@
 #include "table/csv/utf8.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -54,19 +53,6 @@ std::size_t AsciiLength(std::string_view bytes) {
   }
   while (i < n && p[i] < 0x80) ++i;
   return i;
-}
-
-std::size_t AsciiInWord(const unsigned char* p) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  const std::uint64_t high = word & kHighBits;
-  if (high == 0) return 8;
-  // The bytes in the order they stand in memory, the first lowest.
-  if constexpr (std::endian::native == std::endian::little) {
-    return static_cast<std::size_t>(std::countr_zero(high)) / 8;
-  } else {
-    return static_cast<std::size_t>(std::countl_zero(high)) / 8;
-  }
 }
 
 Utf8Extent MeasureUtf8(std::string_view bytes) {
