@@ -1,6 +1,5 @@
 #include "calc/display_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -65,29 +64,27 @@ std::uint64_t Hundredths(Binary binary) {
   std::uint64_t hundredths = scaled >> shift;
   const std::uint64_t remainder = scaled - (hundredths << shift);
   const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  if (remainder > half || (remainder == half && hundredths % 2 == 1)) ++hundredths;
-  return hundredths;
+  // Up or down without a branch, as the rows' values go either way at
+  // random, where a branch would be guessed wrong half the time.
+  const bool up = (remainder > half) | ((remainder == half) & (hundredths % 2 == 1));
+  return hundredths + static_cast<std::uint64_t>(up);
 }
 
 // Appends the text of a number of hundredths after `sign`: its whole part,
-// then the mark and the decimals but for trailing zeros. Sized first and
-// written in place, as a table writes one for every row.
+// then the mark and the decimals but for trailing zeros. A character at a
+// time, which a short string takes in place with no call, as a table
+// writes one for every row.
 void AppendHundredthsText(std::string_view sign, std::uint64_t hundredths,
                           std::string_view decimalMark, std::string& text) {
   char whole[24];
-  char* wholeEnd = std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr;
+  const char* wholeEnd = std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr;
+  for (const char c : sign) text.push_back(c);
+  for (const char* c = whole; c != wholeEnd; ++c) text.push_back(*c);
   const auto decimals = static_cast<char>(hundredths % 100);
-  const std::size_t decimalDigits = decimals == 0 ? 0 : decimals % 10 == 0 ? 1 : 2;
-  const std::size_t start = text.size();
-  text.resize(start + sign.size() + static_cast<std::size_t>(wholeEnd - whole) +
-              (decimalDigits == 0 ? 0 : decimalMark.size() + decimalDigits));
-  char* at = std::copy(sign.begin(), sign.end(), text.data() + start);
-  at = std::copy(whole, wholeEnd, at);
-  if (decimalDigits != 0) {
-    at = std::copy(decimalMark.begin(), decimalMark.end(), at);
-    *at++ = static_cast<char>('0' + decimals / 10);
-    if (decimalDigits == 2) *at = static_cast<char>('0' + decimals % 10);
-  }
+  if (decimals == 0) return;
+  for (const char c : decimalMark) text.push_back(c);
+  text.push_back(static_cast<char>('0' + decimals / 10));
+  if (decimals % 10 != 0) text.push_back(static_cast<char>('0' + decimals % 10));
 }
 
 }  // namespace
