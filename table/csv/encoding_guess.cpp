@@ -124,14 +124,14 @@ void EncodingSurvey::Count(std::string_view lines) {
   e.noWindows1252 += counts.noWindows1252;
   e.chinesePairs += counts.chinesePairs;
   e.noGb18030 += counts.noGb18030;
-  // As UTF-8: the valid stretches are skipped whole, and the lines are
-  // counted only up to each stray byte.
+  // As UTF-8: the valid stretches are skipped whole, all of it where all is
+  // ASCII, and the lines are counted only up to each stray byte.
   std::size_t stray = 0;
   std::size_t counted = 0;  // where the lines are counted up to
   long line = line_;
   long lastStrayLine = 0;
-  for (std::size_t i = MeasureUtf8(lines).valid; i < lines.size();
-       i += 1 + MeasureUtf8(lines.substr(i + 1)).valid) {
+  for (std::size_t i = counts.beyondAscii == 0 ? lines.size() : MeasureUtf8(lines).valid;
+       i < lines.size(); i += 1 + MeasureUtf8(lines.substr(i + 1)).valid) {
     ++stray;
     line += LinesIn(lines.substr(counted, i - counted));
     counted = i;
