@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
       const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
       const double dip =
           ApparentDipFromFactors(vertScale, memo.Cosine(angleDiff), memo.Tangent(trueDip));
-      sink += ProfileSymbol(angleDiff, dip);
+      sink += static_cast<unsigned char>(ProfileSymbol(angleDiff, dip));
     }
   });
   const double text = Best([&] {
