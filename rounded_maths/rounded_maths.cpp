@@ -85,24 +85,35 @@ const std::array<SineCosine, 27>& StepTable() {
 
 // sin r and cos r for |r| <= pi/4 (and a little more), to about 2^-62: from
 // the nearest step a = j/32, by sin(a + t) = sin a + cos a t + sin a (cos t
-// - 1) + cos a (sin t - t), and cos alike, the last two terms, below 2^-13,
-// in double precision.
+// - 1) + cos a (sin t - t), and cos alike. |cos a t| <= 1/64 is below sin a,
+// or sin a is 0, and |sin a t| below cos a, so one quick sum takes each
+// value's high parts exactly; the low parts, the last two terms among them,
+// below 2^-12 of the value, are summed in double precision.
 SineCosine QuickSineCosine(DoubleDouble r) {
   const bool negative = r.hi < 0.0;
   if (negative) r = -r;
   const double j = Nearest(r.hi * kSteps);
   const SineCosine& step = StepTable()[static_cast<std::size_t>(j)];
-  const DoubleDouble t = ExactSum(r.hi, -j / kSteps) + DoubleDouble{r.lo};
+  // r.hi - a is exact, r.hi lying between a/2 and 2a (or a being 0); it is 0
+  // or at least an ulp of r.hi, twice r.lo, so that adding r.lo is exact too.
+  const DoubleDouble t = QuickSum(r.hi - j / kSteps, r.lo);
   const double square = t.hi * t.hi;
   const double sineLess =
       t.hi * square * (-1.0 / 6 + square * (1.0 / 120 + square * (-1.0 / 5040)));
   const double cosineLess =
       square * (-0.5 + square * (1.0 / 24 + square * (-1.0 / 720 + square * (1.0 / 40320))));
-  const DoubleDouble sine = step.sine + step.cosine * t +
-                            DoubleDouble{step.sine.hi * cosineLess + step.cosine.hi * sineLess};
-  const DoubleDouble cosine = step.cosine - step.sine * t +
-                              DoubleDouble{step.cosine.hi * cosineLess - step.sine.hi * sineLess};
-  return {negative ? -sine : sine, cosine};
+  const DoubleDouble& s = step.sine;
+  const DoubleDouble& c = step.cosine;
+  const DoubleDouble ct = ExactProduct(c.hi, t.hi);
+  const DoubleDouble st = ExactProduct(s.hi, t.hi);
+  const DoubleDouble sineHigh = QuickSum(s.hi, ct.hi);
+  const DoubleDouble cosineHigh = QuickSum(c.hi, -st.hi);
+  const double sineLow = sineHigh.lo + (s.lo + (ct.lo + (c.lo * t.hi + c.hi * t.lo)) +
+                                        (s.hi * cosineLess + c.hi * sineLess));
+  const double cosineLow = cosineHigh.lo + (c.lo - (st.lo + (s.lo * t.hi + s.hi * t.lo)) +
+                                            (c.hi * cosineLess - s.hi * sineLess));
+  const DoubleDouble sine = QuickSum(sineHigh.hi, sineLow);
+  return {negative ? -sine : sine, QuickSum(cosineHigh.hi, cosineLow)};
 }
 
 // sin x and cos x for |x| < 2^20: x less the nearest multiple k of pi/2,
