@@ -43,10 +43,14 @@ constexpr double kNegligible = 0x1p-110;
 
 // The whole number nearest x, |x| < 2^51, the even one on a tie: adding
 // 1.5 * 2^52 leaves no bits below the units.
-double Nearest(double x) {
+constexpr double Nearest(double x) {
   constexpr double kShift = 0x1.8p52;
   return (x + kShift) - kShift;
 }
+
+// |x|, at compile time too, where std::abs is not constexpr in every C++20
+// library: the tables below are computed by the compiler.
+constexpr double Magnitude(double x) { return x < 0 ? -x : x; }
 
 struct SineCosine {
   DoubleDouble sine;
@@ -54,13 +58,13 @@ struct SineCosine {
 };
 
 // sin r and cos r for |r| <= 1, by their Taylor series, to about 2^-100.
-SineCosine SeriesSineCosine(DoubleDouble r) {
+constexpr SineCosine SeriesSineCosine(DoubleDouble r) {
   const DoubleDouble square = r * r;
   DoubleDouble sine = r;
   DoubleDouble sineTerm = r;
   DoubleDouble cosine{1.0};
   DoubleDouble cosineTerm{1.0};
-  for (double n = 1.0; std::abs(cosineTerm.hi) > kNegligible; n += 2.0) {
+  for (double n = 1.0; Magnitude(cosineTerm.hi) > kNegligible; n += 2.0) {
     // Each term is the last times -r^2 / (n (n+1)), then over (n+1)(n+2).
     cosineTerm = -(cosineTerm * square) / (n * (n + 1.0));
     cosine = cosine + cosineTerm;
@@ -72,16 +76,13 @@ SineCosine SeriesSineCosine(DoubleDouble r) {
 
 // sin and cos of j/32, j = 0 to 26, which covers pi/4.
 constexpr int kSteps = 32;
-const std::array<SineCosine, 27>& StepTable() {
-  static const std::array<SineCosine, 27> table = [] {
-    std::array<SineCosine, 27> steps;
-    for (std::size_t j = 0; j < steps.size(); ++j) {
-      steps[j] = SeriesSineCosine(DoubleDouble{static_cast<double>(j) / kSteps});
-    }
-    return steps;
-  }();
-  return table;
-}
+constexpr std::array<SineCosine, 27> kStepTable = [] {
+  std::array<SineCosine, 27> steps{};
+  for (std::size_t j = 0; j < steps.size(); ++j) {
+    steps[j] = SeriesSineCosine(DoubleDouble{static_cast<double>(j) / kSteps});
+  }
+  return steps;
+}();
 
 // sin r and cos r for |r| <= pi/4 (and a little more), to about 2^-62: from
 // the nearest step a = j/32, by sin(a + t) = sin a + cos a t + sin a (cos t
@@ -93,7 +94,7 @@ SineCosine QuickSineCosine(DoubleDouble r) {
   const bool negative = r.hi < 0.0;
   if (negative) r = -r;
   const double j = Nearest(r.hi * kSteps);
-  const SineCosine& step = StepTable()[static_cast<std::size_t>(j)];
+  const SineCosine& step = kStepTable[static_cast<std::size_t>(j)];
   // r.hi - a is exact, r.hi lying between a/2 and 2a (or a being 0); it is 0
   // or at least an ulp of r.hi, twice r.lo, so that adding r.lo is exact too.
   const DoubleDouble t = QuickSum(r.hi - j / kSteps, r.lo);
@@ -162,14 +163,14 @@ constexpr std::array<DoubleDouble, 17> kAtanSixteenths = {{
 // atan a for 0 <= a <= 1, to about 2^-100: atan(c) of the nearest c = k/16,
 // plus atan u, u = (a - c) / (1 + a c), |u| <= 1/32, by its series until
 // negligible.
-DoubleDouble AccurateAtanOfFraction(DoubleDouble a) {
+constexpr DoubleDouble AccurateAtanOfFraction(DoubleDouble a) {
   const double k = Nearest(a.hi * 16.0);
   const double c = k / 16.0;
   const DoubleDouble u = (a - DoubleDouble{c}) / (DoubleDouble{1.0} + a * DoubleDouble{c});
   const DoubleDouble square = u * u;
   DoubleDouble sum = u;
   DoubleDouble power = u;
-  for (double n = 3.0; std::abs(power.hi) > kNegligible * std::abs(u.hi); n += 2.0) {
+  for (double n = 3.0; Magnitude(power.hi) > kNegligible * Magnitude(u.hi); n += 2.0) {
     power = -(power * square);
     sum = sum + power / n;
   }
@@ -189,33 +190,29 @@ struct AtanStep {
   std::array<double, kAtanTerms - 1> higher;  // the factors of t^2 to t^8, about c
 };
 
-const std::array<AtanStep, kAtanSteps + 1>& AtanSteps() {
-  static const std::array<AtanStep, kAtanSteps + 1> table = [] {
-    std::array<AtanStep, kAtanSteps + 1> steps;
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-      const double c = static_cast<double>(k) / kAtanSteps;
-      const double square = 1.0 + c * c;  // exact: c has 9 bits at most
-      AtanStep& step = steps[k];
-      step.atan = AccurateAtanOfFraction(DoubleDouble{c});
-      step.complement = kHalfPi - step.atan;
-      step.slope = DoubleDouble{1.0} / square;
-      // z = (c + i) / (1 + c^2), its powers in double precision.
-      const double real = c / square;
-      const double imaginary = 1.0 / square;
-      double powerReal = real;
-      double powerImaginary = imaginary;
-      for (std::size_t n = 2; n <= kAtanTerms; ++n) {
-        const double nextReal = powerReal * real - powerImaginary * imaginary;
-        powerImaginary = powerReal * imaginary + powerImaginary * real;
-        powerReal = nextReal;
-        step.higher[n - 2] =
-            (n % 2 == 0 ? -powerImaginary : powerImaginary) / static_cast<double>(n);
-      }
+constexpr std::array<AtanStep, kAtanSteps + 1> kAtanStepTable = [] {
+  std::array<AtanStep, kAtanSteps + 1> steps{};
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const double c = static_cast<double>(k) / kAtanSteps;
+    const double square = 1.0 + c * c;  // exact: c has 9 bits at most
+    AtanStep& step = steps[k];
+    step.atan = AccurateAtanOfFraction(DoubleDouble{c});
+    step.complement = kHalfPi - step.atan;
+    step.slope = DoubleDouble{1.0} / square;
+    // z = (c + i) / (1 + c^2), its powers in double precision.
+    const double real = c / square;
+    const double imaginary = 1.0 / square;
+    double powerReal = real;
+    double powerImaginary = imaginary;
+    for (std::size_t n = 2; n <= kAtanTerms; ++n) {
+      const double nextReal = powerReal * real - powerImaginary * imaginary;
+      powerImaginary = powerReal * imaginary + powerImaginary * real;
+      powerReal = nextReal;
+      step.higher[n - 2] = (n % 2 == 0 ? -powerImaginary : powerImaginary) / static_cast<double>(n);
     }
-    return steps;
-  }();
-  return table;
-}
+  }
+  return steps;
+}();
 
 // atan a for 0 <= a <= 1, or where `complement` pi/2 - atan a, to about
 // 2^-67: the first term of the series in double-double, the others, below
@@ -223,7 +220,7 @@ const std::array<AtanStep, kAtanSteps + 1>& AtanSteps() {
 // their products do not wait on one another in a chain of seven.
 DoubleDouble QuickAtanOfFraction(DoubleDouble a, bool complement = false) {
   const double k = Nearest(a.hi * kAtanSteps);
-  const AtanStep& step = AtanSteps()[static_cast<std::size_t>(k)];
+  const AtanStep& step = kAtanStepTable[static_cast<std::size_t>(k)];
   // a.hi - c is exact, a.hi lying between c/2 and 2c (or c being 0); it is 0
   // or at least an ulp of a.hi, twice a.lo, so that adding a.lo is exact too.
   const DoubleDouble t = QuickSum(a.hi - k / kAtanSteps, a.lo);
