@@ -163,17 +163,18 @@ std::optional<RowError> ComputeInto(RowResult& row, const RowTexts& texts,
       const FieldReading plain = ReadField(texts[i], dialect.commaToo, values[i]);
       row.notations[slot] = Notation::Number;
       if (plain != FieldReading::Numeral) {
-        std::string buffer;
-        const auto outcome =
-            plain == FieldReading::Blank
-                ? DipQuadrantOutcome(NotationProblem::Blank)
-                : ReadAngleTextOf(input.quantity, NotationText(texts[i], buffer), dialect);
-        if (const auto* problem = std::get_if<NotationProblem>(&outcome)) {
+        const auto refuse = [&](NotationProblem problem) {
           // A dip's error beside a strike names the forms with a quadrant.
           const bool besideStrike = input.quantity == TrueDip && dialect.directionIsStrike;
-          return RowError{quantity, KindOf(*problem, input.quantity == DipDirection),
+          return RowError{quantity, KindOf(problem, input.quantity == DipDirection),
                           besideStrike ? std::optional(Quantity::Strike) : std::nullopt};
-        }
+        };
+        if (plain == FieldReading::Blank) return refuse(NotationProblem::Blank);
+        // Read in place, with no copy of the outcome.
+        std::string buffer;
+        const DipQuadrantOutcome outcome =
+            ReadAngleTextOf(input.quantity, NotationText(texts[i], buffer), dialect);
+        if (const auto* problem = std::get_if<NotationProblem>(&outcome)) return refuse(*problem);
         const DipReading& reading = std::get<DipReading>(outcome);
         values[i] = reading.degrees;
         quadrant = reading.quadrant;
