@@ -22,11 +22,32 @@ namespace {
 
 using enum InputQuantity;
 
+// The whole degrees of a strike's dip direction on `side`, from the
+// strike's, folded into 0 to 360.
+long TurnedWhole(long whole, DipSide side) {
+  if (side == DipSide::RightOfStrike) return whole >= 270 ? whole - 270 : whole + 90;
+  return whole >= 90 ? whole - 90 : whole + 270;
+}
+
 // The dip direction of a strike on `side`, strike + 90 or strike - 90
 // folded into 0 to 360. The sum is taken on the strike's shortest decimal
 // form: only its whole degrees change, so the dip direction is the very
 // number a user would type, and is read with no rounding of its own.
 double DipDirectionOfStrike(double strike, DipSide side) {
+  // A strike of up to six decimals, as they all are, in numbers: its
+  // shortest form is the first units / 10^d, d from 0 up, that reads back
+  // as the strike (two such forms of one length would be closer than its
+  // ulp), and the sum's is read as ReadField reads it, its digits over the
+  // exact power of ten.
+  double scale = 1;  // 10^d
+  for (long power = 1; power <= 1'000'000; power *= 10, scale *= 10) {
+    const double units = std::round(strike * scale);
+    if (units / scale != strike) continue;
+    const auto digits = static_cast<long>(units);
+    const long sum = TurnedWhole(digits / power, side) * power + digits % power;
+    return static_cast<double>(sum) / scale;
+  }
+  // Else from the strike's text, with its whole degrees turned.
   constexpr std::size_t kLongest = 400;  // a double in fixed notation, at its longest
   std::array<char, kLongest> written;
   const auto end = std::to_chars(written.data(), written.data() + written.size(), strike + 0.0,
@@ -34,16 +55,11 @@ double DipDirectionOfStrike(double strike, DipSide side) {
                        .ptr;
   const std::string_view text(written.data(), static_cast<std::size_t>(end - written.data()));
   const std::size_t point = std::min(text.find('.'), text.size());
-  int whole = 0;
+  long whole = 0;
   std::from_chars(text.data(), text.data() + point, whole);
-  if (side == DipSide::RightOfStrike) {
-    whole = whole >= 270 ? whole - 270 : whole + 90;
-  } else {
-    whole = whole >= 90 ? whole - 90 : whole + 270;
-  }
   // The sum's text written beside the strike's, with no string built.
   std::array<char, kLongest + 8> sum;
-  char* sumEnd = std::to_chars(sum.data(), sum.data() + 8, whole).ptr;
+  char* sumEnd = std::to_chars(sum.data(), sum.data() + 8, TurnedWhole(whole, side)).ptr;
   sumEnd = std::copy(text.begin() + static_cast<std::ptrdiff_t>(point), text.end(), sumEnd);
   double direction = 0;
   ReadField(std::string_view(sum.data(), static_cast<std::size_t>(sumEnd - sum.data())), false,

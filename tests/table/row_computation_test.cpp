@@ -86,6 +86,34 @@ TEST(RowComputation, ReadsAStrikeAsTheDipDirectionNinetyDegreesOn) {
   }
 }
 
+// The dip direction of a strike is the number its text reads as with 90
+// added to its whole degrees, to the bit: for strikes of up to six decimals,
+// which are summed in numbers, and of more, which are summed as text.
+TEST(RowComputation, TakesAStrikesDipDirectionAsItsTextWithNinetyAdded) {
+  RowDialect strike;
+  strike.directionIsStrike = true;
+  std::mt19937 random(31);
+  FactorMemo memo;
+  for (int i = 0; i < 20000; ++i) {
+    const int whole = static_cast<int>(random() % 360);
+    std::string decimals;
+    for (std::size_t n = random() % 10; n > 0; --n) decimals += static_cast<char>('0' + random() % 10);
+    const std::string fraction = decimals.empty() ? "" : "." + decimals;
+    const std::string strikeText = std::to_string(whole) + fraction;
+    const std::string directionText =
+        std::to_string(whole >= 270 ? whole - 270 : whole + 90) + fraction;
+    const auto tenths = random() % 3600;
+    const std::string azimuth = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    const RowOutcome fromStrike = ComputeRow({"1", azimuth, strikeText, "35"}, strike, memo);
+    const RowOutcome fromDirection = ComputeRow({"1", azimuth, directionText, "35"}, {}, memo);
+    ASSERT_TRUE(std::holds_alternative<RowResult>(fromStrike)) << strikeText;
+    ASSERT_TRUE(std::holds_alternative<RowResult>(fromDirection)) << directionText;
+    EXPECT_EQ(std::get<RowResult>(fromStrike).apparentDipValue,
+              std::get<RowResult>(fromDirection).apparentDipValue)
+        << strikeText << " under " << azimuth;
+  }
+}
+
 TEST(RowComputation, NeverGivesLessAsTheDipRisesTowardsTheRightAngle) {
   // The window's formula turns negative past about 89.9999975 (its display
   // text is -90) and, taken by its magnitude, falls back to 45 on a section
