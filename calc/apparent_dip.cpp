@@ -23,15 +23,8 @@ DipResult ComputeResult(const InputValues& values, std::string_view decimalMark)
   // stops the build here, where the formula must take it in.
   const auto& [vertScale, sectionAzimuth, dipDirection, trueDip] = values;
   const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
-
-  // Every step in double precision, in the order written, with correctly
-  // rounded functions; this library is built without fused multiply-add
-  // contraction, which would change the last bits.
-  const double c = RoundedCos((angleDiff * kPi) / 180);
-  const double t = RoundedTan((trueDip * kPi) / 180);
-  const double m = t * std::abs(c);
-  const double apparentDip = (RoundedAtan(vertScale * m) * 180) / kPi;
-
+  const double apparentDip =
+      ApparentDipFromFactors(vertScale, AngleDiffCosine(angleDiff), DipTangent(trueDip));
   return DipResult{apparentDip, DisplayText(apparentDip, decimalMark),
                    ProfileSymbol(angleDiff, apparentDip)};
 }
@@ -45,6 +38,18 @@ DipOutcome ComputeApparentDip(const InputValues& values, std::string_view decima
     }
   }
   return ComputeResult(values, decimalMark);
+}
+
+// Every step in double precision, in the order written, with correctly
+// rounded functions; this library is built without fused multiply-add
+// contraction, which would change the last bits.
+double AngleDiffCosine(double angleDiff) { return RoundedCos((angleDiff * kPi) / 180); }
+
+double DipTangent(double trueDip) { return RoundedTan((trueDip * kPi) / 180); }
+
+double ApparentDipFromFactors(double vertScale, double cosine, double tangent) {
+  const double m = tangent * std::abs(cosine);
+  return (RoundedAtan(vertScale * m) * 180) / kPi;
 }
 
 DipOutcome ComputeApparentDipFromTexts(const InputTexts& texts, std::string_view decimalMark) {

@@ -48,4 +48,16 @@ DipOutcome ComputeApparentDip(const InputValues& values, std::string_view decima
 // as 2.
 DipOutcome ComputeApparentDipFromTexts(const InputTexts& texts, std::string_view decimalMark = ".");
 
+// The formula in its steps, for a caller that meets the same inputs again
+// and again, as a table's rows do, and may keep the factors that each take
+// one input rather than compute them again: the cosine of `angleDiff`, the
+// angle between the section and the dip direction as AngleDiff gives it,
+// and the tangent of the true dip (both degrees); then the drawn apparent
+// dip (degrees, unrounded) from the exaggeration and those two, for inputs
+// that are all in range. With DisplayText and ProfileSymbol they give what
+// ComputeApparentDip gives.
+double AngleDiffCosine(double angleDiff);
+double DipTangent(double trueDip);
+double ApparentDipFromFactors(double vertScale, double cosine, double tangent);
+
 }  // namespace quillomar

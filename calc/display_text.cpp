@@ -64,41 +64,56 @@ std::uint64_t Hundredths(Binary binary) {
   std::uint64_t hundredths = scaled >> shift;
   const std::uint64_t remainder = scaled - (hundredths << shift);
   const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  if (remainder > half || (remainder == half && hundredths % 2 == 1)) ++hundredths;
-  return hundredths;
+  // Up or down without a branch, as the rows' values go either way at
+  // random, where a branch would be guessed wrong half the time.
+  const bool up = (remainder > half) | ((remainder == half) & (hundredths % 2 == 1));
+  return hundredths + static_cast<std::uint64_t>(up);
 }
 
-// The text of a number of hundredths after `sign`: its whole part, then the
-// mark and the decimals but for trailing zeros.
-std::string HundredthsText(std::string_view sign, std::uint64_t hundredths,
-                           std::string_view decimalMark) {
+// Appends the text of a number of hundredths after `sign`: its whole part,
+// then the mark and the decimals but for trailing zeros. A character at a
+// time, which a short string takes in place with no call, as a table
+// writes one for every row.
+void AppendHundredthsText(std::string_view sign, std::uint64_t hundredths,
+                          std::string_view decimalMark, std::string& text) {
   char whole[24];
-  char* wholeEnd = std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr;
-  std::string text(sign);
-  text.append(whole, wholeEnd);
+  const char* wholeEnd = std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr;
+  for (const char c : sign) text.push_back(c);
+  for (const char* c = whole; c != wholeEnd; ++c) text.push_back(*c);
   const auto decimals = static_cast<char>(hundredths % 100);
-  if (decimals != 0) {
-    text.append(decimalMark).push_back(static_cast<char>('0' + decimals / 10));
-    if (decimals % 10 != 0) text.push_back(static_cast<char>('0' + decimals % 10));
-  }
-  return text;
+  if (decimals == 0) return;
+  for (const char c : decimalMark) text.push_back(c);
+  text.push_back(static_cast<char>('0' + decimals / 10));
+  if (decimals % 10 != 0) text.push_back(static_cast<char>('0' + decimals % 10));
 }
 
 }  // namespace
 
-std::string DisplayText(double degrees, std::string_view decimalMark) {
+void AppendDisplayText(double degrees, std::string_view decimalMark, std::string& text) {
   // Rounded from the exact binary value, so a tie is a tie only when the
   // double lies exactly halfway, and goes to the even neighbour: 0.125 gives
   // 0.12, while 0.005, stored a trifle above the half, gives 0.01.
   const double magnitude = std::fabs(degrees);
-  if (magnitude == 0) return "0";
-  const std::string_view sign = std::signbit(degrees) ? "-" : "";
+  if (magnitude == 0) {
+    text += '0';
+    return;
+  }
+  // Literal views, whose lengths are known where they are built.
+  const std::string_view sign = std::signbit(degrees) ? std::string_view("-") : std::string_view();
   const Binary binary = BinaryOf(magnitude);
-  if (binary.exponent >= 0)
-    return std::string(sign) + WholeDigits(binary.significand, binary.exponent);
+  if (binary.exponent >= 0) {
+    text.append(sign).append(WholeDigits(binary.significand, binary.exponent));
+    return;
+  }
   // Never a signed zero: a factor of "-0" gives -0 degrees.
   const std::uint64_t hundredths = Hundredths(binary);
-  return HundredthsText(hundredths == 0 ? "" : sign, hundredths, decimalMark);
+  AppendHundredthsText(hundredths == 0 ? std::string_view() : sign, hundredths, decimalMark, text);
+}
+
+std::string DisplayText(double degrees, std::string_view decimalMark) {
+  std::string text;
+  AppendDisplayText(degrees, decimalMark, text);
+  return text;
 }
 
 }  // namespace quillomar

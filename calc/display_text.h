@@ -12,4 +12,8 @@ namespace quillomar {
 // written "0" whatever its sign. `degrees` must be finite.
 std::string DisplayText(double degrees, std::string_view decimalMark);
 
+// The same appended to `text`, for a caller that writes one for each of many
+// rows into a string it keeps.
+void AppendDisplayText(double degrees, std::string_view decimalMark, std::string& text);
+
 }  // namespace quillomar

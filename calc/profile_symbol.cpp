@@ -1,5 +1,6 @@
 #include "calc/profile_symbol.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillomar {
@@ -12,7 +13,10 @@ constexpr double kLevelThreshold = 0.005;
 
 double AngleDiff(double sectionAzimuth, double dipDirection) {
   const double angleDiff = std::abs(sectionAzimuth - dipDirection);
-  return angleDiff > 180 ? 360 - angleDiff : angleDiff;
+  // The smaller of the two ways round, the same as folding beyond 180 (the
+  // complement is above 180 exactly where the angle is below), chosen with
+  // no branch, as a table's directions fall on either side at random.
+  return std::min(angleDiff, 360 - angleDiff);
 }
 
 char ProfileSymbol(double angleDiff, double apparentDip) {

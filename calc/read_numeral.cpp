@@ -81,32 +81,41 @@ void ScanExponent(Cursor cursor, ScannedNumeral& numeral) {
   numeral.end = cursor.afterTaken();
 }
 
-// The numeral of a text that is nothing else: up to 15 digits with at most
-// one point among, before or after them, as most fields are ("205.8", "45").
-// What the loop below finds in it, in one pass with no cursor; false for any
-// other text.
-bool ScanPlainNumeral(std::string_view text, ScannedNumeral& numeral) {
-  constexpr std::size_t kLongest = 16;  // 15 digits, below 2^53, and the point
-  if (text.size() > kLongest) return false;
+// The numeral at the start of a text that is nothing else, or that goes on
+// with a character that cannot carry it on (a letter but E, a degree sign):
+// up to 15 digits with at most one point among, before or after them, as
+// most fields are ("205.8", "45", "30SE"). What the loop below finds in it,
+// in one pass with no cursor; false for any other text.
+bool ScanPlainNumeral(std::string_view text, const NumeralSyntax& syntax, ScannedNumeral& numeral) {
   std::uint64_t integer = 0;
   std::size_t digits = 0;
-  std::size_t point = text.size();
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::size_t point = std::string_view::npos;
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
     const char c = text[i];
     if (IsDigit(c)) {
       integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
-      ++digits;
-    } else if (c == '.' && point == text.size()) {
+      if (++digits > 15) return false;  // beyond 2^53, perhaps
+    } else if (c == '.' && point == std::string_view::npos) {
       point = i;
     } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  // What might carry the numeral on: an exponent, a blank, which may be
+  // dropped, a second point or the second mark.
+  if (i < text.size()) {
+    const char next = text[i];
+    if (next == 'e' || next == 'E' || IsBlank(next) || next == '.' ||
+        (!syntax.secondMark.empty() && text.substr(i).starts_with(syntax.secondMark))) {
       return false;
     }
   }
-  if (digits == 0 || digits > 15) return false;
-  numeral.end = text.size();
-  numeral.mantissaEnd = text.size();
+  numeral.end = i;
+  numeral.mantissaEnd = i;
   numeral.integer = integer;
-  numeral.scale = point == text.size() ? 0 : -static_cast<std::int64_t>(text.size() - point - 1);
+  numeral.scale = point == std::string_view::npos ? 0 : -static_cast<std::int64_t>(i - point - 1);
   return true;
 }
 
@@ -114,7 +123,7 @@ bool ScanPlainNumeral(std::string_view text, ScannedNumeral& numeral) {
 
 ScannedNumeral ScanNumeral(std::string_view text, const NumeralSyntax& syntax) {
   ScannedNumeral numeral;
-  if (ScanPlainNumeral(text, numeral)) return numeral;
+  if (ScanPlainNumeral(text, syntax, numeral)) return numeral;
   Cursor cursor(text, syntax.blanksInside);
   if (IsSign(cursor.Peek())) numeral.negative = cursor.Take() == '-';
   numeral.mantissaBegin = cursor.position();

@@ -70,6 +70,15 @@ constexpr DoubleDouble operator/(DoubleDouble x, DoubleDouble y) {
   return QuickSum(quotient, ((((x.hi - back.hi) - back.lo) + x.lo) - quotient * y.lo) / y.hi);
 }
 
+// 1 / d, to about 2^-105, for |d| from 1 to 2^995: the double quotient,
+// then the remainder 1 - quotient d, which is exact, times the quotient
+// rather than over d, which saves a division.
+constexpr DoubleDouble Reciprocal(double d) {
+  const double quotient = 1.0 / d;
+  const DoubleDouble back = ExactProduct(quotient, d);
+  return QuickSum(quotient, ((1.0 - back.hi) - back.lo) * quotient);
+}
+
 // The square root of x >= 0, one Newton step from the double one.
 inline DoubleDouble Sqrt(DoubleDouble x) {
   if (x.hi <= 0.0) return {std::sqrt(x.hi)};

@@ -9,17 +9,19 @@
 namespace quillomar {
 namespace {
 
-// Each function is first evaluated quickly, to within 2^-62 of its value
-// (2^-63 the most seen over millions of arguments; 2^-69 for the arc
-// tangent), which decides the rounding but for about one argument in a
-// hundred; those are evaluated again by longer series, to about 2^-100.
-// Both ways are the same operations on every machine, so the bits are the
-// same even if the quick way were ever to decide wrongly.
-constexpr double kQuickError = 0x1p-60;  // the quick way's error bound, relative, with a margin
+// Each function is first evaluated quickly, which decides the rounding but
+// for a few arguments in a thousand; those are evaluated again by longer
+// series, to about 2^-100. Both ways are the same operations on every
+// machine, so the bits are the same even if the quick way were ever to
+// decide wrongly. The quick ways' error bounds, relative, with a margin:
+// the sine and cosine are within 2^-62 (2^-63 the most seen over millions
+// of arguments), the arc tangent within 2^-67 (2^-68.6 the most seen).
+constexpr double kQuickSineError = 0x1p-60;
+constexpr double kQuickAtanError = 0x1p-64;
 
-// The quick value's rounding, when its error cannot change it.
-bool Decided(DoubleDouble value, double& rounded) {
-  const double margin = kQuickError * std::abs(value.hi);
+// The quick value's rounding, when an error within `bound` cannot change it.
+bool Decided(DoubleDouble value, double bound, double& rounded) {
+  const double margin = bound * std::abs(value.hi);
   rounded = value.hi;
   return value.hi + (value.lo + margin) == value.hi && value.hi + (value.lo - margin) == value.hi;
 }
@@ -41,10 +43,14 @@ constexpr double kNegligible = 0x1p-110;
 
 // The whole number nearest x, |x| < 2^51, the even one on a tie: adding
 // 1.5 * 2^52 leaves no bits below the units.
-double Nearest(double x) {
+constexpr double Nearest(double x) {
   constexpr double kShift = 0x1.8p52;
   return (x + kShift) - kShift;
 }
+
+// |x|, at compile time too, where std::abs is not constexpr in every C++20
+// library: the tables below are computed by the compiler.
+constexpr double Magnitude(double x) { return x < 0 ? -x : x; }
 
 struct SineCosine {
   DoubleDouble sine;
@@ -52,13 +58,13 @@ struct SineCosine {
 };
 
 // sin r and cos r for |r| <= 1, by their Taylor series, to about 2^-100.
-SineCosine SeriesSineCosine(DoubleDouble r) {
+constexpr SineCosine SeriesSineCosine(DoubleDouble r) {
   const DoubleDouble square = r * r;
   DoubleDouble sine = r;
   DoubleDouble sineTerm = r;
   DoubleDouble cosine{1.0};
   DoubleDouble cosineTerm{1.0};
-  for (double n = 1.0; std::abs(cosineTerm.hi) > kNegligible; n += 2.0) {
+  for (double n = 1.0; Magnitude(cosineTerm.hi) > kNegligible; n += 2.0) {
     // Each term is the last times -r^2 / (n (n+1)), then over (n+1)(n+2).
     cosineTerm = -(cosineTerm * square) / (n * (n + 1.0));
     cosine = cosine + cosineTerm;
@@ -70,37 +76,45 @@ SineCosine SeriesSineCosine(DoubleDouble r) {
 
 // sin and cos of j/32, j = 0 to 26, which covers pi/4.
 constexpr int kSteps = 32;
-const std::array<SineCosine, 27>& StepTable() {
-  static const std::array<SineCosine, 27> table = [] {
-    std::array<SineCosine, 27> steps;
-    for (std::size_t j = 0; j < steps.size(); ++j) {
-      steps[j] = SeriesSineCosine(DoubleDouble{static_cast<double>(j) / kSteps});
-    }
-    return steps;
-  }();
-  return table;
-}
+constexpr std::array<SineCosine, 27> kStepTable = [] {
+  std::array<SineCosine, 27> steps{};
+  for (std::size_t j = 0; j < steps.size(); ++j) {
+    steps[j] = SeriesSineCosine(DoubleDouble{static_cast<double>(j) / kSteps});
+  }
+  return steps;
+}();
 
 // sin r and cos r for |r| <= pi/4 (and a little more), to about 2^-62: from
 // the nearest step a = j/32, by sin(a + t) = sin a + cos a t + sin a (cos t
-// - 1) + cos a (sin t - t), and cos alike, the last two terms, below 2^-13,
-// in double precision.
+// - 1) + cos a (sin t - t), and cos alike. |cos a t| <= 1/64 is below sin a,
+// or sin a is 0, and |sin a t| below cos a, so one quick sum takes each
+// value's high parts exactly; the low parts, the last two terms among them,
+// below 2^-12 of the value, are summed in double precision.
 SineCosine QuickSineCosine(DoubleDouble r) {
   const bool negative = r.hi < 0.0;
   if (negative) r = -r;
   const double j = Nearest(r.hi * kSteps);
-  const SineCosine& step = StepTable()[static_cast<std::size_t>(j)];
-  const DoubleDouble t = ExactSum(r.hi, -j / kSteps) + DoubleDouble{r.lo};
+  const SineCosine& step = kStepTable[static_cast<std::size_t>(j)];
+  // r.hi - a is exact, r.hi lying between a/2 and 2a (or a being 0); it is 0
+  // or at least an ulp of r.hi, twice r.lo, so that adding r.lo is exact too.
+  const DoubleDouble t = QuickSum(r.hi - j / kSteps, r.lo);
   const double square = t.hi * t.hi;
   const double sineLess =
       t.hi * square * (-1.0 / 6 + square * (1.0 / 120 + square * (-1.0 / 5040)));
   const double cosineLess =
       square * (-0.5 + square * (1.0 / 24 + square * (-1.0 / 720 + square * (1.0 / 40320))));
-  const DoubleDouble sine = step.sine + step.cosine * t +
-                            DoubleDouble{step.sine.hi * cosineLess + step.cosine.hi * sineLess};
-  const DoubleDouble cosine = step.cosine - step.sine * t +
-                              DoubleDouble{step.cosine.hi * cosineLess - step.sine.hi * sineLess};
-  return {negative ? -sine : sine, cosine};
+  const DoubleDouble& s = step.sine;
+  const DoubleDouble& c = step.cosine;
+  const DoubleDouble ct = ExactProduct(c.hi, t.hi);
+  const DoubleDouble st = ExactProduct(s.hi, t.hi);
+  const DoubleDouble sineHigh = QuickSum(s.hi, ct.hi);
+  const DoubleDouble cosineHigh = QuickSum(c.hi, -st.hi);
+  const double sineLow = sineHigh.lo + (s.lo + (ct.lo + (c.lo * t.hi + c.hi * t.lo)) +
+                                        (s.hi * cosineLess + c.hi * sineLess));
+  const double cosineLow = cosineHigh.lo + (c.lo - (st.lo + (s.lo * t.hi + s.hi * t.lo)) +
+                                            (c.hi * cosineLess - s.hi * sineLess));
+  const DoubleDouble sine = QuickSum(sineHigh.hi, sineLow);
+  return {negative ? -sine : sine, QuickSum(cosineHigh.hi, cosineLow)};
 }
 
 // sin x and cos x for |x| < 2^20: x less the nearest multiple k of pi/2,
@@ -149,14 +163,14 @@ constexpr std::array<DoubleDouble, 17> kAtanSixteenths = {{
 // atan a for 0 <= a <= 1, to about 2^-100: atan(c) of the nearest c = k/16,
 // plus atan u, u = (a - c) / (1 + a c), |u| <= 1/32, by its series until
 // negligible.
-DoubleDouble AccurateAtanOfFraction(DoubleDouble a) {
+constexpr DoubleDouble AccurateAtanOfFraction(DoubleDouble a) {
   const double k = Nearest(a.hi * 16.0);
   const double c = k / 16.0;
   const DoubleDouble u = (a - DoubleDouble{c}) / (DoubleDouble{1.0} + a * DoubleDouble{c});
   const DoubleDouble square = u * u;
   DoubleDouble sum = u;
   DoubleDouble power = u;
-  for (double n = 3.0; std::abs(power.hi) > kNegligible * std::abs(u.hi); n += 2.0) {
+  for (double n = 3.0; Magnitude(power.hi) > kNegligible * Magnitude(u.hi); n += 2.0) {
     power = -(power * square);
     sum = sum + power / n;
   }
@@ -168,51 +182,65 @@ DoubleDouble AccurateAtanOfFraction(DoubleDouble a) {
 // whose terms are (-1)^(n+1) Im(z^n) t^n / n, |z| <= 1.
 constexpr int kAtanSteps = 256;
 constexpr std::size_t kAtanTerms = 8;  // |t| <= 1/512: the ninth is below 2^-80
+static_assert(kAtanTerms == 8, "QuickAtanOfFraction sums the factors of t^2 to t^8");
 struct AtanStep {
   DoubleDouble atan;                          // atan c, to about 2^-100
+  DoubleDouble complement;                    // pi/2 - atan c, the same
   DoubleDouble slope;                         // Im z = 1 / (1 + c^2), the first term's factor
   std::array<double, kAtanTerms - 1> higher;  // the factors of t^2 to t^8, about c
 };
 
-const std::array<AtanStep, kAtanSteps + 1>& AtanSteps() {
-  static const std::array<AtanStep, kAtanSteps + 1> table = [] {
-    std::array<AtanStep, kAtanSteps + 1> steps;
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-      const double c = static_cast<double>(k) / kAtanSteps;
-      const double square = 1.0 + c * c;  // exact: c has 9 bits at most
-      AtanStep& step = steps[k];
-      step.atan = AccurateAtanOfFraction(DoubleDouble{c});
-      step.slope = DoubleDouble{1.0} / square;
-      // z = (c + i) / (1 + c^2), its powers in double precision.
-      const double real = c / square;
-      const double imaginary = 1.0 / square;
-      double powerReal = real;
-      double powerImaginary = imaginary;
-      for (std::size_t n = 2; n <= kAtanTerms; ++n) {
-        const double nextReal = powerReal * real - powerImaginary * imaginary;
-        powerImaginary = powerReal * imaginary + powerImaginary * real;
-        powerReal = nextReal;
-        step.higher[n - 2] =
-            (n % 2 == 0 ? -powerImaginary : powerImaginary) / static_cast<double>(n);
-      }
+constexpr std::array<AtanStep, kAtanSteps + 1> kAtanStepTable = [] {
+  std::array<AtanStep, kAtanSteps + 1> steps{};
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const double c = static_cast<double>(k) / kAtanSteps;
+    const double square = 1.0 + c * c;  // exact: c has 9 bits at most
+    AtanStep& step = steps[k];
+    step.atan = AccurateAtanOfFraction(DoubleDouble{c});
+    step.complement = kHalfPi - step.atan;
+    step.slope = DoubleDouble{1.0} / square;
+    // z = (c + i) / (1 + c^2), its powers in double precision.
+    const double real = c / square;
+    const double imaginary = 1.0 / square;
+    double powerReal = real;
+    double powerImaginary = imaginary;
+    for (std::size_t n = 2; n <= kAtanTerms; ++n) {
+      const double nextReal = powerReal * real - powerImaginary * imaginary;
+      powerImaginary = powerReal * imaginary + powerImaginary * real;
+      powerReal = nextReal;
+      step.higher[n - 2] = (n % 2 == 0 ? -powerImaginary : powerImaginary) / static_cast<double>(n);
     }
-    return steps;
-  }();
-  return table;
-}
+  }
+  return steps;
+}();
 
-// atan a for 0 <= a <= 1, to about 2^-70: the first term of the series in
-// double-double, the others, below 2^-18 of the value, in double precision.
-DoubleDouble QuickAtanOfFraction(DoubleDouble a) {
+// atan a for 0 <= a <= 1, or where `complement` pi/2 - atan a, to about
+// 2^-67: the first term of the series in double-double, the others, below
+// 2^-18 of the value, in double precision, paired (Estrin's way) so that
+// their products do not wait on one another in a chain of seven.
+DoubleDouble QuickAtanOfFraction(DoubleDouble a, bool complement = false) {
   const double k = Nearest(a.hi * kAtanSteps);
-  const AtanStep& step = AtanSteps()[static_cast<std::size_t>(k)];
+  const AtanStep& step = kAtanStepTable[static_cast<std::size_t>(k)];
   // a.hi - c is exact, a.hi lying between c/2 and 2c (or c being 0); it is 0
   // or at least an ulp of a.hi, twice a.lo, so that adding a.lo is exact too.
   const DoubleDouble t = QuickSum(a.hi - k / kAtanSteps, a.lo);
-  double rest = step.higher.back();
-  for (std::size_t n = step.higher.size() - 1; n-- > 0;) rest = rest * t.hi + step.higher[n];
-  rest *= t.hi * t.hi;
-  return step.atan + step.slope * t + DoubleDouble{rest};
+  const auto& h = step.higher;  // the factors of t^2 to t^8
+  const double t2 = t.hi * t.hi;
+  const double t4 = t2 * t2;
+  const double rest = t2 * ((h[0] + h[1] * t.hi) + t2 * (h[2] + h[3] * t.hi) +
+                            t4 * ((h[4] + h[5] * t.hi) + t2 * h[6]));
+  // atan c + slope t + rest, or pi/2 - atan c less the others: |slope t| <=
+  // 1/512 is below atan c, or atan c is 0, and below pi/2 - atan c, so one
+  // quick sum takes the high parts exactly; the low parts, below 2^-17 of
+  // the value, are summed in double precision.
+  const DoubleDouble& base = complement ? step.complement : step.atan;
+  const double sign = complement ? -1.0 : 1.0;
+  const DoubleDouble product = ExactProduct(step.slope.hi, t.hi);
+  const DoubleDouble high = QuickSum(base.hi, sign * product.hi);
+  const double low =
+      high.lo +
+      (base.lo + sign * ((product.lo + (step.slope.lo * t.hi + step.slope.hi * t.lo)) + rest));
+  return QuickSum(high.hi, low);
 }
 
 DoubleDouble AtanOfFraction(DoubleDouble a, bool accurate) {
@@ -236,11 +264,12 @@ DoubleDouble AtanOfRatio(double y, double x, bool accurate) {
   return kHalfPi - AtanOfFraction(DoubleDouble{b} / a, accurate);
 }
 
-// `evaluate(false)` if it decides the rounding, else `evaluate(true)`.
+// `evaluate(false)`, within `bound`, if it decides the rounding, else
+// `evaluate(true)`.
 template <typename Evaluate>
-double Rounded(Evaluate evaluate) {
+double Rounded(double bound, Evaluate evaluate) {
   double rounded = 0.0;
-  if (Decided(evaluate(false), rounded)) return rounded;
+  if (Decided(evaluate(false), bound, rounded)) return rounded;
   return evaluate(true).hi;
 }
 
@@ -250,17 +279,19 @@ double Rounded(Evaluate evaluate) {
 // C library's.
 double RoundedSin(double radians) {
   if (radians == 0.0 || !Reducible(radians)) return std::sin(radians);
-  return Rounded([=](bool accurate) { return ReducedSineCosine(radians, accurate).sine; });
+  return Rounded(kQuickSineError,
+                 [=](bool accurate) { return ReducedSineCosine(radians, accurate).sine; });
 }
 
 double RoundedCos(double radians) {
   if (!Reducible(radians)) return std::cos(radians);
-  return Rounded([=](bool accurate) { return ReducedSineCosine(radians, accurate).cosine; });
+  return Rounded(kQuickSineError,
+                 [=](bool accurate) { return ReducedSineCosine(radians, accurate).cosine; });
 }
 
 double RoundedTan(double radians) {
   if (radians == 0.0 || !Reducible(radians)) return std::tan(radians);
-  return Rounded([=](bool accurate) {
+  return Rounded(kQuickSineError, [=](bool accurate) {
     const SineCosine s = ReducedSineCosine(radians, accurate);
     return s.sine / s.cosine;
   });
@@ -272,18 +303,25 @@ double RoundedAtan(double x) {
   // Up to 1, the ratio is x itself, which AtanOfRatio's division would give
   // exactly.
   const double magnitude = std::abs(x);
-  return std::copysign(Rounded([=](bool accurate) {
-                         return magnitude <= 1.0 ? AtanOfFraction(DoubleDouble{magnitude}, accurate)
-                                                 : AtanOfRatio(x, 1.0, accurate);
-                       }),
-                       x);
+  const auto evaluate = [=](bool accurate) {
+    if (magnitude <= 1.0) return AtanOfFraction(DoubleDouble{magnitude}, accurate);
+    // Beyond 1, pi/2 less the arc tangent of the reciprocal, which the quick
+    // way takes with one division and from a table of the complements; beyond
+    // 2^960, where the exact products would overflow, AtanOfRatio scales the
+    // two first.
+    if (!accurate && magnitude <= 0x1p960) {
+      return QuickAtanOfFraction(Reciprocal(magnitude), true);
+    }
+    return AtanOfRatio(x, 1.0, accurate);
+  };
+  return std::copysign(Rounded(kQuickAtanError, evaluate), x);
 }
 
 double RoundedAtan2(double y, double x) {
   // Zeros and infinities give exact angles or pi's multiples, the same in
   // every C library; NaN gives NaN.
   if (!std::isfinite(y) || !std::isfinite(x) || y == 0.0 || x == 0.0) return std::atan2(y, x);
-  const double angle = Rounded([=](bool accurate) {
+  const double angle = Rounded(kQuickAtanError, [=](bool accurate) {
     const DoubleDouble ratio = AtanOfRatio(y, x, accurate);
     return x < 0.0 ? kPi - ratio : ratio;
   });

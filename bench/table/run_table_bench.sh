@@ -5,7 +5,8 @@
 # printf "%.2f" and Debian's python3 with its csv and math modules, on the
 # same file in the same run; then where the program's time goes on the
 # larger table (table_breakdown). Both helpers are built beside the program,
-# in bench/table of the same build.
+# in bench/table of the same build. Then the same readings in the field
+# books' notations, against the plain table.
 #
 #   sh bench/table/run_table_bench.sh build/dev/table/cli/quillomar-table
 set -eu
@@ -102,6 +103,39 @@ EOF2
 done
 echo
 "$helpers/table_breakdown" "$work/table.csv"
+
+# The same 1 000 000 readings in the field books' notations: an attitude
+# column, and a strike as a quadrant bearing with the dip's quadrant (the
+# one of the eight nearest the dip direction), each against the plain
+# table's run, which they may cost at most a fifth more than.
+mawk -F, 'NR == 1 { print "station,产状"; next } { printf "%s,%s∠%s\n", $1, $2, $3 }' \
+  "$work/table.csv" >"$work/attitude.csv"
+mawk -F, 'BEGIN { split("N NE E SE S SW W NW", quadrant, " ") }
+NR == 1 { print "station,strike,dip"; next }
+{
+  s = $2 - 90; if (s < 0) s += 360
+  if (s <= 90) b = sprintf("N%.1fE", s); else if (s <= 180) b = sprintf("S%.1fE", 180 - s)
+  else if (s <= 270) b = sprintf("S%.1fW", s - 180); else b = sprintf("N%.1fW", 360 - s)
+  printf "%s,%s,%s%s\n", $1, b, $3, quadrant[int(($2 + 22.5) / 45) % 8 + 1]
+}' "$work/table.csv" >"$work/quadrant.csv"
+read -r plain_run plain_run_kib <<EOF2
+$(measure "$work/table.csv" 1 "$program" --section-azimuth 30)
+EOF2
+echo
+printf '%9s  %-24s %12s %10s %14s\n' rows notation rows/s "peak KiB" "plain's time"
+printf '%9d  %-24s %12.0f %10d\n' 1000000 "plain numbers" "$(calc "1000000 / $plain_run")" \
+  "$plain_run_kib"
+for notation in attitude quadrant; do
+  read -r noted noted_kib <<EOF2
+$(measure "$work/$notation.csv" 1 "$program" --section-azimuth 30)
+EOF2
+  case $notation in
+    attitude) name="attitude column" ;;
+    *) name="bearing and dip quadrant" ;;
+  esac
+  printf '%9d  %-24s %12.0f %10d %13.2fx\n' 1000000 "$name" "$(calc "1000000 / $noted")" \
+    "$noted_kib" "$(calc "$noted / $plain_run")"
+done
 
 # With a section line: 1 000 000 stations with coordinates, their distance
 # and offset computed beside the apparent dip, against mawk computing the

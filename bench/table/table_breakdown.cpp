@@ -15,8 +15,10 @@
 
 #include "calc/apparent_dip.h"
 #include "calc/display_text.h"
+#include "calc/profile_symbol.h"
 #include "table/csv/csv_reader.h"
 #include "table/csv/table_input.h"
+#include "table/rows/factor_memo.h"
 #include "table/rows/field_reading.h"
 #include "table/rows/row_computation.h"
 #include "table/run/table_run.h"
@@ -74,8 +76,9 @@ int main(int argc, char** argv) {
 
   std::vector<InputValues> values;
   std::vector<double> dips;
+  FactorMemo firstMemo;
   ReadRecords(table, [&](const Record& record) {
-    const RowOutcome row = ComputeRow(TextsOf(record), dialect);
+    const RowOutcome row = ComputeRow(TextsOf(record), dialect, firstMemo);
     if (const auto* result = std::get_if<RowResult>(&row)) {
       InputValues inputs{};
       inputs[Place(InputQuantity::VertScale)] = 1.0;
@@ -90,14 +93,28 @@ int main(int argc, char** argv) {
   std::size_t sink = 0;
   const double reading =
       Best([&] { ReadRecords(table, [&](const Record& r) { sink += r.size(); }); });
+  // Each stage with a memo of its own, which starts empty, as a run's does.
   const double rows = Best([&] {
-    ReadRecords(table, [&](const Record& r) { sink += ComputeRow(TextsOf(r), dialect).index(); });
+    FactorMemo memo;
+    ReadRecords(table,
+                [&](const Record& r) { sink += ComputeRow(TextsOf(r), dialect, memo).index(); });
   });
   const double formula = Best([&] {
-    for (const InputValues& inputs : values) sink += ComputeApparentDip(inputs).index();
+    FactorMemo memo;
+    for (const auto& [vertScale, sectionAzimuth, dipDirection, trueDip] : values) {
+      const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
+      const double dip =
+          ApparentDipFromFactors(vertScale, memo.Cosine(angleDiff), memo.Tangent(trueDip));
+      sink += static_cast<unsigned char>(ProfileSymbol(angleDiff, dip));
+    }
   });
   const double text = Best([&] {
-    for (const double dip : dips) sink += DisplayText(dip, ".").size();
+    std::string written;
+    for (const double dip : dips) {
+      written.clear();
+      AppendDisplayText(dip, ".", written);
+      sink += written.size();
+    }
   });
   const double whole = Best([&] {
     std::istringstream in(table);
@@ -114,8 +131,8 @@ int main(int argc, char** argv) {
   };
   std::printf("where the time of %zu rows goes, each stage alone:\n", values.size());
   line("reading the records", reading);
-  line("fields to numbers, checks, glue", rows - reading - formula);
-  line("the formula's functions", formula - text);
+  line("fields to numbers, checks, glue", rows - reading - formula - text);
+  line("the formula's functions", formula);
   line("the two-decimal text", text);
   line("writing, and the rest of the run", whole - rows);
   line("the whole run (no files)", whole);

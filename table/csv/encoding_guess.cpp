@@ -11,15 +11,6 @@
 namespace quillomar {
 namespace {
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// Whether the eight bytes at `p` are all ASCII.
-bool AsciiWord(const unsigned char* p) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  return (word & kHighBits) == 0;
-}
-
 bool IsAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 bool IsGb18030Lead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsFourByteDigit(unsigned char c) { return c >= 0x30 && c <= 0x39; }
@@ -48,11 +39,16 @@ ByteCounts CountBytes(std::string_view bytes) {
   const std::size_t n = bytes.size();
   ByteCounts counts;
   if (AsciiLength(bytes) == n) return counts;  // as most tables are
-  // Byte by byte, as Windows-1252 reads them; ASCII eight bytes at a time.
+  // Byte by byte, as Windows-1252 reads them; ASCII eight bytes at a time,
+  // or up to the first byte beyond it.
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + 8 <= n && AsciiWord(p + i)) {
-      i += 7;
-      continue;
+    if (i + 8 <= n) {
+      const std::size_t ascii = AsciiInWord(p + i);
+      i += ascii;
+      if (ascii == 8) {
+        --i;
+        continue;
+      }
     }
     const unsigned char c = p[i];
     if (c < 0x80) continue;
@@ -64,9 +60,10 @@ ByteCounts CountBytes(std::string_view bytes) {
   }
   // As GB18030.
   for (std::size_t i = 0; i < n;) {
-    if (i + 8 <= n && AsciiWord(p + i)) {
-      i += 8;
-      continue;
+    if (i + 8 <= n) {
+      const std::size_t ascii = AsciiInWord(p + i);
+      i += ascii;
+      if (ascii == 8) continue;
     }
     if (p[i] < 0x80) {
       ++i;
@@ -127,14 +124,14 @@ void EncodingSurvey::Count(std::string_view lines) {
   e.noWindows1252 += counts.noWindows1252;
   e.chinesePairs += counts.chinesePairs;
   e.noGb18030 += counts.noGb18030;
-  // As UTF-8: the valid stretches are skipped whole, and the lines are
-  // counted only up to each stray byte.
+  // As UTF-8: the valid stretches are skipped whole, all of it where all is
+  // ASCII, and the lines are counted only up to each stray byte.
   std::size_t stray = 0;
   std::size_t counted = 0;  // where the lines are counted up to
   long line = line_;
   long lastStrayLine = 0;
-  for (std::size_t i = MeasureUtf8(lines).valid; i < lines.size();
-       i += 1 + MeasureUtf8(lines.substr(i + 1)).valid) {
+  for (std::size_t i = counts.beyondAscii == 0 ? lines.size() : MeasureUtf8(lines).valid;
+       i < lines.size(); i += 1 + MeasureUtf8(lines.substr(i + 1)).valid) {
     ++stray;
     line += LinesIn(lines.substr(counted, i - counted));
     counted = i;

@@ -32,17 +32,24 @@ void AppendUtf8(char32_t c, std::string& text) {
 
 std::size_t Utf8CharacterLength(std::string_view bytes) { return FirstUtf8Character(bytes).length; }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
 std::size_t AsciiLength(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   std::size_t i = 0;
   // Tables are mostly ASCII: 32 bytes at a time, their words ORed together,
-  // which the compiler turns into vector instructions.
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  // which the compiler turns into vector instructions; then, as a line of
+  // an attitude or of Chinese holds a few characters beyond it, eight bytes
+  // at a time up to the first of them.
   for (; i + 32 <= n; i += 32) {
     std::uint64_t words[4];
     std::memcpy(words, p + i, sizeof words);
     if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+  }
+  for (; i + 8 <= n; i += 8) {
+    const std::size_t ascii = AsciiInWord(p + i);
+    if (ascii < 8) return i + ascii;
   }
   while (i < n && p[i] < 0x80) ++i;
   return i;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,21 @@ void AppendUtf8(char32_t c, std::string& text);
 
 // The length of the start of `bytes` that is ASCII.
 std::size_t AsciiLength(std::string_view bytes);
+
+// How many of the eight bytes at `p` are ASCII before the first that is
+// not; 8 when all are. Here, to be inlined in the loops over every byte.
+inline std::size_t AsciiInWord(const unsigned char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  const std::uint64_t high = word & 0x8080808080808080u;
+  if (high == 0) return 8;
+  // The bytes in the order they stand in memory, the first lowest.
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<std::size_t>(std::countr_zero(high)) / 8;
+  } else {
+    return static_cast<std::size_t>(std::countl_zero(high)) / 8;
+  }
+}
 
 // How far `bytes` are UTF-8: the length of the longest start made of whole
 // characters (no stray, overlong or surrogate sequence, nothing beyond

@@ -36,7 +36,9 @@ std::size_t SignAt(std::string_view text, std::size_t at,
   return 0;
 }
 
-NumeralSyntax Syntax(bool commaToo) { return {false, commaToo ? "," : ""}; }
+NumeralSyntax Syntax(bool commaToo) {
+  return {false, commaToo ? std::string_view(",") : std::string_view()};
+}
 
 bool IsWhole(const ScannedNumeral& numeral, std::string_view text) {
   if (numeral.end != numeral.mantissaEnd) return false;  // an exponent

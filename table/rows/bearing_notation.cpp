@@ -47,10 +47,13 @@ bool BeginsWithALetter(std::string_view text) {
 }  // namespace
 
 AngleOutcome ReadDirection(std::string_view field, bool commaToo) {
-  return ReadPlainFieldOr<AngleOutcome>(field, commaToo, [&](std::string_view text) {
-    if (!text.empty() && BeginsWithALetter(text)) return ReadBearing(text, commaToo);
-    return ReadAngleText(text, commaToo);
-  });
+  return ReadPlainFieldOr<AngleOutcome>(
+      field, commaToo, [&](std::string_view text) { return ReadDirectionText(text, commaToo); });
+}
+
+AngleOutcome ReadDirectionText(std::string_view text, bool commaToo) {
+  if (!text.empty() && BeginsWithALetter(text)) return ReadBearing(text, commaToo);
+  return ReadAngleText(text, commaToo);
 }
 
 }  // namespace quillomar

@@ -25,4 +25,7 @@ namespace quillomar {
 //  Blank:            ""  "  "
 AngleOutcome ReadDirection(std::string_view field, bool commaToo);
 
+// ReadDirection on a field's NotationText, for a field that is no plain number.
+AngleOutcome ReadDirectionText(std::string_view text, bool commaToo);
+
 }  // namespace quillomar

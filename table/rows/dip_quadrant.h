@@ -34,6 +34,9 @@ using DipQuadrantOutcome = std::variant<DipReading, NotationProblem>;
 //  Blank:        ""  "  "
 DipQuadrantOutcome ReadDip(std::string_view field, bool commaToo);
 
+// ReadDip on a field's NotationText, for a field that is no plain number.
+DipQuadrantOutcome ReadDipText(std::string_view text, bool commaToo);
+
 // Which side of the strike the dip direction lies on: strike + 90, as the
 // right-hand rule has it, or strike - 90.
 enum class DipSide { RightOfStrike, LeftOfStrike };

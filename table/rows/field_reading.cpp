@@ -19,7 +19,9 @@ bool IsUnitOnly(std::string_view rest) {
 FieldReading ReadField(std::string_view field, bool commaToo, double& value) {
   const std::string_view text = Trimmed(field);
   if (text.empty()) return FieldReading::Blank;
-  const ScannedNumeral numeral = ScanNumeral(text, {false, commaToo ? "," : ""});
+  // Views of literals, whose lengths are known where they are built.
+  const ScannedNumeral numeral =
+      ScanNumeral(text, {false, commaToo ? std::string_view(",") : std::string_view()});
   if (!numeral.found() || !IsUnitOnly(text.substr(numeral.end))) return FieldReading::NotANumber;
   value = NumeralValue(numeral, text);
   return FieldReading::Numeral;

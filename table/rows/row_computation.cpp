@@ -1,5 +1,6 @@
 #include "table/rows/row_computation.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -7,7 +8,9 @@
 #include <cstdint>
 
 #include "calc/apparent_dip.h"
+#include "calc/display_text.h"
 #include "calc/input_range.h"
+#include "calc/profile_symbol.h"
 #include "table/rows/attitude_notation.h"
 #include "table/rows/bearing_notation.h"
 #include "table/rows/dip_quadrant.h"
@@ -19,27 +22,48 @@ namespace {
 
 using enum InputQuantity;
 
+// The whole degrees of a strike's dip direction on `side`, from the
+// strike's, folded into 0 to 360.
+long TurnedWhole(long whole, DipSide side) {
+  if (side == DipSide::RightOfStrike) return whole >= 270 ? whole - 270 : whole + 90;
+  return whole >= 90 ? whole - 90 : whole + 270;
+}
+
 // The dip direction of a strike on `side`, strike + 90 or strike - 90
 // folded into 0 to 360. The sum is taken on the strike's shortest decimal
 // form: only its whole degrees change, so the dip direction is the very
 // number a user would type, and is read with no rounding of its own.
 double DipDirectionOfStrike(double strike, DipSide side) {
-  std::array<char, 400> written;
+  // A strike of up to six decimals, as they all are, in numbers: its
+  // shortest form is the first units / 10^d, d from 0 up, that reads back
+  // as the strike (two such forms of one length would be closer than its
+  // ulp), and the sum's is read as ReadField reads it, its digits over the
+  // exact power of ten.
+  double scale = 1;  // 10^d
+  for (long power = 1; power <= 1'000'000; power *= 10, scale *= 10) {
+    const double units = std::round(strike * scale);
+    if (units / scale != strike) continue;
+    const auto digits = static_cast<long>(units);
+    const long sum = TurnedWhole(digits / power, side) * power + digits % power;
+    return static_cast<double>(sum) / scale;
+  }
+  // Else from the strike's text, with its whole degrees turned.
+  constexpr std::size_t kLongest = 400;  // a double in fixed notation, at its longest
+  std::array<char, kLongest> written;
   const auto end = std::to_chars(written.data(), written.data() + written.size(), strike + 0.0,
                                  std::chars_format::fixed)
                        .ptr;
   const std::string_view text(written.data(), static_cast<std::size_t>(end - written.data()));
   const std::size_t point = std::min(text.find('.'), text.size());
-  int whole = 0;
+  long whole = 0;
   std::from_chars(text.data(), text.data() + point, whole);
-  if (side == DipSide::RightOfStrike) {
-    whole = whole >= 270 ? whole - 270 : whole + 90;
-  } else {
-    whole = whole >= 90 ? whole - 90 : whole + 270;
-  }
+  // The sum's text written beside the strike's, with no string built.
+  std::array<char, kLongest + 8> sum;
+  char* sumEnd = std::to_chars(sum.data(), sum.data() + 8, TurnedWhole(whole, side)).ptr;
+  sumEnd = std::copy(text.begin() + static_cast<std::ptrdiff_t>(point), text.end(), sumEnd);
   double direction = 0;
-  const std::string sum = std::to_string(whole) + std::string(text.substr(point));
-  ReadField(sum, false, direction);
+  ReadField(std::string_view(sum.data(), static_cast<std::size_t>(sumEnd - sum.data())), false,
+            direction);
   return direction;
 }
 
@@ -88,17 +112,18 @@ RowError::Kind KindOf(NotationProblem problem, bool bearing = false) {
 }
 
 // The dip direction or strike (ReadDirection), or the dip: with its quadrant
-// beside a strike (ReadDip), else an angle alone (ReadAngle).
-DipQuadrantOutcome ReadAngleOf(InputQuantity input, std::string_view text,
-                               const RowDialect& dialect) {
+// beside a strike (ReadDip), else an angle alone (ReadAngle), from a field's
+// NotationText, for a field that is no plain number.
+DipQuadrantOutcome ReadAngleTextOf(InputQuantity input, std::string_view text,
+                                   const RowDialect& dialect) {
   const auto asDip = [](const AngleOutcome& angle) -> DipQuadrantOutcome {
     if (const auto* problem = std::get_if<NotationProblem>(&angle)) return *problem;
     const AngleReading& reading = std::get<AngleReading>(angle);
     return DipReading(reading.degrees, reading.notations);
   };
-  if (input == DipDirection) return asDip(ReadDirection(text, dialect.commaToo));
-  if (dialect.directionIsStrike) return ReadDip(text, dialect.commaToo);
-  return asDip(ReadAngle(text, dialect.commaToo));
+  if (input == DipDirection) return asDip(ReadDirectionText(text, dialect.commaToo));
+  if (dialect.directionIsStrike) return ReadDipText(text, dialect.commaToo);
+  return asDip(ReadAngleText(text, dialect.commaToo));
 }
 
 // A strike beside the dip direction: the row's error unless it lies within
@@ -121,12 +146,11 @@ std::optional<RowError> CheckStrike(std::string_view text, double dipDirection, 
   return std::nullopt;
 }
 
-}  // namespace
-
-RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
-                      std::string_view checkedStrike) {
+// ComputeRow into `row`; the row's error, if it has one.
+std::optional<RowError> ComputeInto(RowResult& row, const RowTexts& texts,
+                                    const RowDialect& dialect, FactorMemo& memo,
+                                    std::string_view checkedStrike) {
   InputValues values{};
-  RowResult row;
   std::optional<double> quadrant;  // the dip's, beside a strike
   for (const Input& input : kInputs) {
     const std::size_t i = Place(input.quantity);
@@ -147,18 +171,31 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
       continue;
     }
     const Quantity quantity = QuantityOfInput(input.quantity, dialect.directionIsStrike);
+    const std::size_t slot = static_cast<std::size_t>(quantity);
     if (input.quantity == DipDirection || input.quantity == TrueDip) {
-      const auto outcome = ReadAngleOf(input.quantity, texts[i], dialect);
-      if (const auto* problem = std::get_if<NotationProblem>(&outcome)) {
-        // A dip's error beside a strike names the forms with a quadrant.
-        const bool besideStrike = input.quantity == TrueDip && dialect.directionIsStrike;
-        return RowError{quantity, KindOf(*problem, input.quantity == DipDirection),
-                        besideStrike ? std::optional(Quantity::Strike) : std::nullopt};
+      // A plain number first, as each angle's reader takes it
+      // (ReadPlainFieldOr), read here with no outcome to copy, as most
+      // fields are.
+      const FieldReading plain = ReadField(texts[i], dialect.commaToo, values[i]);
+      row.notations[slot] = Notation::Number;
+      if (plain != FieldReading::Numeral) {
+        const auto refuse = [&](NotationProblem problem) {
+          // A dip's error beside a strike names the forms with a quadrant.
+          const bool besideStrike = input.quantity == TrueDip && dialect.directionIsStrike;
+          return RowError{quantity, KindOf(problem, input.quantity == DipDirection),
+                          besideStrike ? std::optional(Quantity::Strike) : std::nullopt};
+        };
+        if (plain == FieldReading::Blank) return refuse(NotationProblem::Blank);
+        // Read in place, with no copy of the outcome.
+        std::string buffer;
+        const DipQuadrantOutcome outcome =
+            ReadAngleTextOf(input.quantity, NotationText(texts[i], buffer), dialect);
+        if (const auto* problem = std::get_if<NotationProblem>(&outcome)) return refuse(*problem);
+        const DipReading& reading = std::get<DipReading>(outcome);
+        values[i] = reading.degrees;
+        quadrant = reading.quadrant;
+        row.notations[slot] = reading.notations;
       }
-      const DipReading& reading = std::get<DipReading>(outcome);
-      values[i] = reading.degrees;
-      quadrant = reading.quadrant;
-      row.notations[static_cast<std::size_t>(quantity)] = reading.notations;
     } else {
       const FieldReading reading = ReadField(texts[i], dialect.commaToo, values[i]);
       if (reading != FieldReading::Numeral) {
@@ -187,13 +224,29 @@ RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
   }
   trueDip = std::min(trueDip, SteepestDipBelowTheRightAngle());
 
-  const DipOutcome outcome = ComputeApparentDip(values, dialect.commaMark ? "," : ".");
-  const DipResult& result = std::get<DipResult>(outcome);
-  row.apparentDip = result.displayText;
-  row.apparentDipValue = result.apparentDip;
+  // Every input is in range by now, as ComputeApparentDip would check.
+  const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
+  row.apparentDipValue =
+      ApparentDipFromFactors(vertScale, memo.Cosine(angleDiff), memo.Tangent(trueDip));
+  AppendDisplayText(row.apparentDipValue,
+                    dialect.commaMark ? std::string_view(",") : std::string_view("."),
+                    row.apparentDip);
   row.direction = direction;
-  row.symbol = result.profileSymbol;
-  return row;
+  row.symbol = ProfileSymbol(angleDiff, row.apparentDipValue);
+  return std::nullopt;
+}
+
+}  // namespace
+
+RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect, FactorMemo& memo,
+                      std::string_view checkedStrike) {
+  // The result is written where it is returned, its text among it, with no
+  // copy of either.
+  RowOutcome outcome(std::in_place_type<RowResult>);
+  if (auto error = ComputeInto(std::get<RowResult>(outcome), texts, dialect, memo, checkedStrike)) {
+    outcome = *error;
+  }
+  return outcome;
 }
 
 }  // namespace quillomar

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "calc/input_quantity.h"
+#include "table/rows/factor_memo.h"
 #include "table/rows/notation.h"
 #include "table/rows/quantity.h"
 
@@ -77,8 +78,10 @@ using RowOutcome = std::variant<RowResult, RowError>;
 // within 1 degree of the dip direction ± 90; and a dip so near 90 that the window's formula
 // passes the right angle (from about 89.9999975, where the single-precision
 // pi takes the angle in radians past pi/2) gives what the steepest dip below
-// that gives, so that the result never falls as the dip rises.
-RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect,
+// that gives, so that the result never falls as the dip rises. The
+// formula's factors of one input come from `memo`, which the caller keeps
+// for the rows of one table.
+RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect, FactorMemo& memo,
                       std::string_view checkedStrike = {});
 
 }  // namespace quillomar

@@ -148,8 +148,8 @@ RowTexts TextsOf(const RowSource& source, const Record& record) {
   return texts;
 }
 
-RowOutcome Compute(const RowSource& source, const Record& record) {
-  return ComputeRow(TextsOf(source, record), source.dialect,
+RowOutcome Compute(const RowSource& source, const Record& record, FactorMemo& memo) {
+  return ComputeRow(TextsOf(source, record), source.dialect, memo,
                     Text(source, record, Quantity::Strike));
 }
 
@@ -171,7 +171,7 @@ struct FirstRows {
   bool decimalComma = false;
 };
 
-FirstRows LookAt(const std::vector<Record>& rows, const RowSource& source) {
+FirstRows LookAt(const std::vector<Record>& rows, const RowSource& source, FactorMemo& memo) {
   constexpr Quantity kAngles[] = {Quantity::Attitude, Quantity::DipDirection, Quantity::Strike,
                                   Quantity::TrueDip};
   std::array<Notations, kQuantities> seen{};
@@ -185,7 +185,7 @@ FirstRows LookAt(const std::vector<Record>& rows, const RowSource& source) {
       comma = comma || text.find(',') != std::string_view::npos;
       point = point || text.find('.') != std::string_view::npos;
     }
-    const RowOutcome outcome = Compute(source, record);
+    const RowOutcome outcome = Compute(source, record, memo);
     if (const auto* result = std::get_if<RowResult>(&outcome)) {
       for (const Quantity q : kAngles) seen[Slot(q)].Add(result->notations[Slot(q)]);
     }
@@ -316,7 +316,9 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
   std::size_t looked = 0;
   while (looked < firstRows.size() && reader.Read(firstRows[looked])) KeepText(firstRows[looked++]);
   firstRows.resize(looked);
-  const FirstRows first = LookAt(firstRows, source);
+  // The run's factors of one input, which its rows repeat.
+  FactorMemo memo;
+  const FirstRows first = LookAt(firstRows, source, memo);
   if (reader.separator() == '\t') source.dialect.commaMark = first.decimalComma;
 
   std::string told = DescribeSources(source.told, language);
@@ -382,7 +384,7 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       writer.WriteLine(row);
       return true;
     }
-    const RowOutcome outcome = Compute(source, row);
+    const RowOutcome outcome = Compute(source, row, memo);
     if (section) {
       if (WriteSectionRow(writer, errors, *section, ground, columns, source, row, outcome,
                           language)) {

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "rounded_maths/rounded_maths.h"
 
@@ -101,6 +105,60 @@ TEST(RoundedMaths, KeepsItsPrecisionAtTheEdges) {
   EXPECT_TRUE(std::signbit(RoundedAtan(-0.0)));
   EXPECT_TRUE(std::isnan(RoundedSin(kInfinity)));
   EXPECT_TRUE(std::isnan(RoundedAtan2(std::nan(""), 1.0)));
+}
+
+// Over many random arguments, most of the kind a table gives (whole and
+// one-decimal degrees in radians by the single-precision pi, and the arc
+// tangent of their tangents times cosines), each function against the C
+// library's long double one: where that value, good to a few of its 64
+// bits, lies well clear of halfway between two doubles, it names the
+// nearest, and the two must be the same bits.
+TEST(RoundedMaths, GivesTheNearestDoubleOverManyRandomArguments) {
+  if (std::numeric_limits<long double>::digits < 64) {
+    GTEST_SKIP() << "long double is no longer than double here";
+  }
+  const auto bits = [](double x) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+  };
+  // The double nearest `exact`, or NaN where 2^-58 of it could carry it
+  // across halfway.
+  const auto nearest = [](long double exact) {
+    const auto rounded = static_cast<double>(exact);
+    const double other = std::nextafter(rounded, exact > rounded ? 1e300 : -1e300);
+    const long double halfway = (static_cast<long double>(rounded) + other) / 2;
+    return std::fabs(exact - halfway) > std::fabs(exact) * 0x1p-58L ? rounded : std::nan("");
+  };
+  constexpr double kPi = static_cast<double>(3.1415927f);
+  std::mt19937_64 random(29);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::vector<double> angles;
+  std::vector<double> ratios;
+  for (int i = 0; i < 100000; ++i) {
+    const double apart = ((std::round(unit(random) * 1800) / 10) * kPi) / 180;
+    const double dip = ((std::round(unit(random) * 899) / 10) * kPi) / 180;
+    angles.push_back(apart);
+    angles.push_back(dip);
+    angles.push_back(unit(random) * 1.5);
+    ratios.push_back(std::tan(dip) * std::abs(std::cos(apart)));
+    ratios.push_back(std::ldexp(unit(random), static_cast<int>(random() % 80) - 40));
+  }
+  int compared = 0;
+  const auto compare = [&](const char* name, double (*rounded)(double),
+                           long double (*reference)(long double), double x) {
+    const double expected = nearest(reference(x));
+    if (std::isnan(expected)) return;
+    ++compared;
+    EXPECT_EQ(bits(rounded(x)), bits(expected)) << name << " " << std::hexfloat << x;
+  };
+  for (const double x : angles) {
+    compare("sin", quillomar::RoundedSin, sinl, x);
+    compare("cos", quillomar::RoundedCos, cosl, x);
+    if (std::abs(x - kPi / 2) > 1e-3) compare("tan", quillomar::RoundedTan, tanl, x);
+  }
+  for (const double x : ratios) compare("atan", quillomar::RoundedAtan, atanl, x);
+  EXPECT_GT(compared, 900000);  // nearly every argument decided by the reference
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace quillomar {
 namespace {
 
 RowResult ResultOf(const RowTexts& texts, const RowDialect& dialect = {}) {
-  const RowOutcome outcome = ComputeRow(texts, dialect);
+  FactorMemo memo;
+  const RowOutcome outcome = ComputeRow(texts, dialect, memo);
   EXPECT_TRUE(std::holds_alternative<RowResult>(outcome));
   return std::holds_alternative<RowResult>(outcome) ? std::get<RowResult>(outcome) : RowResult{};
 }
@@ -38,6 +39,9 @@ std::string RandomNumeral(std::mt19937& random, std::size_t length) {
 TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
   std::mt19937 random(17);
   int compared = 0;
+  // One memo for every row, as a run keeps one, so that the factors kept
+  // and those computed afresh are both compared.
+  FactorMemo memo;
   for (int i = 0; i < 200000; ++i) {
     const std::string exaggeration = RandomNumeral(random, 3);
     const std::string azimuth = RandomNumeral(random, 6);
@@ -45,7 +49,7 @@ TEST(RowComputation, GivesTheWindowsResultForEveryPlainRowThatFitsTheBoxes) {
     const std::string dip = RandomNumeral(random, 4);
     const RowTexts texts{exaggeration, azimuth, direction, dip};
     const DipOutcome window = ComputeApparentDipFromTexts(texts);
-    const RowOutcome row = ComputeRow(texts, {});
+    const RowOutcome row = ComputeRow(texts, {}, memo);
     // A box's "-" or "." reads as 0 in the window; a table refuses it.
     const auto noDigit = [](const std::string& text) {
       return text.find_first_of("0123456789") == std::string::npos;
@@ -79,6 +83,34 @@ TEST(RowComputation, ReadsAStrikeAsTheDipDirectionNinetyDegreesOn) {
     const RowResult fromDirection = ResultOf({"1", "10", directionText, "35"});
     EXPECT_EQ(fromStrike.apparentDip, fromDirection.apparentDip) << strikeText;
     EXPECT_EQ(fromStrike.symbol, fromDirection.symbol) << strikeText;
+  }
+}
+
+// The dip direction of a strike is the number its text reads as with 90
+// added to its whole degrees, to the bit: for strikes of up to six decimals,
+// which are summed in numbers, and of more, which are summed as text.
+TEST(RowComputation, TakesAStrikesDipDirectionAsItsTextWithNinetyAdded) {
+  RowDialect strike;
+  strike.directionIsStrike = true;
+  std::mt19937 random(31);
+  FactorMemo memo;
+  for (int i = 0; i < 20000; ++i) {
+    const int whole = static_cast<int>(random() % 360);
+    std::string decimals;
+    for (std::size_t n = random() % 10; n > 0; --n) decimals += static_cast<char>('0' + random() % 10);
+    const std::string fraction = decimals.empty() ? "" : "." + decimals;
+    const std::string strikeText = std::to_string(whole) + fraction;
+    const std::string directionText =
+        std::to_string(whole >= 270 ? whole - 270 : whole + 90) + fraction;
+    const auto tenths = random() % 3600;
+    const std::string azimuth = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    const RowOutcome fromStrike = ComputeRow({"1", azimuth, strikeText, "35"}, strike, memo);
+    const RowOutcome fromDirection = ComputeRow({"1", azimuth, directionText, "35"}, {}, memo);
+    ASSERT_TRUE(std::holds_alternative<RowResult>(fromStrike)) << strikeText;
+    ASSERT_TRUE(std::holds_alternative<RowResult>(fromDirection)) << directionText;
+    EXPECT_EQ(std::get<RowResult>(fromStrike).apparentDipValue,
+              std::get<RowResult>(fromDirection).apparentDipValue)
+        << strikeText << " under " << azimuth;
   }
 }
 
@@ -131,7 +163,8 @@ TEST(RowComputation, ReadsAndWritesTheCommaOfASemicolonTable) {
   comma.commaMark = true;
   EXPECT_EQ(ResultOf({"1,5", "120", "300", "35"}, comma).apparentDip, "46,41");
   EXPECT_EQ(ResultOf({"1.5", "120", "300", "35"}, comma).apparentDip, "46,41");
-  const RowOutcome twoMarks = ComputeRow({"1", "0", "1,000.5", "35"}, comma);
+  FactorMemo memo;
+  const RowOutcome twoMarks = ComputeRow({"1", "0", "1,000.5", "35"}, comma, memo);
   ASSERT_TRUE(std::holds_alternative<RowError>(twoMarks));
   EXPECT_EQ(std::get<RowError>(twoMarks).kind, RowError::Kind::NotInForm);
 }
@@ -150,7 +183,8 @@ TEST(RowComputation, RefusesTheFirstFieldInTheWindowsOrder) {
            Case{{"1", "360", "0", "90"}, Quantity::TrueDip, RowError::Kind::OutOfRange},
            Case{{"1", "360", "0", " "}, Quantity::TrueDip, RowError::Kind::Blank},
        }) {
-    const RowOutcome outcome = ComputeRow(c.texts, {});
+    FactorMemo memo;
+    const RowOutcome outcome = ComputeRow(c.texts, {}, memo);
     ASSERT_TRUE(std::holds_alternative<RowError>(outcome));
     EXPECT_EQ(std::get<RowError>(outcome).quantity, c.quantity);
     EXPECT_EQ(std::get<RowError>(outcome).kind, c.kind);
