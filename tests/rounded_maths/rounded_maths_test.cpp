@@ -117,6 +117,11 @@ TEST(RoundedMaths, GivesTheNearestDoubleOverManyRandomArguments) {
   if (std::numeric_limits<long double>::digits < 64) {
     GTEST_SKIP() << "long double is no longer than double here";
   }
+#ifdef _WIN32
+  // MinGW's cosl is the x87's fcos, whose pi of 66 bits loses most of the
+  // cosine near pi/2.
+  GTEST_SKIP() << "MinGW's long double functions are not good enough to judge by";
+#endif
   const auto bits = [](double x) {
     std::uint64_t b = 0;
     std::memcpy(&b, &x, sizeof b);
