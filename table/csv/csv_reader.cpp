@@ -158,16 +158,31 @@ void CsvReader::Split(Record& record) const {
 }
 
 // A table whose first line break is a CR with no LF after it, and whose
-// first block holds no LF at all, is Excel for Mac's: its lines end in CR
-// alone. A CR beside LFs is a character of its line, wherever the block
-// happens to end.
+// first block holds no LF at all outside quotes, is Excel for Mac's: its
+// lines end in CR alone, and an LF within quotes is a cell's own line break.
+// A CR beside LFs is a character of its line, wherever the block happens to
+// end. Quotes are read as in the lines above the header, any separator
+// beginning a field.
 void CsvReader::DetectCrOnly() {
   if (pos_ == buffer_.size() && !Refill()) return;
-  const std::size_t at = buffer_.find('\r', pos_);
-  if (at != std::string::npos && at + 1 < buffer_.size() &&
-      buffer_.find('\n', pos_) == std::string::npos) {
-    lineEnding_ = LineEnding::Cr;
+  bool fieldStart = true;
+  bool quoted = false;
+  std::optional<std::size_t> firstBreak;
+  for (std::size_t i = pos_; i < buffer_.size(); ++i) {
+    const char c = buffer_[i];
+    if (quoted) {
+      if (c == '"') {
+        if (i + 1 < buffer_.size() && buffer_[i + 1] == '"') ++i;
+        else quoted = false;
+      }
+      continue;
+    }
+    if (c == '\n') return;
+    if (c == '\r' && !firstBreak) firstBreak = i;
+    quoted = c == '"' && fieldStart;
+    fieldStart = c == '\r' || IsAnySeparator(c);
   }
+  if (firstBreak && *firstBreak + 1 < buffer_.size()) lineEnding_ = LineEnding::Cr;
 }
 
 char CsvReader::MostFrequentSeparator() const {
@@ -208,7 +223,9 @@ bool CsvReader::ReadHeader(Record& header, const std::function<bool(const Record
 
 bool CsvReader::ReadPlainLine(Record& record) {
   const std::string_view rest = std::string_view(buffer_).substr(pos_);
-  const std::size_t end = rest.find(lineEnding_ == LineEnding::Cr ? '\r' : '\n');
+  // In a table of CR endings a stray LF ends a line too.
+  const std::size_t end =
+      lineEnding_ == LineEnding::Cr ? rest.find_first_of("\r\n") : rest.find('\n');
   if (end == std::string_view::npos || rest.substr(0, end).find('"') != std::string_view::npos) {
     return false;
   }

@@ -335,6 +335,15 @@ TEST(TableRun, ReadsWhatSpreadsheetsPutAroundATable) {
   EXPECT_EQ(mac.output.substr(0, mac.output.find("x,")),
             "dipdir,dip,apparent_dip,symbol,error\r60,45,26.57,\\,\r60,");
   EXPECT_TRUE(mac.errors.find("\nline 3: dip: ") != std::string::npos) << mac.errors;
+  // A cell's own line break is an LF within quotes: the lines still end in
+  // CR, in and out.
+  EXPECT_EQ(RunOn("note,dipdir,dip\r\"a\nb\",60,45\r", kAzimuth0).output,
+            "note,dipdir,dip,apparent_dip,symbol,error\r\"a\nb\",60,45,26.57,\\,\r");
+  // A stray LF ends a line too, beyond the first block as within it.
+  std::string longMac = "dipdir,dip\r";
+  for (int row = 0; row < 12000; ++row) longMac += "60,45\r";
+  const std::string longOut = RunOn(longMac + "60,45\n61,45\r", kAzimuth0).output;
+  EXPECT_TRUE(longOut.ends_with("\r60,45,26.57,\\,\r61,45,25.86,\\,\r")) << longOut.substr(longOut.size() - 60);
 }
 
 TEST(TableRun, RefusesAStrikeFarFromTheDipDirectionBesideIt) {
