@@ -632,8 +632,14 @@ void RunGround(Page& page, const std::filesystem::path& folder, const std::files
                                          std::tuple{"table-download", "-结果.csv", "out.csv"},
                                          std::tuple{"svg-download", "-剖面.svg", "out.svg"},
                                          std::tuple{"dxf-download", "-剖面.dxf", "out.dxf"}}) {
-    if (Download(page, id, downloads / (std::string("field_book") + suffix)) != FileText(native / file)) {
-      Fail(std::string("the page's ") + file + " of the ground is not the command line's");
+    const std::string downloaded = Download(page, id, downloads / (std::string("field_book") + suffix));
+    const std::string expected = FileText(native / file);
+    if (downloaded != expected) {
+      const auto at = std::mismatch(downloaded.begin(), downloaded.end(), expected.begin(), expected.end());
+      const auto from = std::max<long>(0, at.first - downloaded.begin() - 40);
+      Fail(std::string("the page's ") + file + " of the ground is not the command line's: \"" +
+           downloaded.substr(static_cast<std::size_t>(from), 80) + "\" against \"" +
+           expected.substr(static_cast<std::size_t>(from), 80) + "\"");
     }
   }
   page.WaitForText("table-messages", FileText(native / "out.txt"));
