@@ -129,16 +129,18 @@ void AppendHatches(std::string& out) {
 }
 
 // The group that holds a crossing's or a unit's marks, with its place
-// along the section (metres) and its name.
+// along the section in metres, to the centimetre as the crossings table
+// writes it: further digits would tell only how a change of coordinate
+// system rounded; and its name.
 void OpenGroup(std::string& out, const DrawnCrossing& crossing) {
   if (crossing.unit) {
     out += "<g class=\"unit\" data-from=\"";
-    out += ShortestText(crossing.from);
+    out += FixedText(crossing.from, 2);
     out += "\" data-to=\"";
-    out += ShortestText(crossing.to);
+    out += FixedText(crossing.to, 2);
   } else {
     out += "<g class=\"crossing\" data-distance=\"";
-    out += ShortestText(crossing.from);
+    out += FixedText(crossing.from, 2);
   }
   out += "\" data-name=\"";
   AppendEscaped(out, crossing.name);
