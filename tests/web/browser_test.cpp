@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -602,6 +603,29 @@ long DecodersSent(const StaticServer& server) {
   });
 }
 
+// Whether two DXF files are the same lines but for numbers within a ten
+// billionth of each other. The faults come in longitude and latitude, which
+// the page carries into the table's system with proj4 and the command line
+// with PROJ, and the two round differently in the last bits; the DXF writes
+// its numbers in full.
+bool SameButLastDigits(const std::string& a, const std::string& b) {
+  std::istringstream left(a);
+  std::istringstream right(b);
+  std::string x;
+  std::string y;
+  while (std::getline(left, x)) {
+    if (!std::getline(right, y)) return false;
+    if (x == y) continue;
+    char* xEnd = nullptr;
+    char* yEnd = nullptr;
+    const double u = std::strtod(x.c_str(), &xEnd);
+    const double v = std::strtod(y.c_str(), &yEnd);
+    const bool numbers = xEnd != x.c_str() && *xEnd == '\0' && yEnd != y.c_str() && *yEnd == '\0';
+    if (!numbers || std::abs(u - v) > 1e-10 * std::max(1.0, std::abs(u))) return false;
+  }
+  return !std::getline(right, y);
+}
+
 // The DEM and the two layers chosen in the panel's file inputs, the section
 // line, its band, the exaggeration, the section's name, the table's system
 // and the two fields typed into it, and the table dropped on it; each download, into `downloads`, must be the command line's
@@ -634,7 +658,7 @@ void RunGround(Page& page, const std::filesystem::path& folder, const std::files
                                          std::tuple{"dxf-download", "-剖面.dxf", "out.dxf"}}) {
     const std::string downloaded = Download(page, id, downloads / (std::string("field_book") + suffix));
     const std::string expected = FileText(native / file);
-    if (downloaded != expected) {
+    if (file == std::string("out.dxf") ? !SameButLastDigits(downloaded, expected) : downloaded != expected) {
       const auto at = std::mismatch(downloaded.begin(), downloaded.end(), expected.begin(), expected.end());
       const auto from = std::max<long>(0, at.first - downloaded.begin() - 40);
       Fail(std::string("the page's ") + file + " of the ground is not the command line's: \"" +
