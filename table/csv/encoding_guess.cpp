@@ -81,8 +81,26 @@ ByteCounts CountBytes(std::string_view bytes) {
   return counts;
 }
 
+// The line feeds in `bytes`, eight bytes at a time: a byte of x = word ^
+// "\n\n..." is zero where a line feed stands, and then alone of its word's
+// bytes keeps its high bit clear in (x & 0x7F..) + 0x7F.. | x, with no carry
+// from one byte into the next.
 long LinesIn(std::string_view bytes) {
-  return static_cast<long>(std::count(bytes.begin(), bytes.end(), '\n'));
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  long lines = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p + i, sizeof word);
+    const std::uint64_t x = word ^ (kEachByte * '\n');
+    const std::uint64_t feeds = ~(((x & kLow7) + kLow7) | x) & ~kLow7;
+    // One bit at the top of each byte of a line feed, summed into the top byte.
+    lines += static_cast<long>(((feeds >> 7) * kEachByte) >> 56);
+  }
+  return lines + static_cast<long>(std::count(p + i, p + n, '\n'));
 }
 
 }  // namespace
