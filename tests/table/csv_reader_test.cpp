@@ -57,7 +57,9 @@ TEST(CsvReader, ReadsTheSameRecordsManyAtATimeAsOneAtATime) {
   table += "last,1,2";
   const std::vector<Read> oneAtATime = RecordsOf(table, 0);
   ASSERT_EQ(oneAtATime.size(), 9000u + 2 * 13 + 2);
-  for (const std::size_t some : {std::size_t{1}, std::size_t{3}, std::size_t{16}}) EXPECT_EQ(RecordsOf(table, some), oneAtATime);
+  for (const std::size_t some : {std::size_t{1}, std::size_t{3}, std::size_t{16}}) {
+    EXPECT_EQ(RecordsOf(table, some), oneAtATime);
+  }
 }
 
 TEST(CsvReader, ReadsNoRecordAfterOneTooLong) {
