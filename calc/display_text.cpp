@@ -1,5 +1,6 @@
 #include "calc/display_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -71,20 +72,19 @@ std::uint64_t Hundredths(Binary binary) {
 }
 
 // Appends the text of a number of hundredths after `sign`: its whole part,
-// then the mark and the decimals but for trailing zeros. A character at a
-// time, which a short string takes in place with no call, as a table
-// writes one for every row.
+// then the mark and the decimals but for trailing zeros. Each part is
+// written in place and appended whole, as a table writes one for every row.
 void AppendHundredthsText(std::string_view sign, std::uint64_t hundredths,
                           std::string_view decimalMark, std::string& text) {
-  char whole[24];
-  const char* wholeEnd = std::to_chars(whole, whole + sizeof whole, hundredths / 100).ptr;
-  for (const char c : sign) text.push_back(c);
-  for (const char* c = whole; c != wholeEnd; ++c) text.push_back(*c);
-  const auto decimals = static_cast<char>(hundredths % 100);
+  char whole[24];  // the sign and at most 18 digits: hundredths are below 2^60
+  char* wholeEnd = std::copy(sign.begin(), sign.end(), whole);
+  wholeEnd = std::to_chars(wholeEnd, whole + sizeof whole, hundredths / 100).ptr;
+  text.append(whole, wholeEnd);
+  const auto decimals = static_cast<int>(hundredths % 100);
   if (decimals == 0) return;
-  for (const char c : decimalMark) text.push_back(c);
-  text.push_back(static_cast<char>('0' + decimals / 10));
-  if (decimals % 10 != 0) text.push_back(static_cast<char>('0' + decimals % 10));
+  const char digits[] = {static_cast<char>('0' + decimals / 10),
+                         static_cast<char>('0' + decimals % 10)};
+  text.append(decimalMark).append(digits, decimals % 10 == 0 ? 1 : 2);
 }
 
 }  // namespace

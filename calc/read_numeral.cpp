@@ -88,21 +88,21 @@ void ScanExponent(Cursor cursor, ScannedNumeral& numeral) {
 // in one pass with no cursor; false for any other text.
 bool ScanPlainNumeral(std::string_view text, const NumeralSyntax& syntax, ScannedNumeral& numeral) {
   std::uint64_t integer = 0;
-  std::size_t digits = 0;
   std::size_t point = std::string_view::npos;
   std::size_t i = 0;
   for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
-      if (++digits > 15) return false;  // beyond 2^53, perhaps
-    } else if (c == '.' && point == std::string_view::npos) {
+    // Past 19 digits the integer wraps round, and is not taken.
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+    if (digit < 10) {
+      integer = integer * 10 + digit;
+    } else if (text[i] == '.' && point == std::string_view::npos) {
       point = i;
     } else {
       break;
     }
   }
-  if (digits == 0) return false;
+  const std::size_t digits = point == std::string_view::npos ? i : i - 1;
+  if (digits == 0 || digits > 15) return false;  // beyond 2^53, perhaps
   // What might carry the numeral on: an exponent, a blank, which may be
   // dropped, a second point or the second mark.
   if (i < text.size()) {
@@ -121,9 +121,18 @@ bool ScanPlainNumeral(std::string_view text, const NumeralSyntax& syntax, Scanne
 
 }  // namespace
 
+// Whether a numeral may begin with `c`: a blank where blanks are dropped, a
+// sign, a digit or a mark. A field in a notation begins with a letter more
+// often than not ("N45E"), which no numeral does.
+bool MayBegin(char c, const NumeralSyntax& syntax) {
+  return (syntax.blanksInside && IsBlank(c)) || IsSign(c) || IsDigit(c) || c == '.' ||
+         (!syntax.secondMark.empty() && c == syntax.secondMark.front());
+}
+
 ScannedNumeral ScanNumeral(std::string_view text, const NumeralSyntax& syntax) {
   ScannedNumeral numeral;
   if (ScanPlainNumeral(text, syntax, numeral)) return numeral;
+  if (text.empty() || !MayBegin(text.front(), syntax)) return ScannedNumeral{};
   Cursor cursor(text, syntax.blanksInside);
   if (IsSign(cursor.Peek())) numeral.negative = cursor.Take() == '-';
   numeral.mantissaBegin = cursor.position();

@@ -247,6 +247,18 @@ bool CsvReader::Read(Record& record) {
   return true;
 }
 
+std::size_t CsvReader::ReadSome(std::span<Record> rows) {
+  std::size_t count = 0;
+  while (count < rows.size() && ReadPlainLine(rows[count])) Split(rows[count++]);
+  if (count > 0 || rows.empty() || !Read(rows[0])) return count;
+  // A record read on past the buffer holds its own text, and the records
+  // after it are in the buffer read last.
+  count = 1;
+  if (rows[0].tooLong) return count;
+  while (count < rows.size() && ReadPlainLine(rows[count])) Split(rows[count++]);
+  return count;
+}
+
 bool CsvReader::IsBlankLine(const Record& record) const {
   // Most rows show at their first character that they are not blank.
   for (const char c : record.raw) {

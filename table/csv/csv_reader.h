@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ class CsvReader {
   // Reads the next record; false at the end of the table. A record longer
   // than kLongestRecord is cut there and marked, and must be the last read.
   bool Read(Record& record);
+
+  // Reads up to rows.size() records into `rows`, each as Read reads it;
+  // how many, 0 at the end of the table. The records' texts stay where they
+  // are, in the reader's buffer, until the next read: so the records end
+  // short of one that the reader would read on past the buffer for, as it
+  // would for a record that holds quotes, or of the next after one too
+  // long.
+  std::size_t ReadSome(std::span<Record> rows);
 
   char separator() const { return separator_; }
   LineEnding lineEnding() const { return lineEnding_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -15,7 +16,7 @@ class CsvWriter {
  public:
   CsvWriter(std::ostream& out, char separator, LineEnding lineEnding);
 
-  void WriteByteOrderMark() { buffer_ += "\xEF\xBB\xBF"; }
+  void WriteByteOrderMark();
 
   // Writes a record's text as it was read, with blank fields added up to
   // `width` fields, or cut after its first `width` fields, so that the
@@ -35,13 +36,22 @@ class CsvWriter {
   bool good() const { return static_cast<bool>(out_); }
 
  private:
-  void AppendField(std::string_view value);
-  void EndLine();
+  // Where the next `size` bytes go, with room made for them.
+  char* Room(std::size_t size);
+  // Takes the bytes written up to `end`, and sends them on once there are
+  // enough.
+  void Written(const char* end);
+  // Writes `value` at `out`, quoted where it must be; where it ends.
+  char* AppendField(std::string_view value, char* out) const;
 
   std::ostream& out_;
   char separator_;
   std::string_view lineEnding_;
+  std::array<bool, 256> quoted_{};  // the characters a field is quoted for
+  // Written a line at a time into its room, not appended a piece at a time:
+  // `used_` of its bytes are the text so far.
   std::string buffer_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace quillomar

@@ -34,31 +34,24 @@ struct ByteCounts {
   std::size_t noGb18030 = 0;
 };
 
+// Counts the byte at p[i], beyond ASCII, as Windows-1252 reads it.
+void CountWindows1252(const unsigned char* p, std::size_t n, std::size_t i, ByteCounts& counts) {
+  const unsigned char c = p[i];
+  ++counts.beyondAscii;
+  if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) ++counts.noWindows1252;
+  const bool besideLetter =
+      (i > 0 && IsAsciiLetter(p[i - 1])) || (i + 1 < n && IsAsciiLetter(p[i + 1]));
+  if (besideLetter && IsWindows1252Letter(c)) ++counts.latinLetters;
+}
+
 ByteCounts CountBytes(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
   ByteCounts counts;
   if (AsciiLength(bytes) == n) return counts;  // as most tables are
-  // Byte by byte, as Windows-1252 reads them; ASCII eight bytes at a time,
-  // or up to the first byte beyond it.
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + 8 <= n) {
-      const std::size_t ascii = AsciiInWord(p + i);
-      i += ascii;
-      if (ascii == 8) {
-        --i;
-        continue;
-      }
-    }
-    const unsigned char c = p[i];
-    if (c < 0x80) continue;
-    ++counts.beyondAscii;
-    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) ++counts.noWindows1252;
-    const bool besideLetter =
-        (i > 0 && IsAsciiLetter(p[i - 1])) || (i + 1 < n && IsAsciiLetter(p[i + 1]));
-    if (besideLetter && IsWindows1252Letter(c)) ++counts.latinLetters;
-  }
-  // As GB18030.
+  // In one pass, ASCII eight bytes at a time, or up to the first byte
+  // beyond it: GB18030's characters one by one, and each of their bytes
+  // beyond ASCII, as Windows-1252 reads it byte by byte.
   for (std::size_t i = 0; i < n;) {
     if (i + 8 <= n) {
       const std::size_t ascii = AsciiInWord(p + i);
@@ -70,19 +63,40 @@ ByteCounts CountBytes(std::string_view bytes) {
       continue;
     }
     const std::size_t length = Gb18030Length(p + i, n - i);
+    const std::size_t taken = length == 0 ? 1 : length;
+    for (std::size_t k = i; k < i + taken; ++k) {
+      if (p[k] >= 0x80) CountWindows1252(p, n, k, counts);
+    }
     if (length == 0) {
       ++counts.noGb18030;
-      ++i;
-      continue;
+    } else if (length == 2 && p[i] >= 0xA1 && p[i] <= 0xF7 && p[i + 1] >= 0xA1) {
+      ++counts.chinesePairs;
     }
-    if (length == 2 && p[i] >= 0xA1 && p[i] <= 0xF7 && p[i + 1] >= 0xA1) ++counts.chinesePairs;
-    i += length;
+    i += taken;
   }
   return counts;
 }
 
+// The line feeds in `bytes`, eight bytes at a time: a byte of x = word ^
+// "\n\n..." is zero where a line feed stands, and then alone of its word's
+// bytes keeps its high bit clear in (x & 0x7F..) + 0x7F.. | x, with no carry
+// from one byte into the next.
 long LinesIn(std::string_view bytes) {
-  return static_cast<long>(std::count(bytes.begin(), bytes.end(), '\n'));
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  long lines = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p + i, sizeof word);
+    const std::uint64_t x = word ^ (kEachByte * '\n');
+    const std::uint64_t feeds = ~(((x & kLow7) + kLow7) | x) & ~kLow7;
+    // One bit at the top of each byte of a line feed, summed into the top byte.
+    lines += static_cast<long>(((feeds >> 7) * kEachByte) >> 56);
+  }
+  return lines + static_cast<long>(std::count(p + i, p + n, '\n'));
 }
 
 }  // namespace

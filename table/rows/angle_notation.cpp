@@ -30,8 +30,11 @@ std::size_t AfterBlanks(std::string_view text, std::size_t at) {
 template <std::size_t N>
 std::size_t SignAt(std::string_view text, std::size_t at,
                    const std::array<std::string_view, N>& signs) {
+  // Compared whole only where the first byte agrees: a sign follows a
+  // number in few fields.
+  if (at >= text.size()) return 0;
   for (const std::string_view sign : signs) {
-    if (text.substr(at).starts_with(sign)) return sign.size();
+    if (text[at] == sign.front() && text.substr(at).starts_with(sign)) return sign.size();
   }
   return 0;
 }

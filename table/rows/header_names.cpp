@@ -131,8 +131,14 @@ std::string HeaderChoice(Quantity quantity, Language language) {
 }
 
 Quantity QuantityOfInput(InputQuantity input, bool directionIsStrike) {
+  // Looked up, not searched for: a table's every row asks for each input.
+  static constexpr auto kFirstGiving = [] {
+    std::array<Quantity, kInputs.size()> first{};
+    for (const Input& each : kInputs) first[Place(each.quantity)] = FirstGiving(each.quantity);
+    return first;
+  }();
   if (input == DipDirection && directionIsStrike) return Quantity::Strike;
-  return FirstGiving(input);
+  return kFirstGiving[Place(input)];
 }
 
 std::string_view NameOf(Quantity quantity, Language language) {

@@ -146,10 +146,19 @@ std::optional<RowError> CheckStrike(std::string_view text, double dipDirection, 
   return std::nullopt;
 }
 
-// ComputeRow into `row`; the row's error, if it has one.
-std::optional<RowError> ComputeInto(RowResult& row, const RowTexts& texts,
-                                    const RowDialect& dialect, FactorMemo& memo,
-                                    std::string_view checkedStrike) {
+// What the formula takes of a row once its fields are read: the
+// exaggeration (ratio), the angle between the section and the dip direction
+// (AngleDiff) and the dip (degrees).
+struct FormulaInputs {
+  double vertScale = 0;
+  double angleDiff = 0;
+  double trueDip = 0;
+};
+
+// Reads a row's fields into `formula`, and into `row` the direction and the
+// notations; the row's error, if it has one.
+std::optional<RowError> ReadInputs(RowResult& row, FormulaInputs& formula, const RowTexts& texts,
+                                   const RowDialect& dialect, std::string_view checkedStrike) {
   InputValues values{};
   std::optional<double> quadrant;  // the dip's, beside a strike
   for (const Input& input : kInputs) {
@@ -222,31 +231,75 @@ std::optional<RowError> ComputeInto(RowResult& row, const RowTexts& texts,
       return *error;
     }
   }
-  trueDip = std::min(trueDip, SteepestDipBelowTheRightAngle());
-
   // Every input is in range by now, as ComputeApparentDip would check.
-  const double angleDiff = AngleDiff(sectionAzimuth, dipDirection);
-  row.apparentDipValue =
-      ApparentDipFromFactors(vertScale, memo.Cosine(angleDiff), memo.Tangent(trueDip));
+  formula = {vertScale, AngleDiff(sectionAzimuth, dipDirection),
+             std::min(trueDip, SteepestDipBelowTheRightAngle())};
+  row.direction = direction;
+  return std::nullopt;
+}
+
+// The drawn apparent dip (degrees, unrounded) of a row's inputs.
+double ApparentDipOf(const FormulaInputs& formula, FactorMemo& memo) {
+  return ApparentDipFromFactors(formula.vertScale, memo.Cosine(formula.angleDiff),
+                                memo.Tangent(formula.trueDip));
+}
+
+// The row's text and symbol of its apparent dip.
+void WriteResult(RowResult& row, double angleDiff, const RowDialect& dialect) {
   AppendDisplayText(row.apparentDipValue,
                     dialect.commaMark ? std::string_view(",") : std::string_view("."),
                     row.apparentDip);
-  row.direction = direction;
   row.symbol = ProfileSymbol(angleDiff, row.apparentDipValue);
-  return std::nullopt;
+}
+
+// Reads a row's fields into a result written where `outcome` holds it, its
+// text among it, with no copy of either; its error instead, if it has one.
+std::optional<FormulaInputs> Read(RowOutcome& outcome, const RowTexts& texts,
+                                  const RowDialect& dialect, std::string_view checkedStrike) {
+  FormulaInputs formula;
+  RowResult& row = outcome.emplace<RowResult>();
+  if (auto error = ReadInputs(row, formula, texts, dialect, checkedStrike)) {
+    outcome = *error;
+    return std::nullopt;
+  }
+  return formula;
 }
 
 }  // namespace
 
 RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect, FactorMemo& memo,
                       std::string_view checkedStrike) {
-  // The result is written where it is returned, its text among it, with no
-  // copy of either.
-  RowOutcome outcome(std::in_place_type<RowResult>);
-  if (auto error = ComputeInto(std::get<RowResult>(outcome), texts, dialect, memo, checkedStrike)) {
-    outcome = *error;
+  RowOutcome outcome;
+  if (const auto formula = Read(outcome, texts, dialect, checkedStrike)) {
+    RowResult& row = std::get<RowResult>(outcome);
+    row.apparentDipValue = ApparentDipOf(*formula, memo);
+    WriteResult(row, formula->angleDiff, dialect);
   }
   return outcome;
+}
+
+void ComputeRows(std::span<const RowTexts> texts, std::span<const std::string_view> checkedStrikes,
+                 const RowDialect& dialect, FactorMemo& memo, std::span<RowOutcome> outcomes) {
+  for (std::size_t first = 0; first < texts.size(); first += kRowsTogether) {
+    const std::size_t count = std::min(kRowsTogether, texts.size() - first);
+    std::array<std::optional<FormulaInputs>, kRowsTogether> formulas;
+    for (std::size_t i = 0; i < count; ++i) {
+      formulas[i] = Read(outcomes[first + i], texts[first + i], dialect,
+                         checkedStrikes.empty() ? std::string_view() : checkedStrikes[first + i]);
+    }
+    // No row's arc tangent waits on another's, nor on the reading of the
+    // rows after it.
+    for (std::size_t i = 0; i < count; ++i) {
+      if (formulas[i]) {
+        std::get<RowResult>(outcomes[first + i]).apparentDipValue = ApparentDipOf(*formulas[i], memo);
+      }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (formulas[i]) {
+        WriteResult(std::get<RowResult>(outcomes[first + i]), formulas[i]->angleDiff, dialect);
+      }
+    }
+  }
 }
 
 }  // namespace quillomar

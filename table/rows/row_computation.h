@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -83,5 +84,19 @@ using RowOutcome = std::variant<RowResult, RowError>;
 // for the rows of one table.
 RowOutcome ComputeRow(const RowTexts& texts, const RowDialect& dialect, FactorMemo& memo,
                       std::string_view checkedStrike = {});
+
+// The rows ComputeRows takes together, at most: enough for their chains to
+// overlap, few enough that their inputs stay in the first-level cache.
+constexpr std::size_t kRowsTogether = 16;
+
+// ComputeRow of each of many rows, at once: every row's fields are read
+// first, then every formula, then every text. Each row's arc tangent is a
+// long chain of steps that each wait on the last; the rows' chains, apart
+// from the rest of the work, overlap in the processor, where one row at a
+// time would keep it waiting on each. `checkedStrikes` are the rows' own,
+// or none. The same outcomes as ComputeRow's, written into `outcomes`, one
+// for each row of `texts`.
+void ComputeRows(std::span<const RowTexts> texts, std::span<const std::string_view> checkedStrikes,
+                 const RowDialect& dialect, FactorMemo& memo, std::span<RowOutcome> outcomes);
 
 }  // namespace quillomar

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -151,6 +152,19 @@ RowTexts TextsOf(const RowSource& source, const Record& record) {
 RowOutcome Compute(const RowSource& source, const Record& record, FactorMemo& memo) {
   return ComputeRow(TextsOf(source, record), source.dialect, memo,
                     Text(source, record, Quantity::Strike));
+}
+
+// The outcomes of up to kRowsTogether rows, computed together (ComputeRows).
+void ComputeTogether(const RowSource& source, std::span<const Record> rows, FactorMemo& memo,
+                     std::span<RowOutcome> outcomes) {
+  std::array<RowTexts, kRowsTogether> texts;
+  std::array<std::string_view, kRowsTogether> strikes;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    texts[i] = TextsOf(source, rows[i]);
+    strikes[i] = Text(source, rows[i], Quantity::Strike);
+  }
+  ComputeRows(std::span(texts).first(rows.size()), std::span(strikes).first(rows.size()),
+              source.dialect, memo, outcomes.first(rows.size()));
 }
 
 // The rows a run looks at before its first line, to say which notations its
@@ -362,8 +376,9 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     status = Fail(writer, errors, row, source.width, message, language, section.has_value(),
                   ground.hasDem());
   };
-  // Writes a row; false when it is too long for the table to go on.
-  const auto writeRow = [&](const Record& row) {
+  // Writes a row, of the `outcome` computed for it where it has one; false
+  // when it is too long for the table to go on.
+  const auto writeRow = [&](const Record& row, const RowOutcome& outcome) {
     if (row.tooLong) return false;
     if (row.size() > source.width && !reader.IsBlankLine(row)) {
       // The fields beyond the header's are cut from the row, so that the
@@ -384,7 +399,6 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       writer.WriteLine(row);
       return true;
     }
-    const RowOutcome outcome = Compute(source, row, memo);
     if (section) {
       if (WriteSectionRow(writer, errors, *section, ground, columns, source, row, outcome,
                           language)) {
@@ -406,12 +420,28 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
     return Refuse(errors, {Problem::RecordTooLong, std::to_string(row.line), {}}, language,
                   tableName);
   };
-  for (const Record& row : firstRows) {
-    if (!writer.good()) break;
-    if (!writeRow(row)) return refuseTooLong(row);
-  }
-  while (writer.good() && reader.Read(record)) {
-    if (!writeRow(record)) return refuseTooLong(record);
+  // Rows are computed kRowsTogether at a time, then written in turn: the
+  // row too long for the table to go on, if one is.
+  std::array<RowOutcome, kRowsTogether> outcomes;
+  const auto writeRows = [&](std::span<const Record> rows) -> const Record* {
+    for (std::size_t at = 0; at < rows.size(); at += kRowsTogether) {
+      const auto some = rows.subspan(at, std::min(kRowsTogether, rows.size() - at));
+      ComputeTogether(source, some, memo, outcomes);
+      for (std::size_t i = 0; i < some.size(); ++i) {
+        if (!writer.good()) return nullptr;
+        if (!writeRow(some[i], outcomes[i])) return &some[i];
+      }
+    }
+    return nullptr;
+  };
+  if (const Record* tooLong = writeRows(firstRows)) return refuseTooLong(*tooLong);
+  std::vector<Record> rows(kRowsTogether);
+  while (writer.good()) {
+    const std::size_t count = reader.ReadSome(rows);
+    if (count == 0) break;
+    if (const Record* tooLong = writeRows(std::span(rows).first(count))) {
+      return refuseTooLong(*tooLong);
+    }
   }
   if (input.failed() || !writer.Flush()) return kTableUnusable;
   if (const auto far = section ? section->FarFromLine() : std::nullopt) {

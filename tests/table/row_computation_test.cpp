@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -189,6 +191,52 @@ TEST(RowComputation, RefusesTheFirstFieldInTheWindowsOrder) {
     EXPECT_EQ(std::get<RowError>(outcome).quantity, c.quantity);
     EXPECT_EQ(std::get<RowError>(outcome).kind, c.kind);
   }
+}
+
+TEST(RowComputation, GivesEachOfManyRowsTakenTogetherItsOwnOutcome) {
+  // More rows than are taken together, plain and refused, beside a strike
+  // column checked against the direction, which every third row is off.
+  std::mt19937 random(23);
+  RowDialect dialect;
+  dialect.strikeChecked = true;
+  dialect.given[Place(InputQuantity::VertScale)] = 2;
+  std::vector<std::string> numbers;  // a row's section azimuth, dip direction, dip and strike
+  for (std::size_t i = 0; i < 50; ++i) {
+    const long direction = static_cast<long>(random() % 400);
+    numbers.push_back(RandomNumeral(random, 5));
+    numbers.push_back(std::to_string(direction));
+    numbers.push_back(RandomNumeral(random, 4));
+    numbers.push_back(i % 3 == 0 ? "7" : std::to_string((direction + 90) % 360));
+  }
+  std::vector<RowTexts> texts;
+  std::vector<std::string_view> strikes;
+  for (std::size_t i = 0; i < 50; ++i) {
+    texts.push_back({"", numbers[4 * i], numbers[4 * i + 1], numbers[4 * i + 2]});
+    strikes.push_back(numbers[4 * i + 3]);
+  }
+  std::vector<RowOutcome> together(texts.size());
+  FactorMemo memo;
+  ComputeRows(texts, strikes, dialect, memo, together);
+  std::size_t computed = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    FactorMemo own;
+    const RowOutcome alone = ComputeRow(texts[i], dialect, own, strikes[i]);
+    ASSERT_EQ(together[i].index(), alone.index()) << i;
+    if (const auto* result = std::get_if<RowResult>(&alone)) {
+      const auto& other = std::get<RowResult>(together[i]);
+      EXPECT_EQ(other.apparentDip, result->apparentDip);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(other.apparentDipValue),
+                std::bit_cast<std::uint64_t>(result->apparentDipValue));
+      EXPECT_EQ(other.symbol, result->symbol);
+      EXPECT_EQ(other.direction, result->direction);
+      ++computed;
+    } else {
+      EXPECT_EQ(std::get<RowError>(together[i]).quantity, std::get<RowError>(alone).quantity);
+      EXPECT_EQ(std::get<RowError>(together[i]).kind, std::get<RowError>(alone).kind);
+    }
+  }
+  EXPECT_GT(computed, 0u);
+  EXPECT_LT(computed, texts.size());
 }
 
 }  // namespace
