@@ -55,6 +55,7 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   text.clear();
   record.line = line_;
   record.quoteUnclosed = false;
+  record.quoteCutByLf = false;
   record.undecodable = false;
   record.tooLong = false;
   bool fieldStart = true;
@@ -63,8 +64,9 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
   bool anything = false;
   crLf = false;
   // Lines end in LF, or in a table of CR endings in CR, and there in a stray
-  // LF too, which the table's output must not take for a character of its
-  // line: written back, it would end one.
+  // LF too, within quotes as well, which the table's output must not take
+  // for a character of its line: written back, it would end one, or make the
+  // table one of LF endings.
   const bool crOnly = lineEnding_ == LineEnding::Cr;
   const auto endsLine = [crOnly](char c) { return c == '\n' || (crOnly && c == '\r'); };
   while (true) {
@@ -83,6 +85,9 @@ bool CsvReader::ReadRaw(Record& record, bool anySeparator, bool& crLf) {
           quoteJustClosed = false;
           if (c == '"') continue;
           quoted = false;
+        } else if (crOnly && c == '\n') {
+          record.quoteUnclosed = true;
+          record.quoteCutByLf = true;
         } else {
           if (c == '"') quoteJustClosed = true;
           if (endsLine(c)) ++line_;
@@ -158,31 +163,16 @@ void CsvReader::Split(Record& record) const {
 }
 
 // A table whose first line break is a CR with no LF after it, and whose
-// first block holds no LF at all outside quotes, is Excel for Mac's: its
-// lines end in CR alone, and an LF within quotes is a cell's own line break.
-// A CR beside LFs is a character of its line, wherever the block happens to
-// end. Quotes are read as in the lines above the header, any separator
-// beginning a field.
+// first block holds no LF at all, is Excel for Mac's: its lines end in CR
+// alone, and any LF after the block ends one too. A CR beside LFs is a
+// character of its line, wherever the block happens to end.
 void CsvReader::DetectCrOnly() {
   if (pos_ == buffer_.size() && !Refill()) return;
-  bool fieldStart = true;
-  bool quoted = false;
-  std::optional<std::size_t> firstBreak;
-  for (std::size_t i = pos_; i < buffer_.size(); ++i) {
-    const char c = buffer_[i];
-    if (quoted) {
-      if (c == '"') {
-        if (i + 1 < buffer_.size() && buffer_[i + 1] == '"') ++i;
-        else quoted = false;
-      }
-      continue;
-    }
-    if (c == '\n') return;
-    if (c == '\r' && !firstBreak) firstBreak = i;
-    quoted = c == '"' && fieldStart;
-    fieldStart = c == '\r' || IsAnySeparator(c);
+  const std::size_t at = buffer_.find('\r', pos_);
+  if (at != std::string::npos && at + 1 < buffer_.size() &&
+      buffer_.find('\n', pos_) == std::string::npos) {
+    lineEnding_ = LineEnding::Cr;
   }
-  if (firstBreak && *firstBreak + 1 < buffer_.size()) lineEnding_ = LineEnding::Cr;
 }
 
 char CsvReader::MostFrequentSeparator() const {
@@ -231,6 +221,7 @@ bool CsvReader::ReadPlainLine(Record& record) {
   }
   record.line = line_++;
   record.quoteUnclosed = false;
+  record.quoteCutByLf = false;
   record.undecodable = false;
   record.tooLong = false;
   Take(record, pos_, pos_ + end);

@@ -31,6 +31,7 @@ struct Record {
   std::vector<Field> fields;
   long line = 0;               // the line it starts on; the header is line 1
   bool quoteUnclosed = false;  // its last field's quote runs to the end of the table
+  bool quoteCutByLf = false;   // or, in a table of CR endings, to an LF, which ends a line
   bool undecodable = false;    // it holds bytes that are no character, now U+FFFD
   bool tooLong = false;        // longer than kLongestRecord: cut there, nothing read after it
 

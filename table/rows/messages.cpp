@@ -269,6 +269,11 @@ std::string Describe(RecordProblem problem, Encoding read, Language language) {
                    : "the quote that opens on this line is never closed: every line after it is "
                      "in this row";
   }
+  if (problem == RecordProblem::QuoteCutByLf) {
+    return chinese ? "此行开始的引号在换行符 LF 之前没有闭合：此表各行以 CR 结束，LF 也结束一行"
+                   : "the quote that opens on this line is still open at an LF, which ends a line "
+                     "in this table of CR line endings";
+  }
   return chinese ? "含有不是 " + encoding + " 字符的字节（写作 U+FFFD），此行不计算"
                  : "bytes that are no " + encoding +
                        " character (written as U+FFFD): the row is not computed";

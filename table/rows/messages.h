@@ -72,6 +72,7 @@ std::string_view FormsOf(Quantity quantity, bool besideStrike, Language language
 enum class RecordProblem {
   Undecodable,    // bytes that are no character of the table's encoding
   QuoteUnclosed,  // a quote that opens in it and is never closed
+  QuoteCutByLf,   // in a table of CR endings, a quote still open at an LF
 };
 std::string Describe(RecordProblem problem, Encoding encoding, Language language);
 

@@ -389,9 +389,10 @@ ExitStatus RunTable(std::istream& in, std::ostream& out, std::ostream& errors,
       return true;
     }
     if (row.undecodable || row.quoteUnclosed) {
-      message =
-          Describe(row.undecodable ? RecordProblem::Undecodable : RecordProblem::QuoteUnclosed,
-                   input.encoding(), language);
+      message = Describe(row.undecodable    ? RecordProblem::Undecodable
+                         : row.quoteCutByLf ? RecordProblem::QuoteCutByLf
+                                            : RecordProblem::QuoteUnclosed,
+                         input.encoding(), language);
       fail(row);
       return true;
     }

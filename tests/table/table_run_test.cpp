@@ -335,15 +335,18 @@ TEST(TableRun, ReadsWhatSpreadsheetsPutAroundATable) {
   EXPECT_EQ(mac.output.substr(0, mac.output.find("x,")),
             "dipdir,dip,apparent_dip,symbol,error\r60,45,26.57,\\,\r60,");
   EXPECT_TRUE(mac.errors.find("\nline 3: dip: ") != std::string::npos) << mac.errors;
-  // A cell's own line break is an LF within quotes: the lines still end in
-  // CR, in and out.
-  EXPECT_EQ(RunOn("note,dipdir,dip\r\"a\nb\",60,45\r", kAzimuth0).output,
-            "note,dipdir,dip,apparent_dip,symbol,error\r\"a\nb\",60,45,26.57,\\,\r");
-  // A stray LF ends a line too, beyond the first block as within it.
+  // Beyond the first block, an LF ends a line too, stray or within quotes,
+  // whose quote it leaves open: written back, the table stays one of CR
+  // endings, with as many lines.
   std::string longMac = "dipdir,dip\r";
   for (int row = 0; row < 12000; ++row) longMac += "60,45\r";
-  const std::string longOut = RunOn(longMac + "60,45\n61,45\r", kAzimuth0).output;
-  EXPECT_TRUE(longOut.ends_with("\r60,45,26.57,\\,\r61,45,25.86,\\,\r")) << longOut.substr(longOut.size() - 60);
+  const TableRunCapture longRun = RunOn(longMac + "60,45\n61,45\r\"a\nb\",60,45\r", kAzimuth0);
+  EXPECT_NE(longRun.output.find("\r60,45,26.57,\\,\r61,45,25.86,\\,\r\"a\",,,,\"the quote"), std::string::npos)
+      << longRun.output.substr(longRun.output.size() - 300);
+  EXPECT_EQ(longRun.output.find('\n'), std::string::npos);
+  EXPECT_NE(longRun.errors.find("\nline 12004: the quote that opens on this line is still open at an LF"),
+            std::string::npos)
+      << longRun.errors;
 }
 
 TEST(TableRun, RefusesAStrikeFarFromTheDipDirectionBesideIt) {
